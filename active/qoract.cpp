@@ -1,0 +1,18 @@
+#include "active/qoract.h"
+
+#include "toolkit/frame.h"
+
+namespace {
+
+// Runs the calculator with this code; false when the module has none.
+bool RunCalculator(Session&, int) { return false; }
+
+}  // namespace
+
+void RunQoract(Session& s) {
+  SetTextScreen(s);
+  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  RunCalculator(s, s.chain.selection);
+  s.chain.selection = HandBackValue(Program::Qoract, s.chain.selection);
+  ChainTo(s, Program::Qorvex);
+}

@@ -1,0 +1,3 @@
+#include "basics/calculators.h"
+
+bool RunCoilAndRatioCalculators(Session&, int) { return false; }

@@ -1,0 +1,68 @@
+#include "basics/cycle.h"
+
+#include "launcher/menu.h"
+#include "toolkit/frame.h"
+
+void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
+  SetTextScreen(s);
+  s.con.Cls();
+  if (!titleOnRow1) s.con.PrintLine();
+  DrawTitleBar(s, title);
+}
+
+bool AnotherCalculation(Session& s) {
+  s.con.Locate(23, 1);
+  int answer = 0;
+  AskAnother(s, answer, "Do you want to try another calculation (Y/N)");
+  return answer == 1;
+}
+
+std::string LetterField(Session& s, int length, std::string_view allowed) {
+  const int row = s.con.screen().cursorRow;
+  const int col = s.con.screen().cursorCol;
+  std::string result(static_cast<size_t>(length), ' ');
+  int count = 0;
+
+  s.con.ShowCursor(true);
+  s.con.Print(std::string(static_cast<size_t>(length), '_'));
+  s.con.Locate(row, col);
+  for (;;) {
+    std::string key;
+    if (count < length) {
+      s.con.ShowCursor(false);
+      s.con.Print("_\x1d");
+      s.con.ShowCursor(true);
+      key = s.con.WaitKey();
+      if (key.size() == 1 && allowed.find(key[0]) != std::string_view::npos) {
+        s.con.Print(key);
+        ++count;
+        result[static_cast<size_t>(count - 1)] = key[0];
+        continue;
+      }
+    } else {
+      // Full: the cursor waits on the last letter and takes no more.
+      s.con.Print("\x1d");
+      key = s.con.WaitKey();
+      s.con.Print("\x1c");
+    }
+    const char c = key.back();
+    if (c == 27) {
+      s.con.ShowCursor(false);
+      LeaveForMainMenu(s);
+    } else if (c == 8) {
+      if (count > 0) {
+        result[static_cast<size_t>(count - 1)] = ' ';
+        --count;
+        s.con.Locate(row, col + count);
+        // The position is drawn as "_" again by the next pass.
+      }
+    } else if (c == 13) {
+      s.con.Locate(row, col + count);
+      s.con.Print(std::string(static_cast<size_t>(length - count), ' '));
+      s.con.ShowCursor(false);
+      return result;
+    } else {
+      s.con.Bell();
+    }
+  }
+}

@@ -1,0 +1,28 @@
+// What the basic and communications calculators share: the page start of
+// their cycle, the closing question, and the letter field.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "launcher/chain.h"
+
+// Text screen, cleared; then an empty line (unless `titleOnRow1`) and the
+// framed title bar.
+void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1 = false);
+
+// Row 23, column 1: "Do you want to try another calculation (Y/N)"; true
+// for yes.
+bool AnotherCalculation(Session& s);
+
+// Reads up to `length` characters from `allowed` at the cursor; returns them
+// padded with spaces to `length`. Esc leaves for the main menu.
+std::string LetterField(Session& s, int length, std::string_view allowed);
+
+// Runs a calculator page until the user declines another calculation.
+template <typename Page>
+void RunCycle(Session& s, Page page) {
+  do {
+    page(s);
+  } while (AnotherCalculation(s));
+}

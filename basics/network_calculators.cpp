@@ -1,0 +1,3 @@
+#include "basics/calculators.h"
+
+bool RunNetworkCalculators(Session&, int) { return false; }

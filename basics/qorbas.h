@@ -1,0 +1,7 @@
+// The basic and communications electronics calculators, codes 71 to 88 and
+// 91 to 101.
+#pragma once
+
+#include "launcher/chain.h"
+
+void RunQorbas(Session& s);

@@ -1,0 +1,257 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "console/number_form.h"
+
+Console::Console(Presenter& presenter) : presenter_(&presenter) {
+  screen_.palette = DefaultEgaPalette();
+  SetTextMode();
+  Cls();
+}
+
+namespace {
+
+void ResetGrid(Screen& s, int cols, int cellHeight, int width, int height) {
+  s.cols = cols;
+  s.rows = 25;
+  s.cellHeight = cellHeight;
+  s.width = width;
+  s.height = height;
+  s.pixels.assign(static_cast<size_t>(width) * height, 0);
+  for (Cell& c : s.cells) c = Cell{' ', static_cast<uint8_t>(s.fg & 31), static_cast<uint8_t>(s.bg & 15)};
+  s.cursorRow = 1;
+  s.cursorCol = 1;
+}
+
+}  // namespace
+
+void Console::SetTextMode() {
+  if (screen_.mode != ScreenMode::Text || screen_.cols != 80) {
+    screen_.mode = ScreenMode::Text;
+    ResetGrid(screen_, 80, 16, 0, 0);
+  }
+  Changed();
+}
+
+void Console::SetEgaMode() {
+  screen_.mode = ScreenMode::Ega;
+  screen_.palette = DefaultEgaPalette();
+  ResetGrid(screen_, 80, 14, 640, 350);
+  screen_.cursorVisible = false;
+  Changed();
+}
+
+void Console::SetCgaMode() {
+  screen_.mode = ScreenMode::Cga;
+  ResetGrid(screen_, 40, 8, 320, 200);
+  screen_.cursorVisible = false;
+  Changed();
+}
+
+void Console::Color(int fg, int bg, int border) {
+  if (fg >= 0) screen_.fg = fg & 31;
+  if (bg >= 0) {
+    screen_.bg = bg & 15;
+    // On the EGA screen the background colour is palette entry 0.
+    if (screen_.mode == ScreenMode::Ega) screen_.palette[0] = DefaultEgaPalette()[bg & 15];
+  }
+  if (border >= 0) screen_.border = border & 15;
+  Changed();
+}
+
+void Console::Palette(int attribute, int display) {
+  if (attribute < 0 || attribute > 15) return;
+  screen_.palette[attribute] = static_cast<uint8_t>(display & 63);
+  Changed();
+}
+
+void Console::CgaColor(int background, int palette) {
+  screen_.cgaBackground = background & 15;
+  screen_.cgaPalette = palette & 1;
+  Changed();
+}
+
+void Console::Cls() {
+  const uint8_t fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
+  for (Cell& c : screen_.cells) c = Cell{' ', fg, static_cast<uint8_t>(screen_.bg)};
+  std::fill(screen_.pixels.begin(), screen_.pixels.end(), 0);
+  screen_.cursorRow = 1;
+  screen_.cursorCol = 1;
+  wrapped_ = false;
+  Changed();
+}
+
+void Console::Locate(int row, int col) {
+  wrapped_ = false;
+  screen_.cursorRow = std::clamp(row, 1, screen_.rows);
+  screen_.cursorCol = std::clamp(col, 1, screen_.cols);
+  Changed();
+}
+
+void Console::ShowCursor(bool visible) {
+  screen_.cursorVisible = visible;
+  Changed();
+}
+
+void Console::ClearCellPixels(int row, int col) {
+  if (!screen_.HasPixels()) return;
+  const int x0 = (col - 1) * 8;
+  const int y0 = (row - 1) * screen_.cellHeight;
+  for (int y = y0; y < y0 + screen_.cellHeight; ++y)
+    for (int x = x0; x < x0 + 8; ++x) screen_.SetPixel(x, y, 0);
+}
+
+void Console::ScrollUp() {
+  Screen& s = screen_;
+  for (int r = 1; r < s.rows; ++r)
+    for (int c = 1; c <= s.cols; ++c) s.At(r, c) = s.At(r + 1, c);
+  for (int c = 1; c <= s.cols; ++c) s.At(s.rows, c) = Cell{' ', static_cast<uint8_t>(s.fg), static_cast<uint8_t>(s.bg)};
+  if (s.HasPixels()) {
+    const size_t shift = static_cast<size_t>(s.cellHeight) * s.width;
+    std::copy(s.pixels.begin() + static_cast<long>(shift), s.pixels.end(), s.pixels.begin());
+    std::fill(s.pixels.end() - static_cast<long>(shift), s.pixels.end(), 0);
+  }
+}
+
+void Console::NewLine() {
+  if (wrapped_) {
+    wrapped_ = false;
+    return;
+  }
+  screen_.cursorCol = 1;
+  if (screen_.cursorRow < screen_.rows) {
+    ++screen_.cursorRow;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Console::PutChar(uint8_t ch) {
+  wrapped_ = false;
+  switch (ch) {
+    case 7:
+      Bell();
+      return;
+    case 13:
+      NewLine();
+      return;
+    case 28:
+      if (screen_.cursorCol < screen_.cols) ++screen_.cursorCol;
+      return;
+    case 29:
+      if (screen_.cursorCol > 1) --screen_.cursorCol;
+      return;
+    default:
+      break;
+  }
+  Cell& cell = screen_.At(screen_.cursorRow, screen_.cursorCol);
+  cell.ch = ch;
+  // Text on the CGA drawing screen is always drawn in colour 3.
+  cell.fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
+  cell.bg = static_cast<uint8_t>(screen_.bg);
+  // A printed character owns its cell on the graphics screens.
+  ClearCellPixels(screen_.cursorRow, screen_.cursorCol);
+  if (screen_.cursorCol < screen_.cols) {
+    ++screen_.cursorCol;
+  } else {
+    NewLine();  // a full line leaves the cursor at column 1 of the next row
+    wrapped_ = true;
+  }
+}
+
+void Console::Print(std::string_view text) {
+  for (char c : text) PutChar(static_cast<uint8_t>(c));
+  Changed();
+}
+
+void Console::PrintLine(std::string_view text) {
+  Print(text);
+  NewLine();
+  Changed();
+}
+
+void Console::PrintNumber(double value) { Print(FormatNumber(value)); }
+
+void Console::Bell() {
+  ++screen_.bells;
+  Changed();
+}
+
+std::string Console::Inkey() { return presenter_->PollKey(screen_); }
+
+std::string Console::WaitKey() {
+  std::string key;
+  while (key.empty()) key = Inkey();
+  return key;
+}
+
+void Console::Pset(int x, int y, int colour) {
+  screen_.SetPixel(x, y, colour);
+  Changed();
+}
+
+namespace {
+
+// Cuts a line to a window a little larger than any screen (Liang-Barsky),
+// so that a wild end point costs no more than a line across the screen.
+bool ClipToWindow(int& x1, int& y1, int& x2, int& y2) {
+  constexpr double kLo = -4096, kHi = 4096;
+  double t0 = 0, t1 = 1;
+  const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - kLo, kHi - x1, y1 - kLo, kHi - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const double ox = x1, oy = y1;
+  x1 = static_cast<int>(std::lround(ox + t0 * dx));
+  y1 = static_cast<int>(std::lround(oy + t0 * dy));
+  x2 = static_cast<int>(std::lround(ox + t1 * dx));
+  y2 = static_cast<int>(std::lround(oy + t1 * dy));
+  return true;
+}
+
+}  // namespace
+
+void Console::Line(int x1, int y1, int x2, int y2, int colour) {
+  const auto far = [](int v) { return v < -4096 || v > 4096; };
+  if ((far(x1) || far(y1) || far(x2) || far(y2)) && !ClipToWindow(x1, y1, x2, y2)) return;
+  // Bresenham, both end points included.
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    screen_.SetPixel(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x1 += sx; }
+    if (e2 <= dx) { err += dx; y1 += sy; }
+  }
+  Changed();
+}
+
+void Console::Box(int x1, int y1, int x2, int y2, int colour) {
+  Line(x1, y1, x2, y1, colour);
+  Line(x2, y1, x2, y2, colour);
+  Line(x2, y2, x1, y2, colour);
+  Line(x1, y2, x1, y1, colour);
+}
+
+void Console::FillBox(int x1, int y1, int x2, int y2, int colour) {
+  if (!screen_.HasPixels()) return;
+  const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), screen_.width - 1);
+  const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_.height - 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) screen_.SetPixel(x, y, colour);
+  Changed();
+}

@@ -1,0 +1,72 @@
+// The screen model: a plain value that holds everything the console shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ScreenMode : uint8_t { Text, Ega, Cga };
+
+// One character cell: a code-page-437 byte and its colours. Foreground 0-15,
+// plus 16 for blinking; background 0-7 (0-15 in the model).
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t fg = 15;
+  uint8_t bg = 1;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Screen {
+  static constexpr int kMaxRows = 25;
+  static constexpr int kMaxCols = 80;
+
+  ScreenMode mode = ScreenMode::Text;
+  int cols = 80;
+  int rows = 25;
+  int width = 0;       // pixel plane size; 0 x 0 on the text screen
+  int height = 0;
+  int cellHeight = 16; // pixels per text row: 14 on EGA, 8 on CGA
+
+  std::array<Cell, kMaxRows * kMaxCols> cells{};
+  std::vector<uint8_t> pixels;  // colour attribute per pixel, row-major
+
+  // Current print colours, set by COLOR.
+  int fg = 15;
+  int bg = 1;
+  int border = 0;
+  // EGA palette: attribute -> display colour of the 64-colour EGA set.
+  std::array<uint8_t, 16> palette{};
+  // CGA drawing screen: background colour and palette number.
+  int cgaBackground = 0;
+  int cgaPalette = 1;
+
+  int cursorRow = 1;  // 1-based
+  int cursorCol = 1;
+  bool cursorVisible = false;
+  int bells = 0;
+
+  // Bumped on every change, so a presenter can skip an unchanged screen.
+  uint64_t generation = 0;
+
+  Cell& At(int row, int col) { return cells[(row - 1) * kMaxCols + (col - 1)]; }
+  const Cell& At(int row, int col) const { return cells[(row - 1) * kMaxCols + (col - 1)]; }
+
+  bool HasPixels() const { return width > 0; }
+  int Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[static_cast<size_t>(y) * width + x];
+  }
+  void SetPixel(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(colour);
+  }
+
+  // Row r as UTF-8 text (code page 437 translated), all columns of the mode.
+  std::string RowText(int row) const;
+  // The whole text grid, one line per row with trailing blanks removed.
+  std::string Text() const;
+};
+
+// The default EGA palette (attribute i shows display colour ...).
+std::array<uint8_t, 16> DefaultEgaPalette();

@@ -1,0 +1,59 @@
+// Page scenarios on the headless console: start a program unit (or any
+// routine) with a chain state and a key script, then read the screen it
+// leaves and how it ended.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "launcher/chain.h"
+
+struct Outcome {
+  Screen screen;
+  ChainState chain;
+  std::optional<Program> handedTo;  // the program a hand-over named
+  bool returned = false;            // the routine returned by itself
+  bool waitingForKey = false;       // the key script ran out
+  size_t keysRead = 0;
+
+  // Row r without its trailing blanks (UTF-8).
+  std::string Row(int r) const;
+  // Row r exactly, all columns.
+  std::string FullRow(int r) const;
+  const Cell& At(int r, int c) const { return screen.At(r, c); }
+  int Pixel(int x, int y) const { return screen.Pixel(x, y); }
+  std::string Text() const { return screen.Text(); }
+};
+
+// A headless console with a session on it.
+class Bench {
+ public:
+  explicit Bench(std::string_view keys = "", VideoMode videoMode = 1, SelectionCode selection = 0);
+
+  HeadlessPresenter presenter;
+  Console con;
+  Session session;
+
+  void Feed(std::string_view keys) { presenter.Feed(keys); }
+  const Screen& screen() const { return con.screen(); }
+  std::string Row(int r) const;
+
+  // Runs `routine` until it returns, hands over, or waits for a key past
+  // the end of the script.
+  Outcome Run(const std::function<void(Session&)>& routine);
+  // Runs one program unit from its beginning.
+  Outcome RunProgram(Program program);
+  // Runs the workbench from `first`, following hand-overs, until it ends or
+  // the script runs out; `handedTo` is the last program that started.
+  Outcome RunWorkbench(Program first = Program::Qorvex);
+};
+
+// Shorthand: one program unit on a fresh text screen.
+Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys);
+
+// Trailing blanks removed.
+std::string Trimmed(std::string s);

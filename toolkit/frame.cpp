@@ -1,0 +1,73 @@
+#include "toolkit/frame.h"
+
+#include <cctype>
+#include <string>
+
+void SetTextScreen(Session& s, bool borderZero) {
+  s.con.SetTextMode();
+  s.con.Color(15, 1, borderZero ? 0 : -1);
+}
+
+void SetEgaScreen(Session& s) {
+  s.con.SetEgaMode();
+  s.con.Color(15, 1);
+  s.con.Palette(1, 15);
+}
+
+void SetCgaDrawingScreen(Session& s) {
+  s.con.SetCgaMode();
+  s.con.CgaColor(8, 1);
+  s.con.Cls();
+}
+
+void BeginPage(Session& s) {
+  if (s.chain.videoMode == 2) SetTextScreen(s);
+  s.con.Cls();
+  s.con.Locate(1, 20);
+}
+
+void ClearRows(Session& s, int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    s.con.Locate(row, 1);
+    s.con.PrintLine(std::string(40, ' '));
+  }
+  s.con.Locate(first, 1);
+}
+
+void AskAnother(Session& s, int& answer, std::string_view prompt) {
+  s.con.PrintLine(prompt);
+  for (;;) {
+    const std::string key = s.con.Inkey();
+    if (key.size() != 1) continue;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (c == 'Y') {
+      answer = 1;
+      return;
+    }
+    if (c == 'N') {
+      answer = 0;
+      return;
+    }
+  }
+}
+
+void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set of values?  (Y/N)"); }
+
+void WaitAnyKey(Session& s, std::string_view message) {
+  s.con.Locate(23, 1);
+  s.con.PrintLine(std::string(40, ' '));
+  s.con.Locate(23, 1);
+  s.con.PrintLine(message);
+  s.con.WaitKey();
+}
+
+void PressAnyKeyToContinue(Session& s) {
+  s.con.PrintLine();
+  s.con.PrintLine("Press any key to continue");
+  s.con.WaitKey();
+}
+
+void PrintAt(Session& s, int row, int col, std::string_view text) {
+  s.con.Locate(row, col);
+  s.con.PrintLine(text);
+}

@@ -1,0 +1,35 @@
+// The module frame: screen set-ups, page start, row blanking, closing
+// prompts.
+#pragma once
+
+#include <string_view>
+
+#include "launcher/chain.h"
+
+// Text mode with colour, 80 columns, bright white on blue; border 0 when
+// asked for.
+void SetTextScreen(Session& s, bool borderZero = false);
+// 640x350 with an 80x25 grid; bright white on blue; palette entry 1 shows
+// display colour 15.
+void SetEgaScreen(Session& s);
+// 320x200, four colours, 40x25 grid, background 8, palette 1, cleared.
+void SetCgaDrawingScreen(Session& s);
+// Page start of the passive filter module: back to the text screen in CGA
+// mode, clear, cursor at row 1, column 20.
+void BeginPage(Session& s);
+// Blanks columns 1 to 40 of rows first..last, then puts the cursor at row
+// `first`, column 1.
+void ClearRows(Session& s, int first, int last);
+// Prints the prompt with a line end and waits for Y (1) or N (0), either
+// case.
+void AskAnother(Session& s, int& answer, std::string_view prompt);
+// The passive filter module's form: always " Another set of values?  (Y/N)".
+void AskAnother(Session& s, int& answer);
+// Blanks columns 1 to 40 of row 23, prints the message there and waits for
+// any key.
+void WaitAnyKey(Session& s, std::string_view message);
+// Prints an empty line and "Press any key to continue", then waits for any
+// key (the step before a CGA drawing screen).
+void PressAnyKeyToContinue(Session& s);
+// Prints a label at text row/column followed by a line end.
+void PrintAt(Session& s, int row, int col, std::string_view text);

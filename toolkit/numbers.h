@@ -1,0 +1,27 @@
+// The number conventions of the calculators: values are stored in single
+// precision, expressions are evaluated in double and rounded on store.
+//
+// In a formula, read the stored inputs into doubles (or write double
+// arithmetic explicitly: float * float would be evaluated in single
+// precision), write the program's constants as single-precision literals
+// with the f suffix (3.14159f is the constant as stored; in a double
+// expression it is widened exactly), write a named double-precision
+// constant without the suffix, and round every stored result with Store().
+#pragma once
+
+#include <cmath>
+
+using Single = float;
+
+// Rounds a double-precision result to the single-precision value it is
+// stored as.
+inline Single Store(double x) { return static_cast<Single>(x); }
+
+// INT: rounds down to a whole number.
+inline double Int(double x) { return std::floor(x); }
+
+// INT(x * 10^k + 0.5) / 10^k: keeps k decimals.
+inline double RoundTo(double x, int k) {
+  const double p = std::pow(10.0, k);
+  return std::floor(x * p + 0.5) / p;
+}

@@ -1,0 +1,25 @@
+// Engineering unit words and the standard resistor series.
+#pragma once
+
+#include <string>
+
+#include "toolkit/numbers.h"
+
+// Microfarads to "ufd", "nfd" or "pfd", two decimals kept.
+void CapUnits(Single& value, std::string& unit);
+// Henries to "h", "mh" or "uh", two decimals kept.
+void IndUnits(Single& value, std::string& unit);
+
+// The basic-electronics module spells kilohertz and megahertz "Khz", "Mhz".
+enum class FreqSpelling { Standard, Basic };
+// Hertz to "Hz", "KHz" or "MHz", no rounding.
+void FreqUnits(Single& value, std::string& unit, FreqSpelling spelling = FreqSpelling::Standard);
+// Seconds to "SECONDS", "MILLISECONDS" or "MICROSECONDS"; `time` is kept.
+void TimeUnits(Single time, Single& shown, std::string& unit);
+// Ohms to "Ohms", "KilOhms" or " MegOhms", on element i of the arrays.
+void ResUnits(int i, Single values[], std::string units[]);
+// The nearest value of the preferred series that the tolerance (percent)
+// selects, as a whole number; values[i] is left as it is.
+void NearestStandardValue(int i, const Single values[], Single& result, Single tolerance);
+// The same on a single value.
+Single NearestStandard(Single value, Single tolerance);
