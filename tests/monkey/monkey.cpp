@@ -109,7 +109,9 @@ class MonkeyPresenter : public Presenter {
     return keys::kEsc;
   }
 
-  std::string LeavingKey() { return Pick({"\x1b", "\x1b", "n", "N", "\r"}); }
+  // "c" answers the one-key material question of the wire calculators, which
+  // takes only C or A.
+  std::string LeavingKey() { return Pick({"\x1b", "\x1b", "n", "N", "\r", "c"}); }
 
   void Remember(const std::string& key) {
     history_ += KeyName(key);
