@@ -53,34 +53,35 @@ namespace {
 // The delta network: RA and RB from the top line down to the two ends of
 // the bottom line, RC in the bottom line between them.
 constexpr std::string_view kDelta[8] = {
-    "   ─────┬───────────────┬─────",
-    "      ┌─┴─┐           ┌─┴─┐",
-    "      │   │           │   │",
-    "      │RA │           │RB │",
-    "      │   │           │   │",
-    "      └─┬─┘  ┌─────┐  └─┬─┘",
-    "   ─────┴────┤ RC  ├────┴─────",
-    "             └─────┘",
+    "      ─────┬───────────────┬─────",
+    "         ┌─┴─┐           ┌─┴─┐",
+    "         │   │           │   │",
+    "         │RA │           │RB │",
+    "         │   │           │   │",
+    "         └─┬─┘  ┌─────┐  └─┬─┘",
+    "      ─────┴────┤ RC  ├────┴─────",
+    "                └─────┘",
 };
 
 // The wye network: R1 and R2 hang from the two top terminals and meet in
 // one node, from which R3 runs down to the bottom line.
 constexpr std::string_view kWye[11] = {
-    "   ─────┬─────     ─────┬─────",
-    "      ┌─┴─┐           ┌─┴─┐",
-    "      │R1 │           │R2 │",
-    "      └─┬─┘           └─┬─┘",
-    "        └───────┬───────┘",
-    "              ┌─┴─┐",
-    "              │   │",
-    "              │R3 │",
-    "              │   │",
-    "              └─┬─┘",
-    "   ─────────────┴─────────────",
+    "      ─────┬─────     ─────┬─────",
+    "         ┌─┴─┐           ┌─┴─┐",
+    "         │R1 │           │R2 │",
+    "         └─┬─┘           └─┬─┘",
+    "           └───────┬───────┘",
+    "                 ┌─┴─┐",
+    "                 │   │",
+    "                 │R3 │",
+    "                 │   │",
+    "                 └─┬─┘",
+    "      ─────────────┴─────────────",
 };
 
-// Both drawings start from column 39; their lines begin with blanks, so the
-// row blanking of columns 1 to 40 under the prompts leaves them whole.
+// Both drawings start from column 39; their lines begin with blanks, so
+// neither the blanking of columns 1 to 40 under the prompts nor the closing
+// question on row 23 touches them.
 constexpr int kDrawingColumn = 39;
 
 void PrintDrawing(Session& s, const std::string_view* drawing, const std::string_view* lefts, int lines) {

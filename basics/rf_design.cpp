@@ -205,7 +205,9 @@ void GaussianPulseBandwidthPage(Session& s) {
     s.con.Print("The normalized amplitude cannot be above 1");
     s.con.Color(15);
   }
-  ClearRows(s, row + 2, row + 2);
+  s.con.Locate(row + 2, 1);
+  s.con.Print(std::string(79, ' '));
+  s.con.Locate(row + 2, 1);
   const Single mhz = GaussianBandwidthMhz(width, amplitude);
   s.con.PrintLine();
   s.con.Print("The badnwidth required to pass a pulse with a time slot of");
