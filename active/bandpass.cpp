@@ -1,0 +1,528 @@
+#include "active/bandpass.h"
+
+#include <cmath>
+#include <string>
+
+#include "active/page.h"
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+// ---------------------------------------------------------------------------
+// Formulas
+
+bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= 0.5f; }
+
+ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
+  ActiveBandpassDesign d;
+  d.q = Store(static_cast<double>(f0) / bw);
+  d.w = Store(static_cast<double>(c1) * 6.28f * f0);
+  d.k = Store((6.5f - 1.0 / d.q) * 0.333f);
+  d.r[2] = Store(0.666f / static_cast<double>(d.w));
+  d.r[1] = Store(static_cast<double>(d.r[2]) * 3);
+  d.r[3] = Store(4 / static_cast<double>(d.w));
+  d.r[5] = Store(100000 / static_cast<double>(d.k));
+  d.r[4] = Store((d.k + (-1.0)) * d.r[5]);
+  return d;
+}
+
+Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * 0.628318f)); }
+
+Single CapInFarads(Single entered, const std::string& unit) {
+  if (unit == "ufd") return Store(static_cast<double>(entered) * 1E-06f);
+  if (unit == "nfd") return Store(static_cast<double>(entered) * 1E-09f);
+  return Store(static_cast<double>(entered) * 1E-12f);
+}
+
+bool StateVariableDesign::Buildable() const {
+  for (int k = 1; k <= 5; ++k)
+    if (!::Buildable(r[k])) return false;
+  return true;
+}
+
+StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c) {
+  StateVariableDesign d;
+  d.r[2] = 100000;
+  d.r[4] = 100000;
+  const double f = f0;
+  d.a = Store(std::pow(10.0, gain / 20.0));
+  d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
+  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * 6.28318f));
+  d.p = Store((static_cast<double>(q) + d.a) * 2);
+  d.n = Store(static_cast<double>(d.p) * 2 * f / gbw + 1);
+  d.r[5] = Store(d.r[4] / (static_cast<double>(d.p) / d.n + (-1.0)));
+  return d;
+}
+
+Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
+
+Single MultipleFeedbackSuggestedCap(Single f0) {
+  return Store(Int(100000 / (static_cast<double>(f0) * 6.28318f) + 0.5f));
+}
+
+bool MultipleFeedbackDesign::Buildable() const {
+  for (int k = 1; k <= 3; ++k)
+    if (!::Buildable(r[k])) return false;
+  return true;
+}
+
+MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads) {
+  MultipleFeedbackDesign d;
+  const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
+  const double f = f0;
+  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * 3.14159f));
+  d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
+  d.s = Store(std::pow(f * 6.28318f * cu * 1E-06f, 2));
+  d.r[2] = Store(1 / ((d.r[3] - 1.0 / d.r[1]) * d.s));
+  return d;
+}
+
+// ---------------------------------------------------------------------------
+// Schematics
+
+namespace {
+
+void DrawActiveBandpassSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s5", 480, 180);
+    DrawResistor(s, "a1", "c14", "s3", 395, 168);
+    DrawResistor(s, "a1", "c14", "s3", 336, 190);
+    DrawResistor(s, "a0", "c14", "s3", 425, 190);
+    DrawGround(s, "c14", 425, 230);
+    DrawCapacitor(s, "a1", "c14", "s5", 395, 190);
+    DrawCapacitor(s, "a0", "c14", "s5", 445, 190);
+    DrawGround(s, "c14", 445, 205);
+    DrawResistor(s, "a0", "c14", "s3", 515, 205);
+    DrawResistor(s, "a0", "c14", "s3", 515, 248);
+    DrawGround(s, "c14", 515, 290);
+    DrawLine(s, 410, 190, 479, 190, 14);
+    DrawLine(s, 505, 205, 555, 205, 14);
+    DrawLine(s, 395, 168, 395, 190, 14);
+    DrawLine(s, 460, 220, 479, 220, 14);
+    DrawLine(s, 460, 220, 460, 250, 14);
+    DrawLine(s, 460, 250, 515, 250, 14);
+    DrawLine(s, 453, 168, 515, 168, 14);
+    DrawLine(s, 515, 168, 515, 205, 14);
+    PrintAt(s, 13, 46, "R1");
+    PrintAt(s, 12, 53, "R2");
+    PrintAt(s, 15, 51, "C1");
+    PrintAt(s, 16, 51, "R3");
+    PrintAt(s, 15, 58, "C2");
+    PrintAt(s, 17, 67, "R5");
+    PrintAt(s, 20, 67, "R4");
+    InputMarks(s, 469, 185, 215, 2, 11);
+    PrintAt(s, 15, 42, "E in");
+    PrintAt(s, 15, 72, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 150, 24);
+    DrawResistor(s, "a1", "c2", "s2", 90, 18);
+    DrawResistor(s, "a1", "c2", "s2", 53, 30);
+    DrawResistor(s, "a0", "c2", "s2", 109, 30);
+    DrawGround(s, "c2", 109, 60);
+    DrawCapacitor(s, "a1", "c2", "s4", 90, 30);
+    DrawCapacitor(s, "a0", "c2", "s4", 130, 30);
+    DrawGround(s, "c2", 130, 45);
+    DrawResistor(s, "a0", "c2", "s2", 181, 39);
+    DrawResistor(s, "a1", "c2", "s2", 181, 69);
+    DrawGround(s, "c2", 218, 75);
+    DrawLine(s, 105, 30, 149, 30, 2);
+    DrawLine(s, 166, 39, 220, 39, 2);
+    DrawLine(s, 90, 18, 90, 30, 2);
+    DrawLine(s, 140, 50, 149, 50, 2);
+    DrawLine(s, 218, 75, 218, 69, 2);
+    DrawLine(s, 140, 50, 140, 69, 2);
+    DrawLine(s, 140, 69, 181, 69, 2);
+    DrawLine(s, 125, 18, 181, 18, 2);
+    DrawLine(s, 181, 18, 181, 40, 2);
+    PrintAt(s, 3, 9, "R1");
+    PrintAt(s, 2, 13, "R2");
+    PrintAt(s, 6, 12, "C1");
+    PrintAt(s, 7, 12, "R3");
+    PrintAt(s, 6, 15, "C2");
+    PrintAt(s, 7, 21, "R5");
+    PrintAt(s, 8, 25, "R4");
+    InputMarks(s, 141, 25, 45, 1, 3);
+    PrintAt(s, 4, 2, "E in");
+    PrintAt(s, 5, 30, "E out");
+  }
+}
+
+// Summing amplifier on the left, the two integrators on the right: the
+// lower one gives the band-pass output, the upper one (turned round) the
+// low-pass that feeds back to the summing input.
+void DrawStateVariableSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s4", 465, 205);  // summing amplifier
+    DrawOpAmp(s, "a0", "c15", "s4", 575, 215);  // first integrator
+    DrawOpAmp(s, "a2", "c15", "s4", 535, 190);  // second integrator
+    DrawResistor(s, "a1", "c14", "s3", 389, 215);  // R1
+    DrawResistor(s, "a1", "c14", "s3", 451, 170);  // R2, from the low-pass output
+    DrawResistor(s, "a1", "c14", "s3", 451, 198);  // R2, feedback
+    DrawResistor(s, "a1", "c14", "s3", 513, 225);  // R3 into the first integrator
+    DrawResistor(s, "a1", "c14", "s3", 543, 160);  // R3 into the second integrator
+    DrawResistor(s, "a1", "c14", "s3", 446, 275);  // R4
+    DrawResistor(s, "a0", "c14", "s3", 446, 275);  // R5
+    DrawCapacitor(s, "a1", "c14", "s7", 510, 135);  // C1
+    DrawCapacitor(s, "a1", "c14", "s7", 570, 190);  // C2
+    DrawGround(s, "c14", 548, 186);
+    DrawGround(s, "c14", 562, 255);
+    DrawGround(s, "c14", 446, 318);
+    // Summing node and its three inputs.
+    DrawLine(s, 451, 170, 451, 215, 14);
+    DrawLine(s, 451, 215, 464, 215, 14);
+    DrawLine(s, 513, 170, 515, 170, 14);
+    DrawLine(s, 513, 198, 513, 225, 14);
+    DrawLine(s, 485, 225, 513, 225, 14);
+    // Second integrator: C1 across it, R3 from the band-pass output.
+    DrawLine(s, 505, 135, 510, 135, 14);
+    DrawLine(s, 505, 135, 505, 170, 14);
+    DrawLine(s, 543, 135, 543, 160, 14);
+    DrawLine(s, 536, 160, 543, 160, 14);
+    DrawLine(s, 536, 180, 548, 180, 14);
+    DrawLine(s, 548, 180, 548, 186, 14);
+    // First integrator: C2 across it, plus input to ground.
+    DrawLine(s, 570, 190, 570, 225, 14);
+    DrawLine(s, 603, 190, 605, 190, 14);
+    DrawLine(s, 562, 245, 574, 245, 14);
+    DrawLine(s, 562, 245, 562, 255, 14);
+    // Band-pass output, back to R3 and through R4 to the plus input.
+    DrawLine(s, 595, 235, 635, 235, 14);
+    DrawLine(s, 605, 160, 605, 275, 14);
+    DrawLine(s, 508, 275, 605, 275, 14);
+    DrawLine(s, 446, 235, 464, 235, 14);
+    DrawLine(s, 446, 235, 446, 275, 14);
+    InputMarks(s, 454, 210, 230, 2, 11);
+    InputMarks(s, 562, 220, 240, 2, 11);
+    InputMarks(s, 538, 155, 175, 2, 11);
+    PrintAt(s, 15, 54, "R1");
+    PrintAt(s, 12, 61, "R2");
+    PrintAt(s, 9, 66, "C1");
+    PrintAt(s, 14, 61, "R2");
+    PrintAt(s, 16, 68, "R3");
+    PrintAt(s, 19, 60, "R4");
+    PrintAt(s, 11, 71, "R3");
+    PrintAt(s, 13, 72, "C2");
+    PrintAt(s, 22, 54, "R5");
+    PrintAt(s, 16, 46, " E in");
+    PrintAt(s, 16, 76, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 100, 44);   // summing amplifier
+    DrawOpAmp(s, "a0", "c1", "s3", 190, 50);   // first integrator
+    DrawOpAmp(s, "a2", "c1", "s3", 160, 36);   // second integrator
+    DrawResistor(s, "a1", "c2", "s2", 56, 50);   // R1
+    DrawResistor(s, "a1", "c2", "s2", 100, 21);  // R2, from the low-pass output
+    DrawResistor(s, "a1", "c2", "s2", 100, 39);  // R2, feedback
+    DrawResistor(s, "a1", "c2", "s2", 145, 59);  // R3 into the first integrator
+    DrawResistor(s, "a1", "c2", "s2", 170, 12);  // R3 into the second integrator
+    DrawResistor(s, "a1", "c2", "s2", 80, 80);   // R4
+    DrawResistor(s, "a0", "c2", "s2", 80, 80);   // R5
+    DrawCapacitor(s, "a1", "c2", "s4", 138, 12);  // C1
+    DrawCapacitor(s, "a1", "c2", "s4", 200, 36);  // C2
+    DrawGround(s, "c2", 170, 36);
+    DrawGround(s, "c2", 182, 82);
+    DrawGround(s, "c2", 80, 111);
+    // Summing node.
+    DrawLine(s, 96, 21, 100, 21, 2);
+    DrawLine(s, 96, 21, 96, 50, 2);
+    DrawLine(s, 88, 50, 99, 50, 2);
+    DrawLine(s, 132, 21, 145, 21, 2);
+    DrawLine(s, 132, 39, 140, 39, 2);
+    DrawLine(s, 140, 39, 140, 59, 2);
+    DrawLine(s, 115, 59, 145, 59, 2);
+    // Second integrator.
+    DrawLine(s, 134, 12, 138, 12, 2);
+    DrawLine(s, 134, 12, 134, 21, 2);
+    DrawLine(s, 154, 12, 170, 12, 2);
+    DrawLine(s, 161, 12, 161, 13, 2);
+    DrawLine(s, 161, 13, 161, 14, 2);
+    DrawLine(s, 161, 31, 170, 31, 2);
+    DrawLine(s, 170, 31, 170, 36, 2);
+    // First integrator.
+    DrawLine(s, 177, 36, 200, 36, 2);
+    DrawLine(s, 177, 36, 177, 59, 2);
+    DrawLine(s, 216, 36, 225, 36, 2);
+    DrawLine(s, 182, 74, 189, 74, 2);
+    DrawLine(s, 182, 74, 182, 82, 2);
+    // Band-pass output, to R3 and R4.
+    DrawLine(s, 205, 65, 250, 65, 2);
+    DrawLine(s, 225, 12, 225, 92, 2);
+    DrawLine(s, 202, 12, 225, 12, 2);
+    DrawLine(s, 112, 80, 225, 92, 0);
+    DrawLine(s, 80, 68, 99, 68, 2);
+    DrawLine(s, 80, 68, 80, 80, 2);
+    InputMarks(s, 91, 45, 63, 1, 3);
+    PrintAt(s, 5, 8, "R1");
+    PrintAt(s, 2, 14, "R2");
+    PrintAt(s, 2, 18, "C1");
+    PrintAt(s, 4, 14, "R2");
+    PrintAt(s, 7, 20, "R3");
+    PrintAt(s, 11, 14, "R4");
+    PrintAt(s, 3, 23, "R3");
+    PrintAt(s, 4, 26, "C2");
+    PrintAt(s, 11, 8, "R5");
+    PrintAt(s, 6, 1, " E in");
+    PrintAt(s, 9, 33, "E out");
+  }
+}
+
+// Input resistor into a node that feeds the inverting input through C2 and
+// the output through C1; R2 to ground, R3 from the output back to the input.
+void DrawMultipleFeedbackSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s4", 525, 200);
+    DrawCapacitor(s, "a1", "c14", "s5", 487, 164);  // C1
+    DrawCapacitor(s, "a1", "c14", "s5", 487, 207);  // C2
+    DrawResistor(s, "a1", "c14", "s3", 428, 207);   // R1
+    DrawResistor(s, "a0", "c14", "s3", 487, 207);   // R2
+    DrawResistor(s, "a0", "c14", "s3", 510, 164);   // R3
+    DrawGround(s, "c14", 487, 250);
+    DrawGround(s, "c14", 512, 245);
+    DrawLine(s, 400, 207, 428, 207, 14);
+    DrawLine(s, 487, 164, 487, 207, 14);
+    DrawLine(s, 510, 206, 510, 210, 14);
+    DrawLine(s, 510, 210, 524, 210, 14);
+    DrawLine(s, 512, 230, 524, 230, 14);
+    DrawLine(s, 512, 230, 512, 245, 14);
+    DrawLine(s, 545, 220, 600, 220, 14);
+    DrawLine(s, 560, 164, 560, 220, 14);
+    DrawLine(s, 509, 164, 560, 164, 14);
+    InputMarks(s, 515, 205, 225, 2, 11);
+    PrintAt(s, 14, 57, "R1");
+    PrintAt(s, 17, 59, "R2");
+    PrintAt(s, 11, 62, "C1");
+    PrintAt(s, 17, 63, "C2");
+    PrintAt(s, 14, 66, "R3");
+    PrintAt(s, 16, 52, "E in");
+    PrintAt(s, 17, 75, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 120, 46);
+    DrawCapacitor(s, "a1", "c2", "s4", 72, 22);  // C1
+    DrawCapacitor(s, "a1", "c2", "s4", 72, 52);  // C2
+    DrawResistor(s, "a1", "c2", "s2", 40, 52);   // R1
+    DrawResistor(s, "a0", "c2", "s2", 72, 52);   // R2
+    DrawResistor(s, "a0", "c2", "s2", 90, 22);   // R3
+    DrawGround(s, "c2", 72, 83);
+    DrawGround(s, "c2", 110, 81);
+    DrawLine(s, 72, 22, 72, 52, 2);
+    DrawLine(s, 88, 22, 150, 22, 2);
+    DrawLine(s, 90, 52, 119, 52, 2);
+    DrawLine(s, 110, 70, 119, 70, 2);
+    DrawLine(s, 110, 70, 110, 81, 2);
+    DrawLine(s, 135, 61, 205, 61, 2);
+    DrawLine(s, 150, 22, 150, 61, 2);
+    InputMarks(s, 111, 47, 65, 1, 2);
+    PrintAt(s, 4, 7, "C1");
+    PrintAt(s, 5, 13, "R3");
+    PrintAt(s, 6, 7, "R1");
+    PrintAt(s, 8, 7, "R2");
+    PrintAt(s, 8, 11, "C2");
+    PrintAt(s, 6, 2, "E in");
+    PrintAt(s, 8, 27, "E out");
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void ActiveBandpass(Session& s) {
+  StartPage(s, 25, "Active Bandpass Filters",
+            {"This bandpass filter is of simple design and can be fabricated with a",
+             "conventional 741 operational amplifier. The program contains nine standard",
+             "values for C1, enabling nine different designs for the same circuit parameters. ",
+             "When run the program request the center frequency, bandwidth and resistor", "tolerance. "});
+  if (IsEga(s)) DrawActiveBandpassSchematic(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, "     Active   Bandpass   Filters");
+    DrawActiveBandpassSchematic(s);
+    s.con.Locate(12, 1);
+    PrintLines(s, {" This program designs a bandpass", " active filter. You must enter the",
+                   " center frequency, bandwidth and", " tolerance of the resistors the",
+                   " program will supply component", " values for nine standard values of",
+                   " C1. You can then select the most", " convenient set of values to use"});
+  }
+
+  Single tolerance = 0, f0 = 0, bw = 0;
+  InputNumber(s, 21, 2, " Enter resistor tolerance (%): ", tolerance);
+  for (;;) {
+    InputHere(s, 8, " Enter center frequency (hz): ", f0);
+    InputHere(s, 8, " Enter bandwidth (hz): ", bw);
+    if (!BandwidthTooWide(f0, bw)) break;
+    ClearRows(s, 12, 23);
+    s.con.Bell();
+    s.con.PrintLine(" Bandwidth must be less than");
+    s.con.Bell();
+    s.con.PrintLine(" 1/2 the center frequency");
+    s.con.Bell();
+  }
+
+  for (int i = 1; i <= 9; ++i) {
+    const ActiveBandpassDesign d = ActiveBandpassFormulas(f0, bw, StandardC1Values[i]);
+    Single c1 = 0, c2 = 0;
+    std::string c1Unit, c2Unit;
+    FirstCapShown(StandardC1Values[i], c1, c1Unit);
+    c2 = Store(c1 * 0.5);
+    SecondCapUnits(c2, c1Unit, c2Unit);
+
+    ClearRows(s, 12, 23);
+    s.con.PrintLine(" Filter component values are:");
+    PrintValue(s, " C 1 =", c1, " " + c1Unit);
+    PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    Single r[6];
+    std::string units[6];
+    for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
+    for (int k = 1; k <= 5; ++k) {
+      ResUnits(k, r, units);
+      Single shown = 0;
+      if (k <= 3) {
+        NearestStandardValue(k, r, shown, tolerance);
+      } else {
+        shown = Store(Int(r[k] + 0.5f));
+      }
+      PrintIndexed(s, " R", k, shown, units[k]);
+    }
+    PrintValue(s, " Center frequency =", f0, "hz");
+    PrintValue(s, " Bandwidth =", bw, "hz");
+    PrintValue(s, " Resistors =", tolerance, "%");
+
+    if (i == 9) {
+      WaitForMenu(s);
+      return;
+    }
+    s.con.Locate(23, 1);
+    int answer = 0;
+    AskAnother(s, answer, " Another set of values (y/n)");
+    if (answer == 0) return;
+  }
+}
+
+void StateVariableBandpass(Session& s) {
+  for (;;) {
+    StartPage(s, 30, "State Variable Bandpass Filters",
+              {"This state variable bandpass filter is built with three operational amplifiers.",
+               "This active filter has several advantages over other types of filters. It can",
+               "provide circuit Qs of over 100. It is stable and insensitive to passive",
+               "component drift. Components used in the filter should be of high quality.",
+               "Carbon resistors are ok but the highest quality capacitors should be used.",
+               "To use the program, the frequency characteristics of the op amp must be known.",
+               "The popular 741 op amp can easily be used."});
+    if (IsEga(s)) DrawStateVariableSchematic(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " State Variable Bandpass Filters");
+      DrawStateVariableSchematic(s);
+      s.con.Locate(13, 1);
+      PrintLines(s, {" This program designs a State Variable", " active bandpass filter using an OP amp",
+                     " as the active element."});
+    }
+
+    ClearRows(s, 16, 23);
+    Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
+    InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
+    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputHere(s, 8, " Enter center frequency (hz): ", f0);
+    InputHere(s, 8, " Enter gain in dB: ", gain);
+    InputHere(s, 8, " Enter desired Q: ", q);
+    gbw = Store(gbw * 1000000.0);
+
+    Single suggested = StateVariableSuggestedCap(f0);
+    std::string capUnit;
+    CapUnits(suggested, capUnit);
+    s.con.PrintLine(" The capacitors should have a value");
+    PrintValue(s, " of about", suggested, capUnit);
+    Single entered = 0;
+    InputHere(s, 7, " Enter nearest standard value: ", entered);
+    const Single c = CapInFarads(entered, capUnit);
+
+    const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
+    if (!d.Buildable()) {
+      // A center frequency too close to the op amp's bandwidth leaves no
+      // positive R3 or R5.
+      ShowStartOver(s, 13, {" The op amp is too slow for this", " center frequency, gain and Q.",
+                            " Use an op amp with a higher unity", " gain bandwidth."});
+      continue;
+    }
+
+    ClearRows(s, 13, 23);
+    s.con.PrintLine(" Filter component values are:");
+    for (int k = 1; k <= 5; ++k) {
+      Single r = d.r[k];
+      std::string unit;
+      KilohmsOrOhms(r, unit);
+      PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
+    }
+    for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
+    WaitForMenu(s);
+    return;
+  }
+}
+
+void MultipleFeedbackBandpass(Session& s) {
+  for (;;) {
+    StartPage(s, 30, "Multiple Feedback Bandpass Filters",
+              {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
+               "feedback bandpass filter should be considered. It requires only one op amp and",
+               "only five other passive components.", "",
+               "Most of the time it is possible to use the 741 op amp for this circuit. However,",
+               "if the parameters entered indicate that an amplifier with an F(T) of more than",
+               "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
+               "state what the required F(T) should be."});
+    if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
+      DrawMultipleFeedbackSchematic(s);
+      s.con.Locate(13, 1);
+      PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
+                     " filter is limited to 10"});
+    }
+
+    Single q = 0;
+    do {
+      ClearRows(s, 17, 17);
+      InputNumber(s, 17, 2, " Enter desired Q: ", q);
+      if (q > 10) s.con.Bell();
+    } while (q > 10);
+    Single tolerance = 0, gain = 0, f0 = 0;
+    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputHere(s, 2, " Enter gain in dB: ", gain);
+    InputHere(s, 7, " Enter center frequency (hz): ", f0);
+
+    const Single ft = RequiredTransitionFrequency(f0);
+    ClearRows(s, 13, 23);
+    PrintValue(s, " For a bandpass frequency of", f0, "hz");
+    s.con.PrintLine(" You need an OP amp with a unity gain");
+    PrintValue(s, " frequency of at least", ft, "hz");
+    s.con.PrintLine(std::string(" You ") + (ft > 1000000 ? "MAY NOT" : "MAY") + " use a 741 OP amp.");
+
+    const Single suggested = MultipleFeedbackSuggestedCap(f0);
+    s.con.PrintLine();
+    s.con.PrintLine(" The capacitors should have a value");
+    PrintValue(s, " of about", suggested, "Nanofarads");
+    s.con.PrintLine();
+    Single entered = 0;
+    InputHere(s, 5, " Enter nearest standard value: ", entered);
+
+    const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
+    if (!d.Buildable()) {
+      // R3 no larger than 1/R1 leaves no positive R2.
+      ShowStartOver(s, 13, {" This capacitor is too large for the", " center frequency: R2 would not be",
+                            " positive. Choose a smaller value."});
+      continue;
+    }
+
+    ClearRows(s, 13, 23);
+    s.con.PrintLine(" Filter component values are:");
+    s.con.PrintLine();
+    for (int k = 1; k <= 3; ++k) {
+      Single r = d.r[k];
+      std::string unit;
+      KilohmsOrOhms(r, unit);
+      PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
+    }
+    for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+    s.con.Locate(23, 1);
+    WaitForMenu(s);
+    return;
+  }
+}

@@ -1,0 +1,49 @@
+// The active band-pass filters: codes 21 (ActiveBandpass), 22
+// (StateVariableBandpass) and 23 (MultipleFeedbackBandpass), each a page
+// beside the pure formulas it computes with.
+#pragma once
+
+#include <string>
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+// True when the bandwidth is not less than half the center frequency.
+bool BandwidthTooWide(Single f0, Single bw);
+
+// One design of the simple band-pass for a C1 in farads; r[1] to r[5] in
+// ohms before unit words and standard values.
+struct ActiveBandpassDesign {
+  Single q = 0, w = 0, k = 0;
+  Single r[6] = {};
+};
+ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1);
+
+// The capacitor the state-variable page suggests, in microfarads.
+Single StateVariableSuggestedCap(Single f0);
+// An entered capacitor in the unit word CapUnits gave ("ufd", "nfd",
+// "pfd"), in farads.
+Single CapInFarads(Single entered, const std::string& unit);
+// gbw in hertz, gain in dB, c in farads; r[1] to r[5] in ohms.
+struct StateVariableDesign {
+  Single a = 0, p = 0, n = 0;
+  Single r[6] = {};
+  bool Buildable() const;  // every resistor finite and positive
+};
+StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c);
+
+// The multiple-feedback band-pass: the op-amp's required transition
+// frequency, the suggested capacitor (nanofarads) and, for the entered
+// capacitor in nanofarads, r[1] to r[3] in ohms.
+Single RequiredTransitionFrequency(Single f0);
+Single MultipleFeedbackSuggestedCap(Single f0);
+struct MultipleFeedbackDesign {
+  Single s = 0;
+  Single r[4] = {};
+  bool Buildable() const;
+};
+MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads);
+
+void ActiveBandpass(Session& s);
+void StateVariableBandpass(Session& s);
+void MultipleFeedbackBandpass(Session& s);

@@ -1,0 +1,606 @@
+#include "active/lowpass.h"
+
+#include <cmath>
+#include <string>
+
+#include "active/page.h"
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+// ---------------------------------------------------------------------------
+// Formulas
+
+Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
+  return Store(static_cast<double>(voltageDrift) / currentDrift);
+}
+
+Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * 6.28318f * fc); }
+
+Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
+  return Store(Int(2E+11f / (static_cast<double>(rmax) * w0 * psi) + 0.5f) / 100);
+}
+
+Single LowPass1SuggestedC2(Single psi, Single c1) {
+  return Store(Int(static_cast<double>(psi) * psi * c1 * 1E+11f + 0.5f) / 100);
+}
+
+bool LowPass1RootNegative(Single psi, Single c1, Single c2) {
+  return static_cast<double>(psi) * psi - static_cast<double>(c2) / c1 < 0;
+}
+
+LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
+  LowPass1Design d;
+  const double p = psi;
+  d.r1 = Store((std::sqrt(p * p - static_cast<double>(c2) / c1) + p) / (static_cast<double>(c2) * w0));
+  d.r2 = Store(1 / (static_cast<double>(c2) * c1 * d.r1 * (static_cast<double>(w0) * w0)));
+  return d;
+}
+
+Single LowPass1Standard(Single ohms, Single tolerance) {
+  const Single kilohms = Store(Int(ohms / 100.0 + 0.5f) / 10);
+  return Store(NearestStandard(kilohms, tolerance) * 1000.0);
+}
+
+LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
+  LowPass2Design out;
+  out.w = Store(static_cast<double>(c1) * 6.28318f * fc);
+  const double w = out.w;
+  out.r[1] = Store(2 / (w * d));
+  out.r[2] = Store(d / (w * k * 2));
+  out.r[3] = Store(100000 / static_cast<double>(k));
+  out.r[4] = Store((k + (-1.0)) * out.r[3]);
+  return out;
+}
+
+ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
+  ButterworthThompsonStart b;
+  b.w = Store(static_cast<double>(fc) * 6.28318f);
+  b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
+  b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
+  b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
+  b.c1Min = Store(Int(b.x * static_cast<double>(1E+11f) + 0.5f) / 100);
+  return b;
+}
+
+Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1) {
+  return Store(rp / (std::sqrt(mu + 2.0) * w * rp * c1 + (-1.0)));
+}
+
+Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1) {
+  const double ww = static_cast<double>(w) * w;
+  return Store(Int(1E+13f / (static_cast<double>(r2) * r3 * ww * c1) + 0.5f) / 10000);
+}
+
+ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
+  ButterworthThompsonResult e;
+  const double r2d = r2, r3d = r3;
+  e.cornerFrequency = Store(Int(15.915507f / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
+  e.gain = Store(Int(gain * 100.0 + 0.5f) / 100);
+  const double sum = e.gain + 1.0 + r3d / r2d;
+  e.mu = Store(Int(sum * sum * r2d / (r3d * c1) * c2 * 100 + (-199.5f)) / 100);
+  return e;
+}
+
+// ---------------------------------------------------------------------------
+// Schematics
+
+namespace {
+
+// Unity-gain Sallen-Key: R1 and R2 in series to the plus input, C1 from
+// their junction back to the output, C2 from the plus input to ground.
+void DrawLowPass1Schematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s4", 520, 200);
+    DrawCapacitor(s, "a0", "c14", "s5", 460, 213);  // C1
+    DrawCapacitor(s, "a0", "c14", "s5", 510, 250);  // C2
+    DrawResistor(s, "a1", "c14", "s3", 403, 230);   // R1
+    DrawResistor(s, "a1", "c14", "s3", 460, 230);   // R2
+    DrawGround(s, "c14", 510, 266);
+    DrawLine(s, 385, 230, 403, 230, 14);
+    DrawLine(s, 460, 229, 460, 230, 14);
+    DrawLine(s, 510, 230, 510, 250, 14);
+    DrawLine(s, 460, 213, 460, 190, 14);
+    DrawLine(s, 460, 190, 560, 190, 14);
+    DrawLine(s, 560, 190, 560, 220, 14);
+    DrawLine(s, 540, 220, 600, 220, 14);
+    DrawLine(s, 505, 190, 505, 210, 14);
+    DrawLine(s, 505, 210, 519, 210, 14);
+    InputMarks(s, 509, 205, 225, 2, 11);
+    PrintAt(s, 16, 53, "R1");
+    PrintAt(s, 15, 56, "C1");
+    PrintAt(s, 19, 61, "C2");
+    PrintAt(s, 16, 61, "R2");
+    PrintAt(s, 17, 45, "E in");
+    PrintAt(s, 15, 71, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 150, 24);
+    DrawCapacitor(s, "a0", "c2", "s4", 90, 35);   // C1
+    DrawCapacitor(s, "a0", "c2", "s4", 130, 50);  // C2
+    DrawResistor(s, "a1", "c2", "s2", 53, 50);    // R1
+    DrawResistor(s, "a1", "c2", "s2", 90, 50);    // R2
+    DrawGround(s, "c2", 130, 65);
+    DrawLine(s, 40, 50, 53, 50, 2);
+    DrawLine(s, 90, 49, 90, 50, 2);
+    DrawLine(s, 122, 50, 149, 50, 2);
+    DrawLine(s, 130, 50, 130, 50, 2);
+    DrawLine(s, 90, 35, 90, 16, 2);
+    DrawLine(s, 90, 16, 180, 16, 2);
+    DrawLine(s, 180, 16, 180, 39, 2);
+    DrawLine(s, 165, 39, 228, 39, 2);
+    DrawLine(s, 140, 16, 140, 30, 2);
+    DrawLine(s, 140, 30, 149, 30, 2);
+    InputMarks(s, 141, 25, 45, 1, 2);
+    PrintAt(s, 8, 9, "R1");
+    PrintAt(s, 6, 9, "C1");
+    PrintAt(s, 8, 14, "C2");
+    PrintAt(s, 6, 14, "R2");
+    PrintAt(s, 7, 2, "E in");
+    PrintAt(s, 5, 30, "E out");
+  }
+}
+
+void DrawLowPass2Schematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s5", 505, 223);
+    DrawCapacitor(s, "a0", "c14", "s5", 421, 213);
+    DrawResistor(s, "a1", "c14", "s3", 365, 230);
+    DrawResistor(s, "a1", "c14", "s3", 421, 230);
+    DrawCapacitor(s, "a0", "c14", "s5", 480, 230);
+    DrawGround(s, "c14", 480, 245);
+    DrawLine(s, 480, 230, 504, 230, 14);
+    DrawResistor(s, "a0", "c14", "s3", 541, 250);
+    DrawResistor(s, "a0", "c14", "s3", 541, 292);
+    DrawGround(s, "c14", 541, 335);
+    DrawLine(s, 530, 248, 580, 248, 14);
+    DrawLine(s, 541, 250, 541, 205, 14);
+    DrawLine(s, 421, 205, 541, 205, 14);
+    DrawLine(s, 421, 205, 421, 220, 14);
+    DrawLine(s, 480, 265, 504, 265, 14);
+    DrawLine(s, 480, 265, 480, 292, 14);
+    DrawLine(s, 480, 292, 541, 292, 14);
+    PrintAt(s, 18, 49, "R1");
+    PrintAt(s, 16, 56, "R2");
+    PrintAt(s, 16, 49, "C1");
+    PrintAt(s, 18, 56, "C2");
+    PrintAt(s, 20, 70, "R4");
+    PrintAt(s, 23, 70, "R3");
+    DrawLine(s, 498, 235, 502, 235, 11);
+    DrawLine(s, 498, 260, 502, 260, 11);
+    DrawLine(s, 500, 258, 500, 262, 11);
+    PrintAt(s, 17, 42, "E in");
+    PrintAt(s, 17, 70, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 150, 24);
+    DrawCapacitor(s, "a0", "c2", "s4", 90, 16);
+    DrawResistor(s, "a1", "c2", "s2", 53, 30);
+    DrawResistor(s, "a1", "c2", "s2", 90, 30);
+    DrawCapacitor(s, "a0", "c2", "s4", 130, 30);
+    DrawGround(s, "c2", 130, 45);
+    DrawLine(s, 127, 30, 149, 30, 2);
+    DrawResistor(s, "a0", "c2", "s2", 181, 39);
+    DrawResistor(s, "a1", "c2", "s2", 181, 69);
+    DrawGround(s, "c2", 218, 75);
+    DrawLine(s, 166, 39, 220, 39, 2);
+    DrawLine(s, 140, 50, 149, 50, 2);
+    DrawLine(s, 218, 75, 218, 69, 2);
+    DrawLine(s, 140, 50, 140, 69, 2);
+    DrawLine(s, 140, 69, 181, 69, 2);
+    DrawLine(s, 90, 16, 181, 16, 2);
+    DrawLine(s, 181, 16, 181, 40, 2);
+    PrintAt(s, 5, 9, "R1");
+    PrintAt(s, 5, 14, "R2");
+    PrintAt(s, 3, 9, "C1");
+    PrintAt(s, 6, 15, "C2");
+    PrintAt(s, 7, 21, "R4");
+    PrintAt(s, 8, 25, "R3");
+    DrawLine(s, 141, 25, 143, 25, 2);
+    DrawLine(s, 141, 45, 143, 45, 2);
+    DrawLine(s, 142, 46, 142, 44, 2);
+    PrintAt(s, 4, 2, "E in");
+    PrintAt(s, 5, 30, "E out");
+  }
+}
+
+// Multiple-feedback low pass: R1 into the node that C1 takes to ground,
+// R3 back from the output, R2 on to the minus input with C2 across the
+// amplifier; R4 from ground to the plus input.
+void DrawButterworthThompsonSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s4", 500, 204);
+    DrawResistor(s, "a1", "c14", "s3", 441, 180);  // R3
+    DrawResistor(s, "a1", "c14", "s3", 381, 180);  // R1
+    DrawResistor(s, "a1", "c14", "s3", 441, 212);  // R2
+    DrawResistor(s, "a1", "c14", "s3", 441, 236);  // R4
+    DrawCapacitor(s, "a0", "c14", "s7", 490, 180);  // C2
+    DrawCapacitor(s, "a0", "c14", "s7", 440, 213);  // C1
+    DrawGround(s, "c14", 441, 245);
+    DrawLine(s, 370, 180, 381, 180, 14);
+    DrawLine(s, 441, 180, 441, 212, 14);
+    DrawLine(s, 441, 235, 441, 245, 14);
+    DrawLine(s, 490, 202, 497, 202, 14);
+    DrawLine(s, 497, 202, 497, 212, 14);
+    DrawLine(s, 490, 180, 490, 168, 14);
+    DrawLine(s, 490, 168, 535, 168, 14);
+    DrawLine(s, 503, 180, 535, 180, 14);
+    DrawLine(s, 535, 168, 535, 252, 14);
+    DrawLine(s, 520, 224, 535, 224, 14);
+    DrawLine(s, 535, 252, 590, 252, 14);
+    InputMarks(s, 492, 208, 229, 2, 11);
+    PrintAt(s, 18, 58, "R4");
+    PrintAt(s, 12, 51, "R1");
+    PrintAt(s, 15, 58, "R2");
+    PrintAt(s, 16, 52, "C1");
+    PrintAt(s, 14, 64, "C2");
+    PrintAt(s, 12, 58, "R3");
+    PrintAt(s, 13, 43, "E in");
+    PrintAt(s, 18, 68, "E out");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 150, 44);
+    DrawResistor(s, "a1", "c2", "s2", 90, 16);   // R3
+    DrawResistor(s, "a1", "c2", "s2", 51, 16);   // R1
+    DrawResistor(s, "a1", "c2", "s2", 90, 48);   // R2
+    DrawResistor(s, "a1", "c2", "s2", 100, 72);  // R4
+    DrawCapacitor(s, "a0", "c2", "s4", 90, 48);   // C1
+    DrawCapacitor(s, "a0", "c2", "s4", 130, 16);  // C2
+    DrawGround(s, "c2", 90, 78);
+    DrawLine(s, 41, 16, 51, 16, 2);
+    DrawLine(s, 83, 16, 90, 16, 2);
+    DrawLine(s, 90, 16, 90, 48, 2);
+    DrawLine(s, 90, 62, 90, 78, 2);
+    DrawLine(s, 90, 72, 100, 72, 2);
+    DrawLine(s, 132, 72, 140, 72, 2);
+    DrawLine(s, 140, 72, 140, 68, 2);
+    DrawLine(s, 140, 68, 149, 68, 2);
+    DrawLine(s, 122, 48, 135, 48, 2);
+    DrawLine(s, 135, 48, 135, 50, 2);
+    DrawLine(s, 135, 50, 149, 50, 2);
+    DrawLine(s, 122, 16, 175, 16, 2);
+    DrawLine(s, 130, 30, 130, 40, 2);
+    DrawLine(s, 130, 40, 135, 40, 2);
+    DrawLine(s, 135, 40, 135, 48, 2);
+    DrawLine(s, 175, 16, 175, 59, 2);
+    DrawLine(s, 165, 59, 212, 59, 2);
+    InputMarks(s, 141, 45, 63, 1, 2);
+    PrintAt(s, 9, 14, "R4");
+    PrintAt(s, 4, 9, "R1");
+    PrintAt(s, 6, 14, "R2");
+    PrintAt(s, 8, 9, "C1");
+    PrintAt(s, 4, 18, "C2");
+    PrintAt(s, 4, 14, "R3");
+    PrintAt(s, 3, 2, "E in");
+    PrintAt(s, 8, 28, "E out");
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void ActiveLowPass1(Session& s) {
+  StartPage(s, 30, "Active Low Pass Filter  1",
+            {"A two-pole active low-pass filter that is built with a FET input operational",
+             "amplifier (like the CA3130 or CA3140) can be designed for upper cutoff",
+             "frequencies ranging from hundredths of hertz to tens of kilohertz.", "",
+             "This circuit uses a single amplifier and four other passive components. The",
+             "program is structured so that the user may enter in component values that are",
+             "close to those desired. The program then uses these component values to",
+             "calculate the others. As a result, the filter can be designed to operate with",
+             "components on hand. If a value chosen is not of the proper value, the program",
+             "will instruct the user to select another value.", ""});
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Active Low Pass Filter  1");
+    DrawLowPass1Schematic(s);
+    s.con.Locate(10, 1);
+    PrintLines(s, {" This program designs active low pass", " filters. For best results use a FET",
+                   " input OP amp (E.G. CA3140). You must", " enter values for the damping factor",
+                   " (PSI) and the ratio of the undamped", " natural frequency to cutoff frequency",
+                   " (WO/WC). Amplifier input current drift", " is assumed to be 10 na, resulting in",
+                   " a 1 mv change in voltage."});
+  } else {
+    PrintLines(s, {"For best results use a FET input OP", "amp (E.G. CA3140). You must enter",
+                   "values for the damping factor (PSI)", "and the ratio of the undamped natural",
+                   "frequency to cutoff frequency (WO/WC).", "Amplifier input current drift assumed",
+                   "to be 10 na, resulting in a 1 mv change", "in voltage."});
+    if (IsEga(s)) DrawLowPass1Schematic(s);
+  }
+
+  Single currentDrift = 1E-08f, voltageDrift = 0.001f;
+  s.con.Locate(20, 1);
+  int answer = 0;
+  AskAnother(s, answer, " Change these values (y/n)");
+  if (answer == 1) {
+    InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
+    currentDrift = Store(currentDrift * 1E-09);
+    InputNumber(s, CursorRow(s) - 1, 5, " Enter drift voltage (mv): ", voltageDrift);
+    voltageDrift = Store(voltageDrift * 0.001f);
+  }
+  Single tolerance = 0, psi = 0, ratio = 0, fc = 0;
+  ClearRows(s, 20, 20);
+  InputNumber(s, 20, 2, " Enter resistor tolerance (%): ", tolerance);
+  const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
+  ClearRows(s, 20, 20);
+  InputNumber(s, 20, 6, " Enter PSI: ", psi);
+  ClearRows(s, 20, 20);
+  InputNumber(s, 20, 6, " Enter WO/WC: ", ratio);
+  ClearRows(s, 20, 20);
+  InputNumber(s, 20, 7, " Enter cutoff frequency (hz): ", fc);
+  const Single w0 = LowPass1NaturalFrequency(ratio, fc);
+
+  const Single c1Suggested = LowPass1SuggestedC1(rmax, w0, psi);
+  ClearRows(s, 20, 23);
+  Single c1 = 0;
+  do {
+    s.con.Locate(20, 1);
+    PrintValue(s, " C1 should be about", c1Suggested, "Nanofarads");
+    InputHere(s, 5, " Enter next larger standard value: ", c1);
+    if (!(c1 > c1Suggested)) s.con.Bell();
+  } while (!(c1 > c1Suggested));
+  const Single c1First = c1;
+
+  Single c2 = 0, r1 = 0, r2 = 0;
+  for (;;) {
+    c1 = Store(c1 * 1E-09);
+    const Single c2Suggested = LowPass1SuggestedC2(psi, c1);
+    ClearRows(s, 20, 23);
+    if (c2Suggested < 1) {
+      s.con.Bell();
+      PrintValue(s, " Value for C2,", c2Suggested, " nf is too small.");
+      s.con.PrintLine(" Press any key to start over");
+      s.con.WaitKey();
+      return;
+    }
+    for (;;) {
+      s.con.Locate(20, 1);
+      PrintValue(s, " C2 should be about", c2Suggested, "Nanofarads");
+      s.con.PrintLine(" but not less than 1 nf.");
+      EditAfter(s, CursorRow(s), 5, " Enter next lowest standard value: ", c2);
+      if (!(c2 < c2Suggested) || c2 < 1) {
+        s.con.Bell();
+        continue;
+      }
+      if (LowPass1RootNegative(psi, c1, Store(c2 * 1E-09))) {
+        // Within the rounding of the suggestion C2 can still exceed
+        // PSI^2 x C1, and no resistor pair then exists.
+        s.con.Bell();
+        s.con.Locate(23, 1);
+        s.con.Color(14);
+        s.con.Print(" C2 must be below PSI^2 x C1.");
+        s.con.Color(15);
+        continue;
+      }
+      break;
+    }
+    c2 = Store(c2 * 1E-09);
+    const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
+    r1 = LowPass1Standard(d.r1, tolerance);
+    r2 = LowPass1Standard(d.r2, tolerance);
+    c1 = Store(Int(c1 * 1000000000.0 + 0.5f));
+    c2 = Store(Int(c2 * 1000000000.0 + 0.5f));
+    if (!(static_cast<double>(r1) + r2 > rmax)) break;
+    for (;;) {
+      ClearRows(s, 20, 23);
+      s.con.Print(" C1 (");
+      s.con.PrintNumber(c1First);
+      s.con.PrintLine(") is too small");
+      EditAfter(s, CursorRow(s), 5, " Enter next larger value: ", c1);
+      if (c1 > c1First) break;
+      s.con.Bell();
+    }
+  }
+
+  r1 = Store(r1 / 1000.0);
+  r2 = Store(r2 / 1000.0);
+  ClearRows(s, IsCga(s) ? 10 : 13, 23);
+  PrintValue(s, " For a", fc, "hz low pass filter ");
+  s.con.PrintLine(" the component values are:");
+  s.con.PrintLine();
+  PrintValue(s, " R1=", r1, "K Ohms");
+  PrintValue(s, " R2=", r2, "K Ohms");
+  PrintValue(s, " C1=", c1, "Nanofarads");
+  PrintValue(s, " C2=", c2, "Nanofarads");
+  s.con.PrintLine();
+  WaitForMenu(s);
+}
+
+void ActiveLowPass2(Session& s) {
+  StartPage(s, 30, "Active Low Pass Filter  2",
+            {"This filter is very similar to Low Pass Filter 1 with two exceptions. It uses",
+             "a conventional op amp instead of a FET input and has a feedback network ",
+             "connected to the output. The network is designed to be implemented as a 100",
+             "kilohm potentiometer. The program contains data for nine standard values for",
+             "C1. This makes possible nine different circuit designs for the same set of",
+             "parameters. The program request a value for the damping ratio. A value of 1.41",
+             "will result in an overdamped design to ensure that the phase shift of the",
+             "circuit never exceeds 170 degrees. This results in a stable filter design."});
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Active Low Pass Filter  2");
+    DrawLowPass2Schematic(s);
+    s.con.Locate(11, 1);
+    PrintLines(s, {" This program designs a low pass active", " filter. You must enter the frequency",
+                   " of the 3 DB point and the desired", " filter gain. The program will supply",
+                   " component values for nine standard", " values of C1. You can then select the",
+                   " most convenient set of values to use."});
+  } else {
+    PrintLines(s, {"", "You must enter the frequency of the 3", "dB point and the desired filter gain",
+                   "The program will supply component values", "for nine standard values of C1. You can",
+                   "then select the most convenient set of", "values to use."});
+    if (IsEga(s)) DrawLowPass2Schematic(s);
+  }
+
+  ClearRows(s, 19, 23);
+  Single k = 0;
+  for (;;) {
+    InputNumber(s, 19, 3, " Enter gain: ", k);
+    if (k > 1) break;
+    s.con.Bell();
+    s.con.Locate(23, 1);
+    s.con.Bell();
+    s.con.Print(" The gain must be greater than 1.");
+  }
+  ClearRows(s, 20, 23);
+  Single tolerance = 0, fc = 0, damping = 0;
+  InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+  InputHere(s, 7, " Enter cutoff frequency (hz): ", fc);
+  s.con.PrintLine(" Enter damping ratio");
+  s.con.Print(" (overdamped = 1.41): ");
+  InputHere(s, 5, " (overdamped = 1.41): ", damping);
+
+  for (int i = 1; i <= 9; ++i) {
+    const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
+    Single c1 = 0;
+    std::string c1Unit, c2Unit;
+    FirstCapShown(StandardC1Values[i], c1, c1Unit);
+    Single c2 = Store(Int(static_cast<double>(k) * c1 + 0.5f));
+    SecondCapUnits(c2, c1Unit, c2Unit);
+
+    ClearRows(s, 11, 23);
+    s.con.PrintLine(" Filter component values are:");
+    s.con.PrintLine();
+    PrintValue(s, " C 1 =", c1, " " + c1Unit);
+    PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    Single r[5];
+    std::string units[5];
+    for (int j = 1; j <= 4; ++j) r[j] = d.r[j];
+    for (int j = 1; j <= 4; ++j) {
+      ResUnits(j, r, units);
+      Single shown = 0;
+      if (j <= 3) {
+        NearestStandardValue(j, r, shown, tolerance);
+      } else {
+        shown = Store(Int(r[j] + 0.5f));
+      }
+      PrintIndexed(s, " R", j, shown, units[j]);
+    }
+    if (i == 9) {
+      WaitForMenu(s);
+      return;
+    }
+    s.con.Locate(22, 1);
+    int answer = 0;
+    AskAnother(s, answer, " Another set of values (y/n)");
+    if (answer == 0) return;
+  }
+}
+
+void ButterworthThompsonLowPass(Session& s) {
+  for (;;) {
+    StartPage(s, 25, "Butterworth-Thompson Low Pass Filters",
+              {"Low-pass Butterworth-Thompson filter actually includes two designs in one. By",
+               "changing the value of MU, the type of filter designed is changed. For a MU=0,",
+               "the filter designed is a Butterworth filter. For MU=1, it is a linear-phase",
+               "Thompson filter. If MU is somewhere in between, the filter designed is a",
+               "compromise between the flat amplitude response of the Butterworth filter and",
+               "the flat time delay of the Thompson filter.", "", "The program requires manual entering",
+               "of the nearest standard value for", "capacitors. It then takes the actual",
+               "component values and calculates the", "real corner frequency, dc gain and MU.",
+               "The user may change any or all of the ", "component values to see the affect on", "the design."});
+    if (IsEga(s)) DrawButterworthThompsonSchematic(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " Butterworth-Thompson Low Pass Filters");
+      DrawButterworthThompsonSchematic(s);
+      s.con.Locate(12, 1);
+      PrintLines(s, {" This program designs a Butterworth-", " Thompson filter. You must enter the",
+                     " corner frequency, DC gain, input", " impedance and MU. When MU=0 it",
+                     " corresponds to a Butterworth filter.", " When MU = 1 it corresponds to a linear",
+                     " phase Thompson filter. "});
+    }
+
+    Single tolerance = 0, fc = 0, gain = 0, mu = 0;
+    Single r[5] = {};
+    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputHere(s, 7, " Enter corner frequency (hz): ", fc);
+    InputHere(s, 4, " Enter DC gain: ", gain);
+    InputHere(s, 7, " Enter input impedance (Ohms): ", r[1]);
+    EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
+
+    const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r[1], tolerance);
+    const Single w = b.w;
+    r[3] = b.r3;
+    ClearRows(s, IsCga(s) ? 12 : 17, 23);
+    const int c1Row = CursorRow(s);
+    Single c1 = 0;
+    for (;;) {
+      s.con.Locate(c1Row, 1);
+      s.con.Print(" C1 should be larger than");
+      s.con.PrintNumber(b.c1Min);
+      s.con.PrintLine("nf. ");
+      EditAfter(s, CursorRow(s), 5, " Enter C1: ", c1);
+      if (c1 > b.c1Min) break;
+      s.con.Bell();
+    }
+    c1 = Store(c1 * 1E-09);
+
+    const Single r2 = ButterworthThompsonR2(b.rp, mu, w, c1);
+    r[2] = NearestStandard(r2, tolerance);
+    const Single c2Suggested = Buildable(r[2]) && Buildable(r[3]) ? ButterworthThompsonSuggestedC2(r[2], r[3], w, c1) : 0;
+    if (!Buildable(r[3]) || !Buildable(r2) || !Buildable(r[2]) || !std::isfinite(c2Suggested)) {
+      // Only a very coarse tolerance series can push R3 so far from the
+      // gain that no positive R2 remains.
+      ShowStartOver(s, CursorRow(s), {" No positive R2 fits these values.", " Try a finer resistor tolerance or",
+                                      " a larger C1."});
+      continue;
+    }
+    PrintValue(s, " C2 should be about", c2Suggested, "nf");
+    Single c2 = 0;
+    InputHere(s, 5, " Enter nearest standard value: ", c2);
+    c2 = Store(c2 * 1E-09);
+    r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
+
+    for (;;) {
+      const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
+      gain = e.gain;
+      c1 = Store(c1 * 1000000000.0);
+      c2 = Store(c2 * 1000000000.0);
+      ClearRows(s, IsCga(s) ? 12 : 9, 23);
+      std::string units[5];
+      const struct {
+        int row, col, index;
+        const char* label;
+      } lines[] = {{12, 1, 1, " R1 ="}, {12, 21, 2, " R2 ="}, {13, 1, 3, " R3 ="}, {13, 21, 4, " R4 ="}};
+      for (const auto& line : lines) {
+        ResUnits(line.index, r, units);
+        s.con.Locate(line.row, line.col);
+        PrintValue(s, line.label, r[line.index], units[line.index]);
+      }
+      s.con.Locate(14, 1);
+      PrintValue(s, " C1 =", c1, "nf");
+      s.con.Locate(14, 21);
+      PrintValue(s, " C2 =", c2, "nf");
+      s.con.PrintLine();
+      PrintValue(s, " The gain is", gain, "");
+      PrintValue(s, " Actual corner frequency is", e.cornerFrequency, "hz. ");
+      PrintValue(s, " The real value of MU is ", e.mu, "");
+
+      s.con.Locate(23, 1);
+      int answer = 0;
+      AskAnother(s, answer, " Change component values? (y/n)");
+      if (answer == 0) return;
+
+      ClearRows(s, 12, 23);
+      PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
+      for (int k = 1; k <= 4; ++k) {
+        const int row = CursorRow(s);
+        Single value = 0;
+        for (;;) {
+          s.con.Locate(row, 1);
+          s.con.Print(" Enter R");
+          s.con.PrintNumber(k);
+          s.con.Print("= ");
+          EditLine(s, 6, "", value);
+          s.con.PrintLine();
+          if (value != 0) break;
+          s.con.Bell();
+        }
+        r[k] = Store(value * 1000.0);
+      }
+      InputHere(s, 5, " Enter C1: ", c1);
+      c1 = Store(c1 * 1E-09);
+      InputHere(s, 5, " Enter C2: ", c2);
+      c2 = Store(c2 * 1E-09);
+      gain = Store(static_cast<double>(r[3]) / r[1]);
+    }
+  }
+}

@@ -1,0 +1,54 @@
+// The active low-pass filters: codes 26 (ActiveLowPass1), 27
+// (ActiveLowPass2) and 28 (ButterworthThompsonLowPass), each a page beside
+// the pure formulas it computes with.
+#pragma once
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+// Low pass 1. Largest total resistance for the drift (amperes, volts);
+// the undamped natural frequency; the suggested C1 and C2 in nanofarads
+// (c1 in farads for C2).
+Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift);
+Single LowPass1NaturalFrequency(Single ratio, Single fc);
+Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi);
+Single LowPass1SuggestedC2(Single psi, Single c1);
+// True when C2 / C1 exceeds PSI squared (both in farads), which leaves the
+// square root of the design without a real value.
+bool LowPass1RootNegative(Single psi, Single c1, Single c2);
+// R1 and R2 in ohms for C1, C2 in farads.
+struct LowPass1Design {
+  Single r1 = 0, r2 = 0;
+};
+LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2);
+// A resistance in ohms rounded to 0.1 kilohm, moved to the standard value
+// for the tolerance and given back in ohms.
+Single LowPass1Standard(Single ohms, Single tolerance);
+
+// Low pass 2: W and r[1] to r[4] in ohms for the gain k, cutoff fc,
+// damping d and C1 in farads.
+struct LowPass2Design {
+  Single w = 0;
+  Single r[5] = {};
+};
+LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1);
+
+// Butterworth-Thompson: the first design from the entries (r1 and the
+// resistors in ohms, capacitors in farads), then the evaluation of any
+// set of components.
+struct ButterworthThompsonStart {
+  Single w = 0, r3 = 0, rp = 0, x = 0, c1Min = 0;  // c1Min in nanofarads
+};
+ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance);
+// R2 before its standard value; not positive or not finite when no R2 fits.
+Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1);
+// Suggested C2 in nanofarads.
+Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1);
+struct ButterworthThompsonResult {
+  Single cornerFrequency = 0, gain = 0, mu = 0;
+};
+ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain);
+
+void ActiveLowPass1(Session& s);
+void ActiveLowPass2(Session& s);
+void ButterworthThompsonLowPass(Session& s);

@@ -1,0 +1,387 @@
+#include "active/notch.h"
+
+#include <cmath>
+#include <string>
+
+#include "active/bandpass.h"
+#include "active/page.h"
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+// ---------------------------------------------------------------------------
+// Formulas
+
+namespace {
+
+// 1 / (2 pi x 10000), kept in double precision.
+constexpr double kWienCapFactor = 1.5915496353799573E-05;
+
+}  // namespace
+
+const char* WienBridgeRangeEnd(Single m) { return m <= 0.1f ? "HIGH" : "LOW"; }
+
+Single WienBridgeSuggestedCap(Single f0) { return Store(kWienCapFactor / f0); }
+
+WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
+  WienBridgeDesign d;
+  d.m = Store(static_cast<double>(bw) / f0);
+  const double m = d.m;
+  d.r2 = Store(m / (3 - m) * r1);
+  d.rf = Store(m / ((2 - m) * 3) * r1);
+  d.r = Store(1 / (static_cast<double>(c) * f0 * 6.28318f));
+  return d;
+}
+
+TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
+  TwinTeeDesign d;
+  const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
+  const Single root2 = Store(std::pow(2.0, 0.5));
+  d.rb = Store(1 / (static_cast<double>(root2) * farads * f0 * 3.14159f));
+  const Single c = Store(static_cast<double>(farads) * 1000000);
+  Single rk = Store(Int(d.rb / 1000.0 + 0.5f));
+  d.unit = "K Ohm";
+  if (rk <= 0) {
+    rk = Store(Int(d.rb + 0.5f));
+    d.unit = "Ohm";
+  }
+  const double k = rk;
+  d.r[1] = rk;
+  d.r[2] = rk;
+  d.r[3] = Store(k * 10);
+  d.r[4] = Store(k * 10);
+  d.r[5] = Store(k * 100);
+  d.r[6] = Store(k * 1.5f);
+  d.r[7] = Store(k * 0.2f);
+  d.r[8] = Store(k * 0.1f);
+  d.c[1] = c;
+  d.c[2] = c;
+  d.c[3] = Store(static_cast<double>(c) * 0.7f);
+  d.c[4] = Store(static_cast<double>(c) / 100);
+  return d;
+}
+
+// ---------------------------------------------------------------------------
+// Schematics
+
+namespace {
+
+void DrawWienBridgeSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a0", "c15", "s4", 525, 200);
+    DrawCapacitor(s, "a1", "c14", "s6", 515, 162);
+    DrawResistor(s, "a1", "c14", "s3", 430, 210);
+    DrawCapacitor(s, "a1", "c14", "s6", 485, 210);
+    DrawResistor(s, "a0", "c14", "s3", 515, 255);
+    DrawResistor(s, "a1", "c14", "s3", 515, 185);
+    DrawResistor(s, "a1", "c14", "s3", 430, 236);
+    DrawResistor(s, "a1", "c14", "s3", 515, 255);
+    DrawGround(s, "c14", 515, 298);
+    DrawLine(s, 510, 209, 524, 209, 14);
+    DrawLine(s, 458, 210, 455, 218, 14);
+    DrawLine(s, 458, 210, 461, 218, 14);
+    DrawLine(s, 545, 220, 600, 220, 14);
+    DrawLine(s, 485, 236, 524, 236, 14);
+    DrawLine(s, 515, 236, 515, 254, 14);
+    DrawLine(s, 538, 275, 575, 275, 14);
+    DrawLine(s, 538, 255, 538, 275, 14);
+    DrawLine(s, 430, 225, 458, 225, 14);
+    DrawLine(s, 458, 210, 458, 225, 14);
+    DrawLine(s, 430, 210, 430, 236, 14);
+    DrawLine(s, 420, 210, 430, 210, 14);
+    DrawLine(s, 515, 162, 515, 207, 14);
+    DrawLine(s, 540, 161, 575, 161, 14);
+    DrawLine(s, 575, 162, 575, 275, 14);
+    DrawLine(s, 535, 263, 538, 255, 14);
+    DrawLine(s, 541, 263, 538, 255, 14);
+    PrintAt(s, 14, 57, "R");
+    PrintAt(s, 19, 57, "R2");
+    PrintAt(s, 14, 62, "C");
+    PrintAt(s, 11, 66, "C");
+    PrintAt(s, 13, 68, "R");
+    PrintAt(s, 17, 74, "E out");
+    PrintAt(s, 16, 49, "E in");
+    PrintAt(s, 18, 68, "RF");
+    PrintAt(s, 20, 62, "R1");
+    InputMarks(s, 516, 214, 230, 2, 11);
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a0", "c1", "s3", 150, 44);
+    DrawCapacitor(s, "a1", "c2", "s4", 150, 12);
+    DrawResistor(s, "a1", "c2", "s2", 63, 47);
+    DrawCapacitor(s, "a1", "c2", "s4", 100, 47);
+    DrawResistor(s, "a0", "c2", "s2", 140, 80);
+    DrawResistor(s, "a1", "c2", "s2", 140, 25);
+    DrawResistor(s, "a1", "c2", "s2", 83, 72);
+    DrawResistor(s, "a1", "c2", "s2", 140, 80);
+    DrawGround(s, "c2", 140, 110);
+    DrawLine(s, 115, 47, 149, 47, 2);
+    DrawLine(s, 83, 50, 80, 54, 2);
+    DrawLine(s, 83, 50, 86, 54, 2);
+    DrawLine(s, 165, 59, 200, 59, 2);
+    DrawLine(s, 120, 72, 149, 72, 2);
+    DrawLine(s, 140, 72, 140, 80, 2);
+    DrawLine(s, 163, 92, 177, 92, 2);
+    DrawLine(s, 163, 83, 163, 92, 2);
+    DrawLine(s, 63, 60, 83, 60, 2);
+    DrawLine(s, 83, 51, 83, 72, 2);
+    DrawLine(s, 63, 47, 63, 60, 2);
+    DrawLine(s, 53, 47, 63, 47, 2);
+    DrawLine(s, 165, 12, 177, 12, 2);
+    DrawLine(s, 140, 12, 140, 47, 2);
+    DrawLine(s, 140, 12, 150, 12, 2);
+    DrawLine(s, 177, 12, 177, 92, 2);
+    DrawLine(s, 160, 87, 163, 83, 2);
+    DrawLine(s, 166, 87, 163, 83, 2);
+    PrintAt(s, 5, 11, "R");
+    PrintAt(s, 11, 13, "R2");
+    PrintAt(s, 5, 14, "C");
+    PrintAt(s, 3, 19, "C");
+    PrintAt(s, 5, 21, "R");
+    PrintAt(s, 8, 28, "E out");
+    PrintAt(s, 6, 2, "E in");
+    PrintAt(s, 10, 21, "RF");
+    PrintAt(s, 12, 16, "R1");
+    InputMarks(s, 141, 50, 67, 1, 2);
+  }
+}
+
+// The twin tee between input and output: R1, R2 and C3 above, C1, C2 and
+// the R7-R8 leg below; the op-amp multiplies C3 through R3 to R6 and drives
+// the common point of both tees.
+void DrawTwinTeeSchematic(Session& s) {
+  if (IsEga(s)) {
+    DrawOpAmp(s, "a2", "c15", "s4", 503, 245);
+    DrawCapacitor(s, "a1", "c14", "s4", 391, 270);  // C1
+    DrawCapacitor(s, "a1", "c14", "s4", 535, 270);  // C2
+    DrawCapacitor(s, "a0", "c14", "s4", 433, 131);  // C3
+    DrawCapacitor(s, "a0", "c14", "s4", 445, 280);  // C4
+    DrawResistor(s, "a0", "c14", "s2", 475, 300);   // R8
+    DrawResistor(s, "a0", "c14", "s2", 475, 270);   // R7
+    DrawResistor(s, "a0", "c14", "s2", 475, 146);   // R6
+    DrawResistor(s, "a0", "c14", "s2", 515, 130);   // R5
+    DrawResistor(s, "a1", "c14", "s2", 433, 176);   // R3
+    DrawResistor(s, "a1", "c14", "s2", 474, 176);   // R4
+    DrawResistor(s, "a1", "c14", "s2", 391, 130);   // R1
+    DrawResistor(s, "a1", "c14", "s2", 515, 130);   // R2
+    DrawGround(s, "c14", 475, 340);
+    DrawGround(s, "c14", 515, 255);
+    DrawGround(s, "c14", 495, 165);
+    // Input and output rails.
+    DrawLine(s, 350, 270, 391, 270, 14);
+    DrawLine(s, 385, 130, 385, 270, 14);
+    DrawLine(s, 385, 130, 391, 130, 14);
+    DrawLine(s, 555, 130, 555, 270, 14);
+    DrawLine(s, 552, 270, 600, 270, 14);
+    // Upper tee: R1 and R2 meet above C3.
+    DrawLine(s, 431, 130, 515, 130, 14);
+    DrawLine(s, 433, 130, 433, 131, 14);
+    DrawLine(s, 433, 145, 433, 176, 14);
+    // Lower tee: C1 and C2 meet above the R7-R8 leg and C4.
+    DrawLine(s, 408, 270, 535, 270, 14);
+    DrawLine(s, 445, 270, 445, 280, 14);
+    DrawLine(s, 445, 294, 445, 340, 14);
+    DrawLine(s, 445, 340, 475, 340, 14);
+    DrawLine(s, 475, 330, 475, 340, 14);
+    // Wiper of R8 and the op-amp's output to the common point.
+    DrawLine(s, 476, 310, 483, 307, 14);
+    DrawLine(s, 476, 310, 483, 313, 14);
+    DrawLine(s, 476, 310, 492, 310, 14);
+    DrawLine(s, 492, 225, 492, 310, 14);
+    DrawLine(s, 483, 225, 492, 225, 14);
+    // The multiplier: R5 from the upper tee, R4 and R6 to the inputs.
+    DrawLine(s, 515, 160, 520, 160, 14);
+    DrawLine(s, 520, 160, 520, 215, 14);
+    DrawLine(s, 503, 215, 520, 215, 14);
+    DrawLine(s, 514, 176, 514, 190, 14);
+    DrawLine(s, 514, 190, 530, 190, 14);
+    DrawLine(s, 530, 190, 530, 235, 14);
+    DrawLine(s, 503, 235, 530, 235, 14);
+    DrawLine(s, 515, 235, 515, 255, 14);
+    DrawLine(s, 475, 146, 475, 140, 14);
+    DrawLine(s, 475, 140, 495, 140, 14);
+    DrawLine(s, 495, 140, 495, 165, 14);
+    DrawLine(s, 477, 156, 484, 153, 14);
+    DrawLine(s, 477, 156, 484, 159, 14);
+    DrawLine(s, 477, 156, 490, 156, 14);
+    DrawLine(s, 490, 156, 490, 176, 14);
+    InputMarks(s, 507, 215, 235, 3, 11);
+    PrintAt(s, 9, 51, "R1");
+    PrintAt(s, 9, 66, "R2");
+    PrintAt(s, 11, 51, "C3");
+    PrintAt(s, 19, 51, "C1");
+    PrintAt(s, 21, 52, "C4");
+    PrintAt(s, 19, 71, "E out");
+    PrintAt(s, 19, 44, " E in");
+    PrintAt(s, 19, 67, "C2");
+    PrintAt(s, 21, 62, "R7");
+    PrintAt(s, 23, 65, "R8");
+    PrintAt(s, 11, 66, "R5");
+    PrintAt(s, 12, 57, "R6");
+    PrintAt(s, 14, 57, "R3");
+    PrintAt(s, 14, 62, "R4");
+  } else if (IsCga(s)) {
+    DrawOpAmp(s, "a2", "c1", "s3", 178, 85);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void WienBridgeNotch(Session& s) {
+  StartPage(s, 30, "Wien Bridge Notch Filters",
+            {"In applications requiring deep notches and high Qs, a Wien bridge filter",
+             "is a good choice Its design is simple. Since it has few frequency determining ",
+             "components, it is easy to adjust the desired notch frequency.", "",
+             "Qs with the Wien bridge filter are higher than those for twin tee filters",
+             "because there is no need for critical balancing between two parallel branch ",
+             "networks. Tuning is simple because there is no interaction between null and",
+             "frequency determining components. "});
+  if (IsEga(s)) DrawWienBridgeSchematic(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Wien Bridge Notch Filters");
+    DrawWienBridgeSchematic(s);
+    s.con.Locate(16, 1);
+    PrintLines(s, {" This program designs Wien bridge", " notch filters."});
+  } else {
+    ClearRows(s, 16, 23);
+  }
+  s.con.PrintLine();
+  Single tolerance = 0, f0 = 0, bw = 0;
+  InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+  for (;;) {
+    InputHere(s, 7, " Enter center frequency (hz): ", f0);
+    InputHere(s, 7, " Enter bandwidth (hz): ", bw);
+    if (!BandwidthTooWide(f0, bw)) break;
+    ClearRows(s, 16, 23);
+    s.con.Bell();
+    s.con.PrintLine(" Bandwidth must be less than");
+    s.con.Bell();
+    s.con.PrintLine(" 1/2 the center frequency");
+    s.con.Bell();
+    s.con.PrintLine();
+  }
+  const Single m = Store(static_cast<double>(bw) / f0);
+
+  ClearRows(s, 16, 23);
+  PrintLines(s, {" Enter R1 in the range of 100 Kilohms", " to 1 Megohm.", "", " Your application requires a value"});
+  s.con.PrintLine(std::string(" near the ") + WienBridgeRangeEnd(m) + " end of the range.");
+  s.con.PrintLine();
+  Single r1 = 0;
+  InputHere(s, 5, " Enter R1 (Kilohms): ", r1);
+  r1 = Store(r1 * 1000.0);
+
+  const Single suggested = WienBridgeSuggestedCap(f0);
+  ClearRows(s, 16, 23);
+  s.con.PrintLine(" The value for C should be close");
+  PrintValue(s, " to", Store(Int(suggested * 10000000000.0 + 0.5f) / 10), "Nanofarad.");
+  s.con.PrintLine();
+  Single c = 0;
+  InputHere(s, 5, " Enter the nearest standard value: ", c);
+  c = Store(c * 1E-09);
+
+  const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
+  const Single r1k = NearestStandard(Store(r1 / 1000.0), tolerance);
+  const Single r2k = NearestStandard(Store(d.r2 / 1000.0), tolerance);
+  const Single rfk = NearestStandard(Store(d.rf / 1000.0), tolerance);
+  const Single rk = NearestStandard(Store(d.r / 1000.0), tolerance);
+  c = Store(Int(c * 10000000000.0 + 0.5f) / 10);
+
+  ClearRows(s, 16, 23);
+  PrintValue(s, " Center frequency =", f0, "hz");
+  PrintValue(s, " Notch bandwidth =", bw, "hz");
+  PrintValue(s, " R1 = ", r1k, " Kilohms");
+  PrintValue(s, " R2 = ", r2k, " Kilohms");
+  PrintValue(s, " RF = ", rfk, " Kilohms");
+  PrintValue(s, " R  = ", rk, " Kilohms");
+  PrintValue(s, " C  =", c, " Nanofarads");
+  WaitForMenu(s);
+}
+
+namespace {
+
+// Waits for Y (true) or N (false), either case; other keys do nothing.
+bool YesOrNo(Session& s) {
+  for (;;) {
+    const std::string key = s.con.WaitKey();
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n") return false;
+  }
+}
+
+}  // namespace
+
+void TwinTeeNotch(Session& s) {
+  for (;;) {
+    StartPage(s, 30, "Twin Tee Notch Filters",
+              {"Twin tee filters are generally inconvenient to work with because they are",
+               "difficult to adjust. Normal variable capacitors have values too low for use",
+               "below 5 kHz, and fixed capacitors limit adjustment flexibility. This circuit ",
+               "overcomes these problems by using a capacitance multiplier in which the",
+               "effective capacitance can be adjusted with a potentiometer. The op amp should",
+               "be a FET, at high frequencies C4 is needed to make the pass-frequency more",
+               "uniform. The circuit can be adjusted to achieve", "a rejection of more than 70 dB."});
+    if (IsEga(s)) DrawTwinTeeSchematic(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " Twin Tee Notch Filters");
+      DrawTwinTeeSchematic(s);
+      ClearRows(s, 14, 23);
+      PrintLines(s, {" This program calculates the components", " for a Twin-Tee notch filter. You supply",
+                     " the frequency of the notch and a value", " capacitors C1 and C2", ""});
+    } else {
+      ClearRows(s, 14, 23);
+    }
+    Single tolerance = 0, f0 = 0;
+    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputHere(s, 5, " Enter notch frequency (hz): ", f0);
+
+    for (;;) {
+      Single cap = 0;
+      InputHere(s, 5, " Capacitance for C1 - C2 (ufd): ", cap);
+      TwinTeeDesign d = TwinTeeFormulas(f0, cap);
+
+      ClearRows(s, 14, 23);
+      PrintValue(s, " For a notch frequency of", f0, "hz");
+      PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
+      s.con.PrintLine(" the component values are:");
+      if (d.Buildable()) {
+        for (int u = 1; u <= 8; ++u) d.r[u] = NearestStandard(d.r[u], tolerance);
+        const struct {
+          int row, col, index;
+          const char* label;
+        } resistors[] = {{17, 1, 1, " R1 & R2="}, {18, 1, 3, " R3 & R4="}, {19, 1, 5, "      R5="},
+                         {20, 1, 6, "      R6="}, {21, 1, 7, "      R7="}, {17, 21, 8, "      R8="}};
+        for (const auto& line : resistors) {
+          s.con.Locate(line.row, line.col);
+          PrintValue(s, line.label, d.r[line.index], d.unit);
+        }
+        const struct {
+          int row, index;
+          const char* label;
+        } capacitors[] = {{18, 1, " C1 & C2="}, {19, 3, "      C3="}, {20, 4, "      C4="}};
+        for (const auto& line : capacitors) {
+          Single value = d.c[line.index];
+          std::string unit;
+          CapUnits(value, unit);
+          s.con.Locate(line.row, 21);
+          PrintValue(s, line.label, value, unit);
+        }
+      } else {
+        // Below half an ohm every resistor of the table would round to 0.
+        s.con.Bell();
+        s.con.Color(14);
+        PrintLines(s, {" The resistors would be less than one", " Ohm: choose a smaller capacitance."});
+        s.con.Color(15);
+      }
+      s.con.Locate(22, 1);
+      s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
+      if (YesOrNo(s)) continue;
+      ClearRows(s, 22, 22);
+      s.con.PrintLine(" Change the notch frequency (y/n)?");
+      if (YesOrNo(s)) break;
+      return;
+    }
+  }
+}

@@ -1,0 +1,96 @@
+#include "active/page.h"
+
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+
+void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
+  const Single micro = Store(c1Farads * 1000000.0);
+  if (Int(micro + 0.5f) < 1) {
+    shown = Store(Int(micro * 1000.0 + 0.5f));
+    unit = "Nanofarads";
+  } else {
+    shown = Store(Int(micro + 0.5f));
+    unit = "Microfarads";
+  }
+}
+
+void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit) {
+  const bool c1Micro = c1Unit == "Microfarads";
+  c2Unit = (c2 >= 1000 || c1Micro) ? "Microfarads" : "Nanofarads";
+  if (c2 >= 1000 && !c1Micro) c2 = Store(Int(c2 / 100.0 + 0.5f) / 10);
+}
+
+void KilohmsOrOhms(Single& value, std::string& unit) {
+  const Single k = Store(value / 1000.0);
+  if (k < 1) {
+    unit = "Ohms";
+  } else {
+    value = k;
+    unit = "Kilohms";
+  }
+}
+
+void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines) {
+  if (IsCga(s) && s.con.screen().mode == ScreenMode::Cga) SetTextScreen(s);
+  s.con.Cls();
+  s.con.Locate(1, titleColumn);
+  s.con.PrintLine(title);
+  PrintLines(s, lines);
+}
+
+void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
+  PressAnyKeyToContinue(s);
+  SetCgaDrawingScreen(s);
+  s.con.Locate(1, 1);
+  s.con.PrintLine(shortTitle);
+}
+
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) s.con.PrintLine(line);
+}
+
+void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
+  s.con.Print(label);
+  s.con.PrintNumber(value);
+  s.con.PrintLine(unit);
+}
+
+void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit) {
+  s.con.Print(letter);
+  s.con.PrintNumber(k);
+  s.con.Print("=");
+  s.con.PrintNumber(value);
+  s.con.PrintLine(unit);
+}
+
+int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
+
+void InputHere(Session& s, int width, std::string_view prompt, Single& value) {
+  InputNumber(s, CursorRow(s), width, prompt, value);
+}
+
+void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
+  s.con.Locate(row, 1);
+  s.con.Print(prompt);
+  EditLine(s, width, "", value);
+  s.con.PrintLine();
+}
+
+void WaitForMenu(Session& s) { WaitAnyKey(s, " Any key to return to Active Filter Menu"); }
+
+void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour) {
+  DrawLine(s, x, yMinus, x + 2 * h, yMinus, colour);
+  DrawLine(s, x, yPlus, x + 2 * h, yPlus, colour);
+  DrawLine(s, x + h, yPlus - h, x + h, yPlus + h, colour);
+}
+
+void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines) {
+  ClearRows(s, row, 23);
+  s.con.Bell();
+  s.con.Color(14);
+  PrintLines(s, lines);
+  s.con.Color(15);
+  s.con.PrintLine(" Press any key to start over");
+  s.con.WaitKey();
+}
