@@ -207,60 +207,67 @@ void DrawStateVariableSchematic(Session& s) {
     PrintAt(s, 16, 46, " E in");
     PrintAt(s, 16, 76, "E out");
   } else if (IsCga(s)) {
-    DrawOpAmp(s, "a0", "c1", "s3", 100, 44);   // summing amplifier
-    DrawOpAmp(s, "a0", "c1", "s3", 190, 50);   // first integrator
-    DrawOpAmp(s, "a2", "c1", "s3", 160, 36);   // second integrator
-    DrawResistor(s, "a1", "c2", "s2", 56, 50);   // R1
-    DrawResistor(s, "a1", "c2", "s2", 100, 21);  // R2, from the low-pass output
-    DrawResistor(s, "a1", "c2", "s2", 100, 39);  // R2, feedback
-    DrawResistor(s, "a1", "c2", "s2", 145, 59);  // R3 into the first integrator
-    DrawResistor(s, "a1", "c2", "s2", 170, 12);  // R3 into the second integrator
-    DrawResistor(s, "a1", "c2", "s2", 80, 80);   // R4
-    DrawResistor(s, "a0", "c2", "s2", 80, 80);   // R5
-    DrawCapacitor(s, "a1", "c2", "s4", 138, 12);  // C1
-    DrawCapacitor(s, "a1", "c2", "s4", 200, 36);  // C2
-    DrawGround(s, "c2", 170, 36);
-    DrawGround(s, "c2", 182, 82);
-    DrawGround(s, "c2", 80, 111);
-    // Summing node.
-    DrawLine(s, 96, 21, 100, 21, 2);
-    DrawLine(s, 96, 21, 96, 50, 2);
-    DrawLine(s, 88, 50, 99, 50, 2);
-    DrawLine(s, 132, 21, 145, 21, 2);
-    DrawLine(s, 132, 39, 140, 39, 2);
-    DrawLine(s, 140, 39, 140, 59, 2);
-    DrawLine(s, 115, 59, 145, 59, 2);
-    // Second integrator.
-    DrawLine(s, 134, 12, 138, 12, 2);
-    DrawLine(s, 134, 12, 134, 21, 2);
-    DrawLine(s, 154, 12, 170, 12, 2);
-    DrawLine(s, 161, 12, 161, 13, 2);
-    DrawLine(s, 161, 13, 161, 14, 2);
-    DrawLine(s, 161, 31, 170, 31, 2);
-    DrawLine(s, 170, 31, 170, 36, 2);
-    // First integrator.
-    DrawLine(s, 177, 36, 200, 36, 2);
-    DrawLine(s, 177, 36, 177, 59, 2);
-    DrawLine(s, 216, 36, 225, 36, 2);
-    DrawLine(s, 182, 74, 189, 74, 2);
-    DrawLine(s, 182, 74, 182, 82, 2);
-    // Band-pass output, to R3 and R4.
-    DrawLine(s, 205, 65, 250, 65, 2);
-    DrawLine(s, 225, 12, 225, 92, 2);
-    DrawLine(s, 202, 12, 225, 12, 2);
-    DrawLine(s, 112, 80, 225, 92, 0);
-    DrawLine(s, 80, 68, 99, 68, 2);
-    DrawLine(s, 80, 68, 80, 80, 2);
-    InputMarks(s, 91, 45, 63, 1, 3);
-    PrintAt(s, 5, 8, "R1");
-    PrintAt(s, 2, 14, "R2");
-    PrintAt(s, 2, 18, "C1");
-    PrintAt(s, 4, 14, "R2");
-    PrintAt(s, 7, 20, "R3");
-    PrintAt(s, 11, 14, "R4");
-    PrintAt(s, 3, 23, "R3");
-    PrintAt(s, 4, 26, "C2");
-    PrintAt(s, 11, 8, "R5");
+    // The same circuit, the three amplifiers in a row: summing amplifier,
+    // band-pass integrator, low-pass integrator.
+    DrawOpAmp(s, "a0", "c1", "s3", 70, 32);
+    DrawOpAmp(s, "a0", "c1", "s3", 140, 36);
+    DrawOpAmp(s, "a0", "c1", "s3", 210, 40);
+    DrawResistor(s, "a1", "c2", "s2", 34, 38);    // R1
+    DrawResistor(s, "a1", "c2", "s2", 104, 12);   // R2, from the low-pass output
+    DrawResistor(s, "a1", "c2", "s2", 66, 28);    // R2, feedback
+    DrawResistor(s, "a1", "c2", "s2", 100, 42);   // R3 into the band-pass integrator
+    DrawResistor(s, "a1", "c2", "s2", 172, 46);   // R3 into the low-pass integrator
+    DrawResistor(s, "a1", "c2", "s2", 98, 80);    // R4
+    DrawResistor(s, "a0", "c2", "s2", 50, 56);    // R5
+    DrawCapacitor(s, "a1", "c2", "s4", 200, 32);  // C1
+    DrawCapacitor(s, "a1", "c2", "s4", 136, 28);  // C2
+    DrawGround(s, "c2", 132, 66);
+    DrawGround(s, "c2", 204, 70);
+    DrawGround(s, "c2", 50, 87);
+    // Summing node: R1, both R2.
+    DrawLine(s, 66, 12, 66, 38, 2);
+    DrawLine(s, 66, 38, 69, 38, 2);
+    DrawLine(s, 66, 12, 104, 12, 2);
+    DrawLine(s, 98, 28, 98, 47, 2);
+    DrawLine(s, 85, 47, 100, 47, 2);
+    DrawLine(s, 100, 47, 100, 42, 2);
+    // Band-pass integrator.
+    DrawLine(s, 132, 42, 139, 42, 2);
+    DrawLine(s, 136, 28, 136, 42, 2);
+    DrawLine(s, 152, 28, 162, 28, 2);
+    DrawLine(s, 162, 28, 162, 80, 2);
+    DrawLine(s, 155, 51, 170, 51, 2);
+    DrawLine(s, 132, 60, 139, 60, 2);
+    DrawLine(s, 132, 60, 132, 66, 2);
+    // Low-pass integrator and its output back to R2.
+    DrawLine(s, 170, 51, 170, 46, 2);
+    DrawLine(s, 170, 46, 172, 46, 2);
+    DrawLine(s, 204, 46, 209, 46, 2);
+    DrawLine(s, 200, 32, 200, 46, 2);
+    DrawLine(s, 216, 32, 232, 32, 2);
+    DrawLine(s, 232, 12, 232, 55, 2);
+    DrawLine(s, 225, 55, 232, 55, 2);
+    DrawLine(s, 136, 12, 232, 12, 2);
+    DrawLine(s, 204, 64, 209, 64, 2);
+    DrawLine(s, 204, 64, 204, 70, 2);
+    // Band-pass output, and through R4 to the plus input with R5.
+    DrawLine(s, 130, 80, 162, 80, 2);
+    DrawLine(s, 162, 76, 254, 76, 2);
+    DrawLine(s, 56, 80, 98, 80, 2);
+    DrawLine(s, 56, 56, 56, 80, 2);
+    DrawLine(s, 50, 56, 69, 56, 2);
+    InputMarks(s, 61, 33, 51, 1, 3);
+    InputMarks(s, 128, 37, 55, 1, 3);
+    InputMarks(s, 203, 41, 59, 1, 3);
+    PrintAt(s, 4, 5, "R1");
+    PrintAt(s, 3, 15, "R2");
+    PrintAt(s, 3, 26, "C1");
+    PrintAt(s, 3, 10, "R2");
+    PrintAt(s, 7, 14, "R3");
+    PrintAt(s, 9, 14, "R4");
+    PrintAt(s, 5, 23, "R3");
+    PrintAt(s, 3, 18, "C2");
+    PrintAt(s, 10, 3, "R5");
     PrintAt(s, 6, 1, " E in");
     PrintAt(s, 9, 33, "E out");
   }

@@ -221,10 +221,8 @@ void DrawButterworthThompsonSchematic(Session& s) {
     DrawLine(s, 441, 235, 441, 245, 14);
     DrawLine(s, 490, 202, 497, 202, 14);
     DrawLine(s, 497, 202, 497, 212, 14);
-    DrawLine(s, 490, 180, 490, 168, 14);
-    DrawLine(s, 490, 168, 535, 168, 14);
     DrawLine(s, 503, 180, 535, 180, 14);
-    DrawLine(s, 535, 168, 535, 252, 14);
+    DrawLine(s, 535, 180, 535, 252, 14);
     DrawLine(s, 520, 224, 535, 224, 14);
     DrawLine(s, 535, 252, 590, 252, 14);
     InputMarks(s, 492, 208, 229, 2, 11);

@@ -175,36 +175,36 @@ void DrawTwinTeeSchematic(Session& s) {
     DrawLine(s, 552, 270, 600, 270, 14);
     // Upper tee: R1 and R2 meet above C3.
     DrawLine(s, 431, 130, 515, 130, 14);
-    DrawLine(s, 433, 130, 433, 131, 14);
     DrawLine(s, 433, 145, 433, 176, 14);
-    // Lower tee: C1 and C2 meet above the R7-R8 leg and C4.
+    // Lower tee: C1 and C2 meet above C4 and the R7-R8 leg, R8 set by its
+    // wiper.
     DrawLine(s, 408, 270, 535, 270, 14);
     DrawLine(s, 445, 270, 445, 280, 14);
     DrawLine(s, 445, 294, 445, 340, 14);
-    DrawLine(s, 445, 340, 475, 340, 14);
+    DrawLine(s, 445, 340, 488, 340, 14);
     DrawLine(s, 475, 330, 475, 340, 14);
-    // Wiper of R8 and the op-amp's output to the common point.
     DrawLine(s, 476, 310, 483, 307, 14);
     DrawLine(s, 476, 310, 483, 313, 14);
-    DrawLine(s, 476, 310, 492, 310, 14);
-    DrawLine(s, 492, 225, 492, 310, 14);
-    DrawLine(s, 483, 225, 492, 225, 14);
-    // The multiplier: R5 from the upper tee, R4 and R6 to the inputs.
-    DrawLine(s, 515, 160, 520, 160, 14);
-    DrawLine(s, 520, 160, 520, 215, 14);
-    DrawLine(s, 503, 215, 520, 215, 14);
-    DrawLine(s, 514, 176, 514, 190, 14);
-    DrawLine(s, 514, 190, 530, 190, 14);
-    DrawLine(s, 530, 190, 530, 235, 14);
-    DrawLine(s, 503, 235, 530, 235, 14);
-    DrawLine(s, 515, 235, 515, 255, 14);
+    DrawLine(s, 476, 310, 488, 310, 14);
+    DrawLine(s, 488, 310, 488, 340, 14);
+    // The multiplier: the op-amp drives the foot of C3 through R3 and R4,
+    // R6 (set by its wiper) from their junction to ground, R5 from the
+    // upper tee to the minus input.
+    DrawLine(s, 433, 176, 433, 225, 14);
+    DrawLine(s, 433, 225, 483, 225, 14);
+    DrawLine(s, 515, 160, 515, 176, 14);
+    DrawLine(s, 514, 176, 525, 176, 14);
+    DrawLine(s, 525, 176, 525, 211, 14);
+    DrawLine(s, 503, 211, 525, 211, 14);
+    DrawLine(s, 503, 239, 515, 239, 14);
+    DrawLine(s, 515, 239, 515, 255, 14);
     DrawLine(s, 475, 146, 475, 140, 14);
-    DrawLine(s, 475, 140, 495, 140, 14);
-    DrawLine(s, 495, 140, 495, 165, 14);
+    DrawLine(s, 475, 140, 488, 140, 14);
+    DrawLine(s, 488, 140, 488, 156, 14);
     DrawLine(s, 477, 156, 484, 153, 14);
     DrawLine(s, 477, 156, 484, 159, 14);
-    DrawLine(s, 477, 156, 490, 156, 14);
-    DrawLine(s, 490, 156, 490, 176, 14);
+    DrawLine(s, 477, 156, 495, 156, 14);
+    DrawLine(s, 495, 156, 495, 165, 14);
     InputMarks(s, 507, 215, 235, 3, 11);
     PrintAt(s, 9, 51, "R1");
     PrintAt(s, 9, 66, "R2");
@@ -222,6 +222,73 @@ void DrawTwinTeeSchematic(Session& s) {
     PrintAt(s, 14, 62, "R4");
   } else if (IsCga(s)) {
     DrawOpAmp(s, "a2", "c1", "s3", 178, 85);
+    DrawCapacitor(s, "a1", "c2", "s4", 40, 43);  // C1
+    DrawCapacitor(s, "a1", "c2", "s4", 88, 43);  // C2
+    DrawCapacitor(s, "a0", "c2", "s4", 78, 20);  // C3
+    DrawCapacitor(s, "a0", "c2", "s4", 62, 58);  // C4
+    DrawResistor(s, "a1", "c2", "s2", 40, 20);   // R1
+    DrawResistor(s, "a1", "c2", "s2", 80, 12);   // R2
+    DrawResistor(s, "a1", "c2", "s2", 140, 52);  // R3
+    DrawResistor(s, "a1", "c2", "s2", 172, 52);  // R4
+    DrawResistor(s, "a0", "c2", "s2", 148, 14);  // R5
+    DrawResistor(s, "a0", "c2", "s2", 172, 22);  // R6
+    DrawResistor(s, "a1", "c2", "s2", 76, 67);   // R7
+    DrawResistor(s, "a1", "c2", "s2", 76, 82);   // R8
+    DrawGround(s, "c2", 76, 92);
+    DrawGround(s, "c2", 186, 38);
+    DrawGround(s, "c2", 190, 86);
+    // The twin tee, input rail to output rail.
+    DrawLine(s, 40, 20, 40, 43, 2);
+    DrawLine(s, 72, 20, 78, 20, 2);
+    DrawLine(s, 78, 12, 78, 20, 2);
+    DrawLine(s, 78, 12, 80, 12, 2);
+    DrawLine(s, 56, 43, 88, 43, 2);
+    DrawLine(s, 62, 43, 62, 58, 2);
+    DrawLine(s, 62, 72, 62, 90, 2);
+    DrawLine(s, 76, 43, 76, 67, 2);
+    DrawLine(s, 108, 67, 108, 82, 2);
+    DrawLine(s, 76, 82, 76, 92, 2);
+    DrawLine(s, 62, 90, 92, 90, 2);
+    DrawLine(s, 92, 86, 90, 89, 2);
+    DrawLine(s, 92, 86, 94, 89, 2);
+    DrawLine(s, 92, 86, 92, 90, 2);
+    DrawLine(s, 112, 12, 116, 12, 2);
+    DrawLine(s, 116, 12, 116, 84, 2);
+    DrawLine(s, 104, 43, 116, 43, 2);
+    // The multiplier, in colour 1 where it crosses the tee.
+    DrawLine(s, 78, 34, 78, 36, 1);
+    DrawLine(s, 78, 36, 136, 36, 1);
+    DrawLine(s, 136, 36, 136, 70, 1);
+    DrawLine(s, 136, 70, 163, 70, 1);
+    DrawLine(s, 136, 52, 140, 52, 1);
+    DrawLine(s, 116, 14, 148, 14, 1);
+    DrawLine(s, 148, 44, 148, 48, 1);
+    DrawLine(s, 136, 48, 148, 48, 1);
+    DrawLine(s, 204, 52, 204, 61, 1);
+    DrawLine(s, 178, 61, 204, 61, 1);
+    DrawLine(s, 172, 22, 172, 18, 1);
+    DrawLine(s, 172, 18, 186, 18, 1);
+    DrawLine(s, 186, 18, 186, 38, 1);
+    DrawLine(s, 174, 32, 177, 30, 2);
+    DrawLine(s, 174, 32, 177, 34, 2);
+    DrawLine(s, 174, 32, 186, 32, 1);
+    DrawLine(s, 178, 79, 190, 79, 1);
+    DrawLine(s, 190, 79, 190, 86, 1);
+    InputMarks(s, 181, 64, 76, 1, 2);
+    PrintAt(s, 2, 7, "R1");
+    PrintAt(s, 3, 13, "R2");
+    PrintAt(s, 4, 8, "C3");
+    PrintAt(s, 7, 5, "C1");
+    PrintAt(s, 9, 5, "C4");
+    PrintAt(s, 12, 14, "E out");
+    PrintAt(s, 5, 1, " E in");
+    PrintAt(s, 7, 12, "C2");
+    PrintAt(s, 8, 12, "R7");
+    PrintAt(s, 10, 12, "R8");
+    PrintAt(s, 3, 20, "R5");
+    PrintAt(s, 5, 20, "R6");
+    PrintAt(s, 8, 20, "R3");
+    PrintAt(s, 9, 26, "R4");
   }
 }
 
