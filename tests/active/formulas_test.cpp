@@ -1,0 +1,232 @@
+// The active filter formulas on their own: the worked cases of each
+// calculator, the boundaries of its checks, and the entries that leave no
+// circuit to build.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "active/bandpass.h"
+#include "active/lowpass.h"
+#include "active/notch.h"
+#include "active/page.h"
+#include "toolkit/units.h"
+
+namespace {
+
+TEST(ActiveBandpassFormulas, TenPercentBandwidthGivesTheSameR4AndR5ForEveryC1) {
+  for (int i = 1; i <= 9; ++i) {
+    const ActiveBandpassDesign d = ActiveBandpassFormulas(1000, 100, StandardC1Values[i]);
+    EXPECT_FLOAT_EQ(d.q, 10);
+    EXPECT_NEAR(d.k, 2.1312, 1e-5);
+    Single r[6];
+    std::string units[6];
+    for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
+    ResUnits(4, r, units);
+    ResUnits(5, r, units);
+    EXPECT_EQ(Int(r[4] + 0.5f), 53) << i;
+    EXPECT_EQ(Int(r[5] + 0.5f), 47) << i;
+    EXPECT_EQ(units[4], "KilOhms");
+    EXPECT_EQ(units[5], "KilOhms");
+  }
+  const ActiveBandpassDesign d = ActiveBandpassFormulas(1000, 100, StandardC1Values[2]);
+  EXPECT_NEAR(d.r[2], 10605, 1);
+  EXPECT_NEAR(d.r[1], 31815, 2);
+  EXPECT_NEAR(d.r[3], 63694, 2);
+}
+
+TEST(ActiveBandpassFormulas, BandwidthMustStayBelowHalfTheCenterFrequency) {
+  EXPECT_TRUE(BandwidthTooWide(1000, 500));
+  EXPECT_FALSE(BandwidthTooWide(1000, 499));
+  EXPECT_TRUE(BandwidthTooWide(1000, 2000));
+}
+
+TEST(CapacitorShownAs, C1AndHalfOfItWithTheirUnitWords) {
+  struct Case {
+    int i;
+    Single c1;
+    const char* c1Unit;
+    Single c2;
+    const char* c2Unit;
+  };
+  const Case cases[] = {{1, 1, "Nanofarads", 0.5f, "Nanofarads"},
+                        {7, 470, "Nanofarads", 235, "Nanofarads"},
+                        {8, 1, "Microfarads", 0.5f, "Microfarads"},
+                        {9, 10, "Microfarads", 5, "Microfarads"}};
+  for (const Case& c : cases) {
+    Single shown = 0, c2 = 0;
+    std::string unit, unit2;
+    FirstCapShown(StandardC1Values[c.i], shown, unit);
+    EXPECT_FLOAT_EQ(shown, c.c1) << c.i;
+    EXPECT_EQ(unit, c.c1Unit) << c.i;
+    c2 = Store(shown * 0.5);
+    SecondCapUnits(c2, unit, unit2);
+    EXPECT_FLOAT_EQ(c2, c.c2) << c.i;
+    EXPECT_EQ(unit2, c.c2Unit) << c.i;
+  }
+}
+
+TEST(CapacitorShownAs, ThousandNanofaradsBesideNanofaradsBecomeMicrofarads) {
+  Single c2 = 1410;  // gain 3 times 470 nF
+  std::string unit;
+  SecondCapUnits(c2, "Nanofarads", unit);
+  EXPECT_FLOAT_EQ(c2, 1.4f);
+  EXPECT_EQ(unit, "Microfarads");
+  c2 = 999;
+  SecondCapUnits(c2, "Nanofarads", unit);
+  EXPECT_FLOAT_EQ(c2, 999);
+  EXPECT_EQ(unit, "Nanofarads");
+}
+
+TEST(StateVariableFormulas, SuggestedCapacitorAndItsUnit) {
+  Single cs = StateVariableSuggestedCap(1000);
+  std::string unit;
+  CapUnits(cs, unit);
+  EXPECT_FLOAT_EQ(cs, 1.59f);
+  EXPECT_EQ(unit, "nfd");
+  EXPECT_NEAR(CapInFarads(1.5f, "nfd"), 1.5e-9, 1e-16);
+  EXPECT_NEAR(CapInFarads(1.5f, "ufd"), 1.5e-6, 1e-13);
+  EXPECT_NEAR(CapInFarads(15, "pfd"), 1.5e-11, 1e-18);
+}
+
+TEST(StateVariableFormulas, DesignWithinTheOpAmpBandwidth) {
+  const StateVariableDesign d = StateVariableFormulas(1e6f, 1000, 20, 10, 1.5e-9f);
+  EXPECT_NEAR(d.a, 10, 1e-5);
+  EXPECT_NEAR(d.r[1], 100000, 1);
+  EXPECT_NEAR(d.r[3], (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
+  EXPECT_NEAR(d.p, 40, 1e-5);
+  EXPECT_NEAR(d.n, 40 * 2 * 1000 / 1e6 + 1, 1e-5);
+  EXPECT_TRUE(d.Buildable());
+}
+
+TEST(StateVariableFormulas, TooFastForTheOpAmpLeavesNoCircuit) {
+  // Above the unity-gain bandwidth R3 turns negative; well below it, R5
+  // already does once 2 F0 / GBW outgrows 1 - 1/P.
+  EXPECT_LT(StateVariableFormulas(1e6f, 2e6f, 6, 5, 1e-9f).r[3], 0);
+  EXPECT_FALSE(StateVariableFormulas(1e6f, 2e6f, 6, 5, 1e-9f).Buildable());
+  const StateVariableDesign d = StateVariableFormulas(1e6f, 6e5f, 6, 5, 1e-9f);
+  EXPECT_GT(d.r[3], 0);
+  EXPECT_LT(d.r[5], 0);
+  EXPECT_FALSE(d.Buildable());
+}
+
+TEST(MultipleFeedbackFormulas, TransitionFrequencyAroundTheLimitOfA741) {
+  EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10001), 1000100);
+  EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10000), 1000000);
+  EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(1000), 16);
+}
+
+TEST(MultipleFeedbackFormulas, ResistorsForTheEnteredCapacitor) {
+  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(5, 6, 1000, 15);
+  const double r3 = 5 / (15e-9 * 1000 * 3.14159);
+  EXPECT_NEAR(d.r[3], r3, 0.5);
+  EXPECT_NEAR(d.r[1], r3 / (std::pow(10.0, 0.3) * 2), 0.5);
+  EXPECT_NEAR(d.r[2], 1 / ((r3 - 1 / d.r[1]) * std::pow(1000 * 6.28318 * 15e-9, 2)), 5);
+  EXPECT_TRUE(d.Buildable());
+}
+
+TEST(MultipleFeedbackFormulas, CapacitorSoLargeThatR3FallsBelowOneOverR1) {
+  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(1, 20, 1e6f, 99999);
+  EXPECT_LT(d.r[3] * d.r[1], 1);
+  EXPECT_LT(d.r[2], 0);
+  EXPECT_FALSE(d.Buildable());
+}
+
+TEST(WienBridgeFormulas, AdviceAndComponents) {
+  EXPECT_STREQ(WienBridgeRangeEnd(Store(100.0 / 1000)), "HIGH");
+  EXPECT_STREQ(WienBridgeRangeEnd(Store(101.0 / 1000)), "LOW");
+  EXPECT_FLOAT_EQ(Store(Int(WienBridgeSuggestedCap(1000) * 10000000000.0 + 0.5f) / 10), 15.9f);
+  const WienBridgeDesign d = WienBridgeFormulas(1000, 100, 470000, 15e-9f);
+  EXPECT_FLOAT_EQ(d.m, 0.1f);
+  EXPECT_NEAR(d.r2, 16207, 1);
+  EXPECT_NEAR(d.rf, 8246, 1);
+  EXPECT_NEAR(d.r, 1 / (15e-9 * 1000 * 6.28318), 1);
+}
+
+TEST(TwinTeeFormulas, KilohmTableBeforeStandardValues) {
+  const TwinTeeDesign d = TwinTeeFormulas(1000, 0.01f);
+  EXPECT_NEAR(d.rb, 22508, 1);
+  EXPECT_EQ(d.unit, "K Ohm");
+  const Single expected[] = {0, 23, 23, 230, 230, 2300, 34.5f, 4.6f, 2.3f};
+  for (int u = 1; u <= 8; ++u) EXPECT_FLOAT_EQ(d.r[u], expected[u]) << u;
+  EXPECT_NEAR(d.c[1], 0.01, 1e-8);
+  EXPECT_NEAR(d.c[3], 0.007, 1e-8);
+  EXPECT_NEAR(d.c[4], 0.0001, 1e-9);
+  EXPECT_TRUE(d.Buildable());
+}
+
+TEST(TwinTeeFormulas, BelowFiveHundredOhmsTheTableIsInOhms) {
+  const TwinTeeDesign d = TwinTeeFormulas(1000, 1);
+  EXPECT_EQ(d.unit, "Ohm");
+  EXPECT_FLOAT_EQ(d.r[1], 225);
+  EXPECT_FLOAT_EQ(d.r[5], 22500);
+  const TwinTeeDesign none = TwinTeeFormulas(99999, 99999);
+  EXPECT_FLOAT_EQ(none.r[1], 0);
+  EXPECT_FALSE(none.Buildable());
+}
+
+TEST(LowPass1Formulas, DefaultDriftAndTheSuggestions) {
+  const Single rmax = LowPass1MaxResistance(1E-08f, 0.001f);
+  EXPECT_NEAR(rmax, 100000, 0.02);
+  const Single w0 = LowPass1NaturalFrequency(1, 1000);
+  EXPECT_NEAR(w0, 6283.18, 0.001);
+  EXPECT_FLOAT_EQ(LowPass1SuggestedC1(rmax, w0, 1), 3.18f);
+  EXPECT_FLOAT_EQ(LowPass1SuggestedC2(1, Store(10 * 1E-09)), 10);
+  EXPECT_FLOAT_EQ(LowPass1SuggestedC2(0.1f, Store(33 * 1E-09)), 0.33f);
+}
+
+TEST(LowPass1Formulas, C2AbovePsiSquaredTimesC1HasNoRealRoot) {
+  // C1 = 3.296 nF rounds its suggestion up to 3.30, so 3.299 passes the
+  // suggestion but not the square root.
+  const Single c1 = Store(3.296 * 1E-09);
+  EXPECT_FLOAT_EQ(LowPass1SuggestedC2(1, c1), 3.3f);
+  EXPECT_TRUE(LowPass1RootNegative(1, c1, Store(3.299 * 1E-09)));
+  EXPECT_FALSE(LowPass1RootNegative(1, c1, Store(3.2 * 1E-09)));
+  EXPECT_FALSE(LowPass1RootNegative(1, c1, c1));
+}
+
+TEST(LowPass1Formulas, ResistorsAndTheirStandardValues) {
+  const Single c1 = Store(10 * 1E-09), c2 = Store(4.7 * 1E-09);
+  const LowPass1Design d = LowPass1Formulas(1, 6283.18f, c1, c2);
+  const double r1 = (std::sqrt(1 - 0.47) + 1) / (4.7e-9 * 6283.18);
+  EXPECT_NEAR(d.r1, r1, 1);
+  EXPECT_NEAR(d.r2, 1 / (4.7e-9 * 1e-8 * r1 * 6283.18 * 6283.18), 1);
+  EXPECT_FLOAT_EQ(LowPass1Standard(58222, 5), 56000);
+  EXPECT_FLOAT_EQ(LowPass1Standard(26040, 5), 27000);
+}
+
+TEST(LowPass2Formulas, ResistorsForGainAndDamping) {
+  const LowPass2Design d = LowPass2Formulas(3, 1000, 1.41f, StandardC1Values[2]);
+  const double w = 1e-8 * 6.28318 * 1000;
+  EXPECT_NEAR(d.w, w, 1e-8);
+  EXPECT_NEAR(d.r[1], 2 / (w * 1.41), 1);
+  EXPECT_NEAR(d.r[2], 1.41 / (w * 3 * 2), 1);
+  EXPECT_NEAR(d.r[3], 33333.3, 0.1);
+  EXPECT_NEAR(d.r[4], 66666.7, 0.1);
+}
+
+TEST(ButterworthThompsonFormulas, FirstDesignAndItsEvaluation) {
+  const ButterworthThompsonStart b = ButterworthThompsonFirst(1000, 1, 10000, 5);
+  EXPECT_FLOAT_EQ(b.r3, 10000);
+  EXPECT_FLOAT_EQ(b.rp, 5000);
+  EXPECT_FLOAT_EQ(b.c1Min, 31.83f);
+  const Single c1 = Store(33 * 1E-09);
+  const Single r2 = ButterworthThompsonR2(b.rp, 0, b.w, c1);
+  EXPECT_NEAR(r2, 5000 / (std::sqrt(2.0) * 6283.18 * 5000 * 33e-9 - 1), 1);
+  EXPECT_FLOAT_EQ(NearestStandard(r2, 5), 11000);
+  const Single c2s = ButterworthThompsonSuggestedC2(11000, 10000, b.w, c1);
+  EXPECT_NEAR(c2s, 1e13 / (11000 * 10000 * 6283.18 * 6283.18 * 33e-9) / 10000, 1e-3);
+  const ButterworthThompsonResult e = ButterworthThompsonEvaluate(11000, 10000, c1, Store(6.8 * 1E-09), 1);
+  EXPECT_NEAR(e.cornerFrequency, 1 / (6.2831853 * std::sqrt(11000 * 10000 * 33e-9 * 6.8e-9)), 0.01);
+  EXPECT_FLOAT_EQ(e.gain, 1);
+  const double q = std::pow(2 + 10000.0 / 11000, 2) * 11000 / (10000 * 33e-9) * 6.8e-9 - 2;
+  EXPECT_NEAR(e.mu, q, 0.011);
+}
+
+TEST(ButterworthThompsonFormulas, TooSmallAProductOfRpW0AndC1LeavesNoPositiveR2) {
+  // sqrt(MU + 2) x W x RP x C1 below 1 turns the divisor of R2 negative;
+  // exactly 1 would divide by zero.
+  EXPECT_LT(ButterworthThompsonR2(1000, 0, 1000, 1e-7f), 0);
+  EXPECT_GT(ButterworthThompsonR2(1000, 0, 1000, 1e-6f), 0);
+}
+
+}  // namespace
