@@ -1,0 +1,464 @@
+// The active filter pages typed through their entry fields: the refusals,
+// the tables, the loops over C1 and over the twin tee's questions, the
+// re-evaluation of the Butterworth-Thompson design, and the hand-back to
+// the launcher's active filter submenu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+Outcome RunActive(int code, std::string_view keys, VideoMode mode = 1) {
+  Bench bench(keys, mode, static_cast<SelectionCode>(code));
+  return bench.RunProgram(Program::Qoract);
+}
+
+// Ended by the calculator: the module stored 2 and started the launcher.
+void ExpectHandedBackToSubmenu(const Outcome& out) {
+  ASSERT_TRUE(out.handedTo.has_value()) << out.Text();
+  EXPECT_EQ(*out.handedTo, Program::Qorvex);
+  EXPECT_EQ(out.chain.selection, 2);
+}
+
+// Two results side by side, the second from column 21.
+std::string Columns(std::string left, std::string_view right) {
+  left.resize(20, ' ');
+  return left + std::string(right);
+}
+
+constexpr std::string_view kWaitAnyKey = " Any key to return to Active Filter Menu";
+
+// ---------------------------------------------------------------------------
+// Code 21
+
+constexpr std::string_view kBandpassInputs = "5{Enter}1000{Enter}100{Enter}";
+
+TEST(ActiveBandpassPage, BandwidthOfHalfTheCenterFrequencyIsRefusedWithThreeBells) {
+  const Outcome out = RunActive(21, "5{Enter}1000{Enter}500{Enter}");
+  EXPECT_TRUE(out.waitingForKey);
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(12), " Bandwidth must be less than");
+  EXPECT_EQ(out.Row(13), " 1/2 the center frequency");
+  EXPECT_EQ(out.Row(14), " Enter center frequency (hz): ________");
+  EXPECT_EQ(out.Row(21), "");
+}
+
+TEST(ActiveBandpassPage, FirstDesignTableForTenPercentBandwidth) {
+  const Outcome out = RunActive(21, "5{Enter}1000{Enter}500{Enter}1000{Enter}499{Enter}");
+  EXPECT_EQ(out.screen.bells, 3);  // 499 passes
+  EXPECT_EQ(out.Row(12), " Filter component values are:");
+
+  const Outcome t = RunActive(21, kBandpassInputs);
+  EXPECT_EQ(t.screen.bells, 0);
+  EXPECT_EQ(t.Row(12), " Filter component values are:");
+  EXPECT_EQ(t.Row(13), " C 1 = 1  Nanofarads");
+  EXPECT_EQ(t.Row(14), " C 2 = .5  Nanofarads");
+  EXPECT_EQ(t.Row(18), " R 4 = 53 KilOhms");
+  EXPECT_EQ(t.Row(19), " R 5 = 47 KilOhms");
+  EXPECT_EQ(t.Row(20), " Center frequency = 1000 hz");
+  EXPECT_EQ(t.Row(21), " Bandwidth = 100 hz");
+  EXPECT_EQ(t.Row(22), " Resistors = 5 %");
+  EXPECT_EQ(t.Row(23), " Another set of values (y/n)");
+}
+
+TEST(ActiveBandpassPage, NineStandardC1ValuesEndWithWaitAnyKey) {
+  const std::string keys = std::string(kBandpassInputs) + "y";
+  Outcome out = RunActive(21, keys);
+  EXPECT_EQ(out.Row(13), " C 1 = 10  Nanofarads");
+  EXPECT_EQ(out.Row(15), " R 1 = 33 KilOhms");
+  EXPECT_EQ(out.Row(18), " R 4 = 53 KilOhms");
+
+  out = RunActive(21, std::string(kBandpassInputs) + "yyyyyyy");
+  EXPECT_EQ(out.Row(13), " C 1 = 1  Microfarads");
+  EXPECT_EQ(out.Row(14), " C 2 = .5  Microfarads");
+  EXPECT_EQ(out.Row(23), " Another set of values (y/n)");
+
+  out = RunActive(21, std::string(kBandpassInputs) + "yyyyyyyy");
+  EXPECT_EQ(out.Row(13), " C 1 = 10  Microfarads");
+  EXPECT_EQ(out.Row(14), " C 2 = 5  Microfarads");
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+  EXPECT_TRUE(out.waitingForKey);
+
+  out = RunActive(21, std::string(kBandpassInputs) + "yyyyyyyy{Esc}");
+  ExpectHandedBackToSubmenu(out);
+}
+
+TEST(ActiveBandpassPage, NoAtTheQuestionReturnsWithoutWaiting) {
+  const Outcome out = RunActive(21, std::string(kBandpassInputs) + "xn");
+  ExpectHandedBackToSubmenu(out);
+  EXPECT_EQ(out.Row(23), " Another set of values (y/n)");
+}
+
+TEST(ActiveBandpassPage, EscInAFieldLeavesForTheMainMenu) {
+  const Outcome out = RunActive(21, "5{Enter}{Esc}");
+  ASSERT_TRUE(out.handedTo.has_value());
+  EXPECT_EQ(*out.handedTo, Program::Qorvex);
+  EXPECT_EQ(out.chain.selection, 9);
+}
+
+TEST(ActiveBandpassPage, EgaTableLeavesTheSchematicStanding) {
+  const Outcome out = RunActive(21, kBandpassInputs, 3);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Ega);
+  EXPECT_EQ(out.Row(13).substr(0, 20), " C 1 = 1  Nanofarads");
+  EXPECT_EQ(out.Pixel(480, 230), 15);  // op-amp corner
+  EXPECT_EQ(out.Pixel(425, 232), 14);  // foot of R3
+  EXPECT_EQ(out.At(15, 72).ch, 'E');
+}
+
+TEST(ActiveBandpassPage, CgaPageWaitsThenDrawsAboveItsShortExplanation) {
+  Outcome out = RunActive(21, "", 2);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Text);
+  EXPECT_EQ(out.Row(8), "Press any key to continue");
+  out = RunActive(21, "x", 2);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
+  EXPECT_EQ(out.Row(1), "     Active   Bandpass   Filters");
+  EXPECT_EQ(out.Row(12), " This program designs a bandpass");
+  EXPECT_EQ(out.Row(21), " Enter resistor tolerance (%): __");
+}
+
+// ---------------------------------------------------------------------------
+// Code 22
+
+constexpr std::string_view kStateVariableInputs = "1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}";
+
+TEST(StateVariablePage, SuggestedCapacitorThenTheTable) {
+  Outcome out = RunActive(22, kStateVariableInputs);
+  EXPECT_EQ(out.Row(16), " Unity gain bandwidth (741=1Mhz):   1");
+  EXPECT_EQ(out.Row(20), " Enter desired Q:        5");
+  EXPECT_EQ(out.Row(21), " The capacitors should have a value");
+  EXPECT_EQ(out.Row(22), " of about 1.59 nfd");
+  EXPECT_EQ(out.Row(23), " Enter nearest standard value: _______");
+
+  out = RunActive(22, std::string(kStateVariableInputs) + "1.5{Enter}");
+  EXPECT_EQ(out.Row(13), " Filter component values are:");
+  EXPECT_EQ(out.Row(15), " R 2 = 100 Kilohms");
+  EXPECT_EQ(out.Row(17), " R 4 = 100 Kilohms");
+  EXPECT_EQ(out.Row(19), " C 1 = 1.5 nfd");
+  EXPECT_EQ(out.Row(20), " C 2 = 1.5 nfd");
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+  out = RunActive(22, std::string(kStateVariableInputs) + "1.5{Enter} ");
+  ExpectHandedBackToSubmenu(out);
+}
+
+TEST(StateVariablePage, CenterFrequencyAboveTheOpAmpBandwidthStartsOver) {
+  const std::string keys = "1{Enter}5{Enter}2000000{Enter}6{Enter}5{Enter}1{Enter}";
+  Outcome out = RunActive(22, keys);
+  EXPECT_EQ(out.Row(13), " The op amp is too slow for this");
+  EXPECT_EQ(out.At(13, 2).fg, 14);
+  EXPECT_EQ(out.Row(17), " Press any key to start over");
+  EXPECT_EQ(out.screen.bells, 1);
+  out = RunActive(22, keys + "x");
+  EXPECT_EQ(out.Row(1).find("State Variable Bandpass Filters"), 29u);
+  EXPECT_EQ(out.Row(16), " Unity gain bandwidth (741=1Mhz): ___");
+}
+
+// ---------------------------------------------------------------------------
+// Code 23
+
+TEST(MultipleFeedbackPage, QAboveTenIsAskedAgainOnRow17) {
+  Outcome out = RunActive(23, "11{Enter}");
+  EXPECT_EQ(out.screen.bells, 1);
+  EXPECT_EQ(out.Row(17), " Enter desired Q: __");
+  EXPECT_EQ(out.Row(18), "");
+  out = RunActive(23, "11{Enter}10{Enter}");
+  EXPECT_EQ(out.Row(18), " Enter resistor tolerance (%): __");
+}
+
+TEST(MultipleFeedbackPage, VerdictOnThe741) {
+  Outcome out = RunActive(23, "10{Enter}5{Enter}6{Enter}10001{Enter}");
+  EXPECT_EQ(out.Row(13), " For a bandpass frequency of 10001 hz");
+  EXPECT_EQ(out.Row(15), " frequency of at least 1000100 hz");
+  EXPECT_EQ(out.Row(16), " You MAY NOT use a 741 OP amp.");
+  out = RunActive(23, "10{Enter}5{Enter}6{Enter}10000{Enter}");
+  EXPECT_EQ(out.Row(15), " frequency of at least 1000000 hz");
+  EXPECT_EQ(out.Row(16), " You MAY use a 741 OP amp.");
+  EXPECT_EQ(out.Row(19), " of about 2 Nanofarads");
+  EXPECT_EQ(out.Row(21), " Enter nearest standard value: _____");
+}
+
+TEST(MultipleFeedbackPage, TableAndTheCapacitorThatLeavesNoR2) {
+  Outcome out = RunActive(23, "5{Enter}5{Enter}6{Enter}1000{Enter}15{Enter}");
+  EXPECT_EQ(out.Row(13), " Filter component values are:");
+  EXPECT_EQ(out.Row(15).substr(0, 6), " R 1 =");
+  EXPECT_EQ(out.Row(18), " C 1 = 15 Nanofarads");
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+
+  out = RunActive(23, "1{Enter}5{Enter}20{Enter}1000000{Enter}99999{Enter}");
+  EXPECT_EQ(out.Row(13), " This capacitor is too large for the");
+  EXPECT_EQ(out.Row(16), " Press any key to start over");
+  out = RunActive(23, "1{Enter}5{Enter}20{Enter}1000000{Enter}99999{Enter}x");
+  EXPECT_EQ(out.Row(17), " Enter desired Q: __");
+}
+
+// ---------------------------------------------------------------------------
+// Code 24
+
+TEST(WienBridgePage, RefusalAdviceAndTable) {
+  Outcome out = RunActive(24, "5{Enter}1000{Enter}500{Enter}");
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(16), " Bandwidth must be less than");
+  EXPECT_EQ(out.Row(19), " Enter center frequency (hz): _______");
+
+  out = RunActive(24, "5{Enter}1000{Enter}100{Enter}");
+  EXPECT_EQ(out.Row(20), " near the HIGH end of the range.");
+  EXPECT_EQ(out.Row(22), " Enter R1 (Kilohms): _____");
+  out = RunActive(24, "5{Enter}1000{Enter}101{Enter}");
+  EXPECT_EQ(out.Row(20), " near the LOW end of the range.");
+
+  out = RunActive(24, "5{Enter}1000{Enter}100{Enter}470{Enter}");
+  EXPECT_EQ(out.Row(17), " to 15.9 Nanofarad.");
+  EXPECT_EQ(out.Row(19), " Enter the nearest standard value: _____");
+  out = RunActive(24, "5{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
+  EXPECT_EQ(out.Row(16), " Center frequency = 1000 hz");
+  EXPECT_EQ(out.Row(17), " Notch bandwidth = 100 hz");
+  EXPECT_EQ(out.Row(18), " R1 =  470  Kilohms");
+  EXPECT_EQ(out.Row(19), " R2 =  16  Kilohms");
+  EXPECT_EQ(out.Row(20), " RF =  8  Kilohms");
+  EXPECT_EQ(out.Row(22), " C  = 15  Nanofarads");
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+}
+
+// ---------------------------------------------------------------------------
+// Code 25
+
+constexpr std::string_view kTwinTeeInputs = "5{Enter}1000{Enter}.01{Enter}";
+
+TEST(TwinTeePage, TableOfEightResistorsAndThreeCapacitors) {
+  const Outcome out = RunActive(25, kTwinTeeInputs);
+  EXPECT_EQ(out.Row(14), " For a notch frequency of 1000 hz");
+  EXPECT_EQ(out.Row(15), " and a value of C1/C2 of .01 ufd");
+  EXPECT_EQ(out.Row(16), " the component values are:");
+  EXPECT_EQ(out.Row(17), " R1 & R2= 24 K Ohm        R8= 2 K Ohm");
+  EXPECT_EQ(out.Row(18), " R3 & R4= 240 K Ohm  C1 & C2= .01 ufd");
+  EXPECT_EQ(out.Row(19), "      R5= 2400 K Ohm      C3= 7 nfd");
+  EXPECT_EQ(out.Row(20), "      R6= 36 K Ohm        C4= 100 pfd");
+  EXPECT_EQ(out.Row(21), "      R7= 5 K Ohm");
+  EXPECT_EQ(out.Row(22), " Another value for C1 and C2 (y/n)?");
+}
+
+TEST(TwinTeePage, InnerLoopAsksTheCapacitanceOnRow23) {
+  Outcome out = RunActive(25, std::string(kTwinTeeInputs) + "x{Enter}y");
+  EXPECT_EQ(out.Row(23), " Capacitance for C1 - C2 (ufd): _____");
+  out = RunActive(25, std::string(kTwinTeeInputs) + "y1{Enter}");
+  EXPECT_EQ(out.Row(15), " and a value of C1/C2 of 1 ufd");
+  EXPECT_EQ(out.Row(17).substr(0, 19), " R1 & R2= 220 Ohm  ");
+}
+
+TEST(TwinTeePage, OuterLoopStartsAgainOrReturns) {
+  Outcome out = RunActive(25, std::string(kTwinTeeInputs) + "n");
+  EXPECT_EQ(out.Row(22), " Change the notch frequency (y/n)?");
+  out = RunActive(25, std::string(kTwinTeeInputs) + "nzy");
+  EXPECT_EQ(out.Row(1).find("Twin Tee Notch Filters"), 29u);
+  EXPECT_EQ(out.Row(14), " Enter resistor tolerance (%): __");
+  out = RunActive(25, std::string(kTwinTeeInputs) + "nN");
+  ExpectHandedBackToSubmenu(out);
+}
+
+TEST(TwinTeePage, CapacitanceThatRoundsEveryResistorToZeroSaysSo) {
+  const Outcome out = RunActive(25, "5{Enter}99999{Enter}99999{Enter}");
+  EXPECT_EQ(out.Row(17), " The resistors would be less than one");
+  EXPECT_EQ(out.Row(22), " Another value for C1 and C2 (y/n)?");
+  EXPECT_EQ(out.screen.bells, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Code 26
+
+constexpr std::string_view kLowPass1Inputs = "n5{Enter}1{Enter}1{Enter}1000{Enter}";
+
+TEST(LowPass1Page, DriftQuestionThenTheC1Suggestion) {
+  Outcome out = RunActive(26, "");
+  EXPECT_EQ(out.Row(20), " Change these values (y/n)");
+  out = RunActive(26, kLowPass1Inputs);
+  EXPECT_EQ(out.Row(20), " C1 should be about 3.18 Nanofarads");
+  EXPECT_EQ(out.Row(21), " Enter next larger standard value: _____");
+  // Other drift values move the largest total resistance and with it C1.
+  out = RunActive(26, "y10{Enter}2{Enter}5{Enter}1{Enter}1{Enter}1000{Enter}");
+  EXPECT_EQ(out.Row(20), " C1 should be about 1.59 Nanofarads");
+}
+
+TEST(LowPass1Page, C1AndC2AgainstTheirSuggestionsThenTheDesignLoop) {
+  const std::string keys = std::string(kLowPass1Inputs) + "3.18{Enter}3.3{Enter}";
+  Outcome out = RunActive(26, keys);
+  EXPECT_EQ(out.screen.bells, 1);  // 3.18 is not larger than 3.18
+  EXPECT_EQ(out.Row(20), " C2 should be about 3.3 Nanofarads");
+  EXPECT_EQ(out.Row(21), " but not less than 1 nf.");
+  EXPECT_EQ(out.Row(22), " Enter next lowest standard value: _____");
+
+  // 3.3 is not lower, .5 is below 1 nF, 2.2 makes R1 + R2 too large.
+  out = RunActive(26, keys + "3.3{Enter}.5{Enter}2.2{Enter}");
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(20), " C1 ( 3.3 ) is too small");
+  EXPECT_EQ(out.Row(21), " Enter next larger value: _____");
+  out = RunActive(26, keys + "2.2{Enter}3.3{Enter}");
+  EXPECT_EQ(out.screen.bells, 2);
+  EXPECT_EQ(out.Row(20), " C1 ( 3.3 ) is too small");
+
+  out = RunActive(26, keys + "2.2{Enter}10{Enter}4.7{Enter}");
+  EXPECT_EQ(out.Row(13), " For a 1000 hz low pass filter");
+  EXPECT_EQ(out.Row(14), " the component values are:");
+  EXPECT_EQ(out.Row(16), " R1= 56 K Ohms");
+  EXPECT_EQ(out.Row(17), " R2= 9 K Ohms");
+  EXPECT_EQ(out.Row(18), " C1= 10 Nanofarads");
+  EXPECT_EQ(out.Row(19), " C2= 5 Nanofarads");  // 4.7 in whole nanofarads
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+}
+
+TEST(LowPass1Page, C2AbovePsiSquaredTimesC1IsRefusedWithAMessage) {
+  const std::string keys = std::string(kLowPass1Inputs) + "3.296{Enter}3.299{Enter}";
+  Outcome out = RunActive(26, keys);
+  EXPECT_EQ(out.screen.bells, 1);
+  EXPECT_EQ(out.Row(23), " C2 must be below PSI^2 x C1.");
+  EXPECT_EQ(out.At(23, 2).fg, 14);
+  EXPECT_EQ(out.Row(22), " Enter next lowest standard value: _____");
+  out = RunActive(26, keys + "3.2{Enter}");
+  EXPECT_EQ(out.Row(13), " For a 1000 hz low pass filter");
+}
+
+TEST(LowPass1Page, SuggestedC2BelowOneNanofaradEndsTheCalculator) {
+  const std::string keys = "n5{Enter}.1{Enter}1{Enter}1000{Enter}33{Enter}";
+  Outcome out = RunActive(26, keys);
+  EXPECT_EQ(out.Row(20), " Value for C2, .33  nf is too small.");
+  EXPECT_EQ(out.Row(21), " Press any key to start over");
+  EXPECT_EQ(out.Row(23), "");
+  out = RunActive(26, keys + "x");
+  ExpectHandedBackToSubmenu(out);
+}
+
+// ---------------------------------------------------------------------------
+// Code 27
+
+constexpr std::string_view kLowPass2Inputs = "3{Enter}5{Enter}1000{Enter}1.41{Enter}";
+
+TEST(LowPass2Page, GainOfOneIsRefusedWithItsMessage) {
+  Outcome out = RunActive(27, "1{Enter}");
+  EXPECT_EQ(out.screen.bells, 2);
+  EXPECT_EQ(out.Row(23), " The gain must be greater than 1.");
+  EXPECT_EQ(out.Row(19), " Enter gain: ___");
+  out = RunActive(27, "1{Enter}1.5{Enter}");
+  EXPECT_EQ(out.Row(20), " Enter resistor tolerance (%): __");
+  EXPECT_EQ(out.Row(23), "");
+}
+
+TEST(LowPass2Page, PromptsAndTheNineDesigns) {
+  Outcome out = RunActive(27, "3{Enter}5{Enter}1000{Enter}");
+  EXPECT_EQ(out.Row(22), " Enter damping ratio");
+  EXPECT_EQ(out.Row(23), " (overdamped = 1.41): _____");
+  out = RunActive(27, kLowPass2Inputs);
+  EXPECT_EQ(out.Row(11), " Filter component values are:");
+  EXPECT_EQ(out.Row(13), " C 1 = 1  Nanofarads");
+  EXPECT_EQ(out.Row(14), " C 2 = 3  Nanofarads");
+  EXPECT_EQ(out.Row(17), " R 3 = 33 KilOhms");
+  EXPECT_EQ(out.Row(18), " R 4 = 67 KilOhms");
+  EXPECT_EQ(out.Row(22), " Another set of values (y/n)");
+  out = RunActive(27, std::string(kLowPass2Inputs) + "yyyyyy");
+  EXPECT_EQ(out.Row(13), " C 1 = 470  Nanofarads");
+  EXPECT_EQ(out.Row(14), " C 2 = 1.4  Microfarads");
+  out = RunActive(27, std::string(kLowPass2Inputs) + "yyyyyyyy");
+  EXPECT_EQ(out.Row(13), " C 1 = 10  Microfarads");
+  EXPECT_EQ(out.Row(23), kWaitAnyKey);
+  out = RunActive(27, std::string(kLowPass2Inputs) + "yyyyyyyyk");
+  ExpectHandedBackToSubmenu(out);
+}
+
+// ---------------------------------------------------------------------------
+// Code 28
+
+constexpr std::string_view kButterworthInputs = "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}";
+
+TEST(ButterworthThompsonPage, ZeroMuIsAcceptedAndC1MustExceedItsMinimum) {
+  Outcome out = RunActive(28, kButterworthInputs);
+  EXPECT_EQ(out.Row(17), " C1 should be larger than 31.83 nf.");
+  EXPECT_EQ(out.Row(18), " Enter C1: _____");
+  out = RunActive(28, std::string(kButterworthInputs) + "31.83{Enter}");
+  EXPECT_EQ(out.screen.bells, 1);
+  EXPECT_EQ(out.Row(18), " Enter C1: _____");
+  out = RunActive(28, std::string(kButterworthInputs) + "33{Enter}");
+  EXPECT_EQ(out.Row(19), " C2 should be about 6.9781 nf");
+}
+
+TEST(ButterworthThompsonPage, EvaluationThenNoReturnsAtOnce) {
+  const std::string keys = std::string(kButterworthInputs) + "33{Enter}6.8{Enter}";
+  Outcome out = RunActive(28, keys);
+  EXPECT_EQ(out.Row(12), Columns(" R1 = 10 KilOhms", " R2 = 11 KilOhms"));
+  EXPECT_EQ(out.Row(13), Columns(" R3 = 10 KilOhms", " R4 = 16 KilOhms"));
+  EXPECT_EQ(out.Row(14), Columns(" C1 = 33 nf", " C2 = 6.8 nf"));
+  EXPECT_EQ(out.Row(16), " The gain is 1");
+  EXPECT_EQ(out.Row(17).substr(0, 27), " Actual corner frequency is");
+  EXPECT_EQ(out.Row(18).substr(0, 25), " The real value of MU is ");
+  EXPECT_EQ(out.Row(23), " Change component values? (y/n)");
+  out = RunActive(28, keys + "n");
+  ExpectHandedBackToSubmenu(out);
+  EXPECT_EQ(out.Row(23), " Change component values? (y/n)");
+}
+
+TEST(ButterworthThompsonPage, ChangedComponentsAreEvaluatedAsEntered) {
+  const std::string keys = std::string(kButterworthInputs) + "33{Enter}6.8{Enter}y";
+  Outcome out = RunActive(28, keys + "10{Enter}{Enter}");
+  EXPECT_EQ(out.Row(12), " Enter resistances in kilohms");
+  EXPECT_EQ(out.Row(15), " Enter R 1 =     10");
+  EXPECT_EQ(out.Row(16), " Enter R 2 = ______");  // an empty entry is refused
+  EXPECT_EQ(out.screen.bells, 1);
+  out = RunActive(28, keys + "10{Enter}12{Enter}20{Enter}18{Enter}33{Enter}6.8{Enter}");
+  EXPECT_EQ(out.Row(12), Columns(" R1 = 10 KilOhms", " R2 = 12 KilOhms"));
+  EXPECT_EQ(out.Row(13), Columns(" R3 = 20 KilOhms", " R4 = 18 KilOhms"));
+  EXPECT_EQ(out.Row(16), " The gain is 2");
+  EXPECT_EQ(out.Row(23), " Change component values? (y/n)");
+}
+
+// ---------------------------------------------------------------------------
+// Schematics: a few pixels of each drawing in both graphics modes.
+
+struct Dot {
+  int x, y, colour;
+};
+
+struct SchematicCase {
+  int code;
+  VideoMode mode;
+  Dot dots[4];
+  int labelRow, labelCol;
+  const char* label;
+};
+
+TEST(ActiveSchematics, SymbolsAndLabelsWhereTheyBelong) {
+  const SchematicCase cases[] = {
+      {21, 3, {{480, 180, 15}, {480, 230, 15}, {425, 232, 14}, {471, 215, 11}}, 15, 72, "E out"},
+      {21, 2, {{150, 24, 1}, {165, 39, 1}, {109, 60, 2}, {142, 45, 3}}, 5, 30, "E out"},
+      {22, 3, {{465, 205, 15}, {535, 150, 15}, {446, 317, 14}, {456, 230, 11}}, 16, 76, "E out"},
+      {22, 2, {{70, 32, 1}, {210, 70, 1}, {50, 86, 2}, {62, 51, 3}}, 9, 33, "E out"},
+      {23, 3, {{525, 200, 15}, {525, 240, 15}, {510, 206, 14}, {516, 225, 11}}, 17, 75, "E out"},
+      {23, 2, {{120, 46, 1}, {120, 76, 1}, {72, 82, 2}, {112, 65, 2}}, 8, 27, "E out"},
+      {24, 3, {{525, 200, 15}, {525, 240, 15}, {515, 297, 14}, {518, 230, 11}}, 17, 74, "E out"},
+      {24, 2, {{150, 44, 1}, {150, 74, 1}, {140, 110, 2}, {142, 67, 2}}, 8, 28, "E out"},
+      {25, 3, {{503, 245, 15}, {503, 205, 15}, {475, 330, 14}, {510, 235, 11}}, 19, 71, "E out"},
+      {25, 2, {{178, 85, 1}, {178, 55, 1}, {100, 36, 1}, {182, 76, 2}}, 12, 14, "E out"},
+      {26, 3, {{520, 200, 15}, {520, 240, 15}, {403, 230, 14}, {511, 225, 11}}, 15, 71, "E out"},
+      {26, 2, {{150, 24, 1}, {150, 54, 1}, {53, 50, 2}, {142, 45, 2}}, 5, 30, "E out"},
+      {27, 3, {{505, 223, 15}, {505, 273, 15}, {541, 334, 14}, {500, 260, 11}}, 17, 70, "E out"},
+      {27, 2, {{150, 24, 1}, {150, 54, 1}, {181, 69, 2}, {142, 45, 2}}, 5, 30, "E out"},
+      {28, 3, {{500, 204, 15}, {500, 244, 15}, {441, 245, 14}, {494, 229, 11}}, 18, 68, "E out"},
+      {28, 2, {{150, 44, 1}, {150, 74, 1}, {90, 78, 2}, {142, 63, 2}}, 8, 28, "E out"},
+  };
+  for (const SchematicCase& c : cases) {
+    const Outcome out = RunActive(c.code, c.mode == 2 ? "x" : "", c.mode);
+    EXPECT_EQ(out.screen.mode, c.mode == 3 ? ScreenMode::Ega : ScreenMode::Cga) << c.code;
+    for (const Dot& d : c.dots)
+      EXPECT_EQ(out.Pixel(d.x, d.y), d.colour) << "code " << c.code << " mode " << c.mode << " at " << d.x << ","
+                                                << d.y;
+    EXPECT_EQ(out.FullRow(c.labelRow).substr(static_cast<size_t>(c.labelCol - 1), 5), c.label)
+        << "code " << c.code << " mode " << c.mode;
+  }
+}
+
+TEST(ActiveSchematics, TextModeDrawsNothing) {
+  const Outcome out = RunActive(24, "", 1);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Text);
+  EXPECT_FALSE(out.screen.HasPixels());
+  EXPECT_EQ(out.Row(17), " Enter resistor tolerance (%): __");
+}
+
+}  // namespace
