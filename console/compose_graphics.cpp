@@ -14,11 +14,6 @@ constexpr uint8_t kDotBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 
 // Rows 0-13 of an EGA character cell to the four dot rows: {0-2} {3-6}
 // {7-9} {10-13}, so a one-pixel line in any row lights a dot.
 constexpr int kEgaDotRow[14] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3};
-// Blank cells on the CGA screen that may stand inside one run of text (the
-// spaces between words and the double space before "(Y/N)"); a wider gap
-// starts a new run, so labels beside different symbols keep their places.
-constexpr int kCgaRunGap = 2;
-
 bool IsText(uint8_t ch) { return ch != ' ' && ch != 0 && ch != 255; }
 
 struct Colours {
@@ -35,9 +30,11 @@ Colours ColoursOf(const Screen& s) {
 
 // One terminal cell of picture: the pixels from (x0, y0), `dotWidth` wide
 // for each of the two dot columns, the dot rows given by `rowOfLine` for
-// each of the `lines` pixel rows.
+// each of the `lines` pixel rows. A cell without a lit dot is a space in
+// `blankFg`, the colour of the text around it, so the terminal need not
+// switch colours for it.
 FrameCell BrailleCell(const Screen& s, const Colours& colours, int x0, int y0, int dotWidth, int lines,
-                      const int* rowOfLine) {
+                      const int* rowOfLine, uint8_t blankFg) {
   uint8_t bits = 0;
   std::array<int, 16> count{};
   for (int y = 0; y < lines; ++y) {
@@ -52,7 +49,7 @@ FrameCell BrailleCell(const Screen& s, const Colours& colours, int x0, int y0, i
   out.bg = colours.background;
   if (bits == 0) {
     out.glyph = U' ';
-    out.fg = colours.background;
+    out.fg = blankFg;
     return out;
   }
   // The colour most of the lit pixels have (the lower attribute on a tie).
@@ -90,7 +87,8 @@ Frame ComposeEga(const Screen& s) {
     for (int c = 1; c <= 80; ++c) {
       const Cell& cell = s.At(r, c);
       f.At(r, c) = IsText(cell.ch) ? TextCell(cell, colours)
-                                   : BrailleCell(s, colours, (c - 1) * 8, (r - 1) * 14, 4, 14, kEgaDotRow);
+                                   : BrailleCell(s, colours, (c - 1) * 8, (r - 1) * 14, 4, 14, kEgaDotRow,
+                                                 colours.pc[static_cast<size_t>(cell.fg & 15)]);
     }
   }
   f.cursorRow = s.cursorRow;
@@ -104,15 +102,21 @@ struct Run {
   int last;
 };
 
-// The runs of a CGA row, left to right.
+// The runs of a CGA row, left to right: characters joined by the spaces
+// printed along with them (a prompt, its field and the number typed into
+// it), but not by blanks that were only cleared, so two labels with empty
+// cells between them stay two runs, each beside its own symbol.
 int RunsOf(const Screen& s, int row, std::array<Run, 40>& runs) {
   int n = 0;
+  bool joined = false;  // the cell to the left belongs to the chain of the last run
   for (int c = 1; c <= s.cols; ++c) {
-    if (!IsText(s.At(row, c).ch)) continue;
-    if (n > 0 && c - runs[static_cast<size_t>(n - 1)].last - 1 <= kCgaRunGap) {
-      runs[static_cast<size_t>(n - 1)].last = c;
-    } else {
-      runs[static_cast<size_t>(n++)] = Run{c, c};
+    const bool text = IsText(s.At(row, c).ch);
+    if (text) {
+      if (joined) runs[static_cast<size_t>(n - 1)].last = c;
+      else runs[static_cast<size_t>(n++)] = Run{c, c};
+      joined = true;
+    } else if (!s.Printed(row, c)) {
+      joined = false;
     }
   }
   return n;
@@ -128,7 +132,10 @@ Frame ComposeCga(const Screen& s) {
   f.cursorRow = s.cursorRow;
   f.cursorCol = 2 * s.cursorCol - 1;
   for (int r = 1; r <= 25; ++r) {
-    for (int t = 1; t <= 80; ++t) f.At(r, t) = BrailleCell(s, colours, (t - 1) * 4, (r - 1) * 8, 2, 8, kCgaDotRow);
+    for (int t = 1; t <= 80; ++t) {
+      const uint8_t blankFg = colours.pc[static_cast<size_t>(s.At(r, (t + 1) / 2).fg & 15)];
+      f.At(r, t) = BrailleCell(s, colours, (t - 1) * 4, (r - 1) * 8, 2, 8, kCgaDotRow, blankFg);
+    }
     std::array<Run, 40> runs{};
     const int n = RunsOf(s, r, runs);
     for (int i = 0; i < n; ++i) {
@@ -138,7 +145,8 @@ Frame ComposeCga(const Screen& s) {
         const Cell& cell = s.At(r, c);
         FrameCell& out = f.At(r, start + (c - run.first));
         // A blank inside the run is a space between words.
-        out = IsText(cell.ch) ? TextCell(cell, colours) : FrameCell{U' ', colours.background, colours.background};
+        out = IsText(cell.ch) ? TextCell(cell, colours)
+                              : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
       }
       // The cursor typing into (or just after) a run follows the packed text.
       if (r == s.cursorRow && s.cursorCol >= run.first && s.cursorCol <= run.last + 1)

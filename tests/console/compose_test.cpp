@@ -199,3 +199,26 @@ TEST(ComposeCga, TextRunsArePackedFromTheirFirstCell) {
   EXPECT_EQ(f.cursorRow, 23);
   EXPECT_EQ(f.cursorCol, 3 + 29);
 }
+
+TEST(ComposeCga, PromptAndFieldStayOneRunButClearedBlanksSplitLabels) {
+  Graphics g(ScreenMode::Cga);
+  // A prompt, then the field printed at the cursor and redrawn with the
+  // number typed into it, right-aligned.
+  g.con.Locate(21, 1);
+  g.con.Print(" Enter termination resistance: ");
+  g.con.Print("_____");
+  g.con.Locate(21, 32);
+  g.con.Print("   50");
+  // A row blanked by printing spaces, then two labels two cells apart.
+  g.con.Locate(5, 1);
+  g.con.PrintLine(std::string(40, ' '));
+  g.con.Locate(5, 17);
+  g.con.Print("L1");
+  g.con.Locate(5, 21);
+  g.con.Print("C1");
+  const Frame f = g.Composed();
+  EXPECT_EQ(FrameRow(f, 21), "  Enter termination resistance:    50");
+  EXPECT_EQ(f.At(5, 33).glyph, U'L');
+  EXPECT_EQ(f.At(5, 41).glyph, U'C');
+  EXPECT_EQ(f.At(5, 42).glyph, U'1');
+}
