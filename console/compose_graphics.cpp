@@ -37,9 +37,11 @@ FrameCell BrailleCell(const Screen& s, const Colours& colours, int x0, int y0, i
                       const int* rowOfLine, uint8_t blankFg) {
   uint8_t bits = 0;
   std::array<int, 16> count{};
+  // The CGA screen has four colours: attribute 4 shows as background 0.
+  const int mask = s.mode == ScreenMode::Cga ? 3 : 15;
   for (int y = 0; y < lines; ++y) {
     for (int x = 0; x < 2 * dotWidth; ++x) {
-      const int a = s.Pixel(x0 + x, y0 + y) & 15;
+      const int a = s.Pixel(x0 + x, y0 + y) & mask;
       if (a == 0) continue;
       bits = static_cast<uint8_t>(bits | kDotBit[x / dotWidth][rowOfLine[y]]);
       ++count[static_cast<size_t>(a)];

@@ -165,6 +165,13 @@ TEST(ComposeCga, EachCellTakesTwoTerminalColumnsOfTwoByTwoDots) {
     EXPECT_EQ(f.At(2, c.col).fg, 13);  // magenta of palette 1
     EXPECT_EQ(f.At(2, c.col).bg, 8);   // background 8
   }
+  // Only two bits of a pixel reach the CGA screen: 4 is the background.
+  Graphics g(ScreenMode::Cga);
+  g.con.Pset(0, 0, 4);
+  g.con.Pset(4, 0, 7);
+  EXPECT_EQ(g.Composed().At(1, 1).glyph, U' ');
+  EXPECT_EQ(g.Composed().At(1, 2).glyph, char32_t{0x2801});
+  EXPECT_EQ(g.Composed().At(1, 2).fg, 15);
 }
 
 TEST(ComposeCga, TextRunsArePackedFromTheirFirstCell) {
