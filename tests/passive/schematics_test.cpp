@@ -105,4 +105,17 @@ TEST(PassiveSchematics, TextModeDrawsNothing) {
   EXPECT_EQ(out.FullRow(18).substr(40), std::string(40, ' '));
 }
 
+TEST(PassiveSchematics, BandEliminationTLabelsFollowThePrintedValues) {
+  // C1 is printed for each series arm, C2 for the shunt arm: the labels
+  // beside the capacitors say the same on both screens.
+  const Outcome ega = Drawn(14, 3);
+  EXPECT_EQ(ega.FullRow(16).substr(45, 2), "C1");
+  EXPECT_EQ(ega.FullRow(16).substr(65, 2), "C1");
+  EXPECT_EQ(ega.FullRow(12).substr(54, 2), "C2");
+  const Outcome cga = Drawn(14, 2);
+  EXPECT_EQ(cga.FullRow(8).substr(13, 2), "C1");
+  EXPECT_EQ(cga.FullRow(8).substr(24, 2), "C1");
+  EXPECT_EQ(cga.FullRow(3).substr(18, 2), "C2");
+}
+
 }  // namespace
