@@ -262,9 +262,32 @@ TEST(PassivePages, CgaShortTitlesAndExplanations) {
 }
 
 TEST(PassivePages, CgaLongestPromptFillsTheFortyColumns) {
+  // The field ends in column 40: the cursor still blinks on its last place
+  // and a leading zero shows there, not on the row below.
+  const Outcome typing = RunPage(4, "x600{Enter}1000{Enter}0", 2);
+  EXPECT_EQ(typing.screen.cursorRow, 23);
+  EXPECT_EQ(typing.screen.cursorCol, 40);
+  EXPECT_EQ(typing.Row(23), " Maximum attenuation frequency: _______0");
+  EXPECT_EQ(typing.Row(24), "");
+
   const Outcome out = RunPage(4, "x600{Enter}1000{Enter}1250{Enter}", 2);
   EXPECT_EQ(out.Row(23), " Maximum attenuation frequency:     1250");
   EXPECT_EQ(out.Row(15), " LA =  57.3 mh");
+}
+
+TEST(PassivePages, UnboundedArmPrintsTheConsoleWordForIt) {
+  // fInf so far below fc that m is stored as 1: the shunt arm of the
+  // high-pass sections is unbounded, and the page says so and carries on.
+  const Outcome t = RunPage(9, "600{Enter}10000{Enter}1{Enter}n");
+  EXPECT_EQ(t.Row(15), " CA =  .03 ufd");
+  EXPECT_EQ(t.Row(16), " CB =  Overflow ufd");
+  EXPECT_EQ(t.Row(19), " Another set of values?  (Y/N)");
+  EXPECT_EQ(t.chain.selection, 1);
+  const Outcome pi = RunPage(10, "600{Enter}10000{Enter}1{Enter}n");
+  EXPECT_EQ(pi.Row(15), " LA =  Overflow h");
+  // The low-pass counterpart loses the arm instead.
+  const Outcome lp = RunPage(3, "600{Enter}1{Enter}100000{Enter}n");
+  EXPECT_EQ(lp.Row(16), " LB =  0 uh");
 }
 
 TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
