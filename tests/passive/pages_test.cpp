@@ -190,6 +190,14 @@ TEST(PassivePages, AnotherSetStartsAFreshPage) {
   EXPECT_EQ(out.Row(22), " Cutoff frequency (hz): ________");
 }
 
+TEST(PassivePages, LauncherReopensThePassiveSubmenu) {
+  Bench bench("50{Enter}1000000{Enter}n", 1, 1);
+  const Outcome out = bench.RunWorkbench(Program::Qorpas);
+  EXPECT_TRUE(out.waitingForKey);
+  EXPECT_EQ(*out.handedTo, Program::Qorvex);
+  EXPECT_NE(out.Text().find(" Passive Filter Design "), std::string::npos);
+}
+
 TEST(PassivePages, UnknownCodeRunsNothingAndHandsBack) {
   const Outcome out = RunPage(15, "");
   ASSERT_TRUE(out.handedTo.has_value());
