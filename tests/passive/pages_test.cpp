@@ -251,7 +251,8 @@ TEST(PassivePages, CgaShortTitlesAndExplanations) {
     int lastRow;
   };
   const std::vector<Short> pages = {
-      {3, " Low Pass M-Derived T Filters", " This program designs Low Pass T", " enter the termination resistance ohms.", 18},
+      {3, " Low Pass M-Derived T Filters", " This program designs Low Pass T",
+       " enter the termination resistance ohms.", 18},
       {6, " Low Pass Shunt M-Derived PI Filters", " This program designs low pass PI",
        " enter the termination resistance ohms", 18},
       {10, " High-Pass Shunt M-Derived PI Filters", " This program designs high-pass PI",
