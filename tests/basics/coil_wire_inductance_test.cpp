@@ -23,12 +23,16 @@ TEST(WireInductance, OneWireGroupIsAStraightWire) {
   EXPECT_NEAR(WireGroupInductanceValue(0.1f, 100, 3, 1), expected, 0.005);
 }
 
-TEST(WireInductance, ManyWiresOnAWideCircleStayFinite) {
+TEST(WireInductance, ManyWiresStayFinite) {
   // R^(n - 1) = 10^49 leaves the single-precision range; the n-th root
   // does not.
   const Single r = WireGroupEquivalentRadius(0.1f, 10, 50);
   EXPECT_NEAR(r, std::pow(std::pow(10.0, 49) * 0.1 * 50 / 2, 1.0 / 50), 1e-4);
-  EXPECT_TRUE(std::isfinite(WireGroupInductanceValue(0.1f, 100, 10, 50)));
+  // Ten million wires: R^(n - 1) is out of every floating-point range, both
+  // ways; the equivalent radius tends to R.
+  EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 10, 1e7f), 10, 1e-3);
+  EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 0.5f, 1e7f), 0.5, 1e-4);
+  EXPECT_TRUE(std::isfinite(WireGroupInductanceValue(0.1f, 100, 10, 1e7f)));
 }
 
 TEST(StraightWireInductance, PageAndNegativeResult) {
