@@ -92,6 +92,23 @@ TEST(TunedCircuit, MenuQuitAndEsc) {
   const Outcome esc = RunCode(80, "{Down}{Esc}");
   ASSERT_EQ(esc.handedTo, Program::Qorvex);
   EXPECT_EQ(esc.chain.selection, 9);
+
+  // Esc in a signed entry and in a coil dimension leaves as well.
+  for (std::string_view keys : {"{Down}{Enter}-1{Esc}", "{Enter}0{Enter}.5{Esc}"}) {
+    const Outcome field = RunCode(80, keys);
+    ASSERT_EQ(field.handedTo, Program::Qorvex) << keys;
+    EXPECT_EQ(field.chain.selection, 9) << keys;
+  }
+}
+
+TEST(TunedCircuit, TextScreenInTheGraphicsModes) {
+  for (VideoMode mode : {VideoMode{2}, VideoMode{3}}) {
+    Bench bench("", mode, 80);
+    bench.con.SetEgaMode();
+    const Outcome o = bench.RunProgram(Program::Qorbas);
+    EXPECT_EQ(o.screen.mode, ScreenMode::Text);
+    EXPECT_EQ(o.Row(2), TitleBar(" Tuned Circuit and Coil Winding "));
+  }
 }
 
 TEST(TunedCircuit, FrequencyAndCapacitanceSkipTheOtherQuestions) {
