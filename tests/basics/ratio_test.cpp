@@ -61,7 +61,7 @@ TEST(DeltaToWye, PageKeepsTheDrawingBesideThePrompts) {
   // The rows of the prompts are blank on the left; the wye is whole.
   EXPECT_EQ(o.Row(21).substr(0, 40), std::string(40, ' '));
   EXPECT_NE(o.Row(20).find("│R3 │"), std::string::npos);
-  EXPECT_NE(o.Row(23).find("─────────────┴─────────────"), std::string::npos);
+  EXPECT_EQ(o.Row(23).substr(44), "   ──────────┴──────────");
   EXPECT_EQ(o.Row(23).substr(0, 44), "Do you want to try another calculation (Y/N)");
 }
 
