@@ -141,6 +141,7 @@ void Console::NewLine() {
 }
 
 void Console::PutChar(uint8_t ch) {
+  const bool justWrapped = wrapped_;
   wrapped_ = false;
   switch (ch) {
     case 7:
@@ -153,7 +154,14 @@ void Console::PutChar(uint8_t ch) {
       if (screen_.cursorCol < screen_.cols) ++screen_.cursorCol;
       return;
     case 29:
-      if (screen_.cursorCol > 1) --screen_.cursorCol;
+      if (screen_.cursorCol > 1) {
+        --screen_.cursorCol;
+      } else if (justWrapped && screen_.cursorRow > 1) {
+        // Back over the wrap that the last character of a full line caused:
+        // the cursor stands on that character again.
+        --screen_.cursorRow;
+        screen_.cursorCol = screen_.cols;
+      }
       return;
     default:
       break;
