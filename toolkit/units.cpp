@@ -76,11 +76,14 @@ void ResUnits(int i, Single values[], std::string units[]) {
 Single NearestStandard(Single value, Single tolerance) {
   // A logarithm needs a positive, finite value; anything else has no
   // standard neighbour and is handed back as it is.
-  if (!(value > 0) || !std::isfinite(value) || !(tolerance > 0) || !std::isfinite(tolerance)) return value;
+  if (!(value > 0) || !std::isfinite(value) || !std::isfinite(tolerance)) return value;
   Single A[6] = {0, 0, 0, 0, 0, 0};
   double x = value;
   const double T = tolerance;
   A[4] = Store(Int(1.5f * T + 1 + 0.004f * T * T) * 0.0119927f);
+  // A tolerance of 0 still selects the finest series (192 a decade); only a
+  // step of 0 or less has no series.
+  if (!(A[4] > 0)) return value;
   A[3] = Store(Int(std::log(x) / std::log(10.0) - Int(2.2f - 3.0 * A[4])));
   x = x / std::pow(10.0, A[3]);
   for (int j = 1; j <= 2; ++j) {

@@ -1,0 +1,292 @@
+#include "power/class_a.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "power/page.h"
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+namespace {
+
+double Ratio(double a, double b) {
+  if (b != 0) return a / b;
+  if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
+  return std::numeric_limits<double>::infinity();
+}
+
+// The bells and lines of a failed design, then a key: the design starts
+// over.
+void StartOverMessage(Session& s, std::string_view first, std::string_view second) {
+  s.con.Locate(19, 1);
+  s.con.Bell();
+  s.con.PrintLine(first);
+  s.con.Bell();
+  if (!second.empty()) s.con.PrintLine(second);
+  s.con.PrintLine(" Press any key to start over.");
+  s.con.Bell();
+  s.con.WaitKey();
+}
+
+}  // namespace
+
+bool ClassAHeadroom(const ClassAInputs& in) {
+  return static_cast<double>(in.R4) * 0.001f * in.Imax + in.Vce < in.Vcc;
+}
+
+ClassADesign ClassADesignFor(const ClassAInputs& in) {
+  ClassADesign d;
+  const double P = in.P, T1 = in.T1, T2 = in.T2, type = in.type, Vcc = in.Vcc, R4 = in.R4;
+  d.Imin = Store((1 - P * 0.03f) * in.Imin);
+  d.Imax = Store((P * 0.03f + 1) * in.Imax);
+  d.Bmin = Store(std::exp(T1 * 0.00575f) * in.Bmin * 0.865f);
+  const Single D = Store(T2 + (-25));
+  const Single K = Store(0.00895f - D * 0.00565 + static_cast<double>(D) * D * 0.00048f);
+  d.Bmax = Store((std::exp(T2 * 0.00575f) * 0.865f - (type + (-1)) * K) * in.Bmax);
+  d.Icbo = in.Icbo;
+  if (in.type == 0) d.Icbo = Store(std::exp(D * 0.075f) * in.Icbo);
+  const double Imin = d.Imin, Imax = d.Imax;
+  d.R3raw = Store(Ratio(Vcc - in.Vce, Imin + Imax) * 2000 - R4);
+  d.Rb = Store(Ratio((Imax - Imin) * R4 + (T2 - T1) * 2.5f,
+                     Imax / (static_cast<double>(d.Bmin) + 1) - Imin / (static_cast<double>(d.Bmax) + 1) + d.Icbo));
+  if (!(d.Rb > 0) || !std::isfinite(d.Rb)) {
+    d.result = ClassAResult::NarrowRange;
+    return d;
+  }
+  d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * 0.001f + 0.2f +
+                (type * 0.5f - (T1 * 0.0025f + (-0.0625f))));
+  d.R1raw = Store(Ratio(Vcc * d.Rb, d.Vbb));
+  d.R2raw = Store(Ratio(Vcc, Vcc - d.Vbb) * d.Rb);
+  d.R[1] = NearestStandard(d.R1raw, in.P);
+  d.R[2] = NearestStandard(d.R2raw, in.P);
+  d.R[3] = NearestStandard(d.R3raw, in.P);
+  d.R[4] = in.R4;
+  d.bias = Store(RoundTo(d.Vbb, 2));
+  // A collector resistor eaten up by R4, or a divider voltage outside 0 to
+  // Vcc, leaves no resistor network to build.
+  for (int i = 1; i <= 3; ++i)
+    if (!(d.R[i] > 0) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
+  return d;
+}
+
+void ClassAAmplifier(Session& s) {
+  Single R[7] = {0, 0, 0, 0, 0, 0, 0};
+  std::string U[7];
+  SetTextScreen(s, true);
+  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  s.con.Cls();
+  s.con.Locate(1, 25);
+  s.con.PrintLine("Class A Transistor Amplifier Design");
+  PrintLines(s, 2, 1,
+             {"Computer-aided circuit design is popular among engineers because it enables",
+              "the designer to change the value of one or more components and lets him see",
+              "what the effect will be on the rest of the design. It does this quickly,",
+              "without the need for actually building the circuit.", "",
+              "This program solves the circuit equations for a stabilized, self-biased ",
+              "transistor operating as a class A amplifier under small signal conditions.",
+              "The method used in the program involves simultaneously solving the circuit",
+              "equation at both temperature extremes. An assumption is made that ICBO=0",
+              "at the low temperature extreme."});
+  if (s.chain.videoMode == 3) DrawClassAEga(s);
+  if (s.chain.videoMode == 2) {
+    EnterCgaDrawing(s, " Class A Transistor Amplifier Design");
+    DrawClassACga(s);
+  }
+  PrintLines(s, 14, 1,
+             {" This program solves the circuit", " equations for a stabilized, self-biased",
+              " transistor operating as a class A", " amplifier under small signal conditions"});
+
+  ClassAInputs in;
+  ClassADesign d;
+  for (;;) {
+    ClearRows(s, 19, 23);
+    in.Vce = in.R4 = in.Imin = in.Imax = in.Bmin = in.Bmax = in.Vcc = in.P = 0;
+    InputNumber(s, 19, 2, " Enter tolerance of resistors: ", in.P);
+
+    ClearRows(s, 19, 23);
+    s.con.PrintLine(" Enter S for silicon transistors or");
+    s.con.PrintLine(" enter G for germanium transistors");
+    s.con.PrintLine();
+    for (;;) {
+      const std::string key = s.con.WaitKey();
+      if (key == "\x1b") LeaveForMainMenu(s);
+      if (key == "G" || key == "g") {
+        in.type = 0;
+        break;
+      }
+      if (key == "S" || key == "s") {
+        in.type = 1;
+        break;
+      }
+      s.con.Bell();
+    }
+
+    ClearRows(s, 19, 23);
+    for (;;) {
+      s.con.PrintLine(" Enter minimum operating");
+      s.con.Print(" temperature centigrade (T1): ");
+      EditLine(s, 3, "-+", in.T1);
+      s.con.PrintLine();
+      s.con.PrintLine(" Enter maximum operating");
+      s.con.Print(" temperature centigrade (T2): ");
+      EditLine(s, 3, "-+", in.T2);
+      s.con.PrintLine();
+      ClearRows(s, 19, 23);
+      if (in.T1 < in.T2) break;
+      s.con.Bell();
+      s.con.PrintLine(" Temperatures T1 must be less than T2.");
+      s.con.Bell();
+    }
+
+    do {
+      s.con.Locate(20, 1);
+      InputNumber(s, 20, 4, " Enter minimum beta (HFE): ", in.Bmin);
+      InputNumber(s, 21, 4, " Enter maximum beta (HFE): ", in.Bmax);
+      ClearRows(s, 19, 23);
+      if (!(in.Bmin < in.Bmax)) {
+        s.con.Bell();
+        s.con.PrintLine(" beta min. must be < beta max.");
+        s.con.Bell();
+      }
+    } while (!(in.Bmin < in.Bmax));
+
+    ClearRows(s, 19, 23);
+    s.con.PrintLine(" Enter a value for the");
+    InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
+
+    ClearRows(s, 19, 23);
+    s.con.PrintLine(" Enter a value for");
+    s.con.Print(" emitter resistor R4: ");
+    EditLine(s, 4, "", in.R4);
+    s.con.PrintLine();
+
+    do {
+      ClearRows(s, 19, 20);
+      s.con.PrintLine(" Enter collector to");
+      InputNumber(s, 20, 5, " emitter voltage (Vce): ", in.Vce);
+      if (!(in.Vce < in.Vcc)) {
+        s.con.Bell();
+        s.con.Print(" Vce must be < supply voltage Vcc (");
+        s.con.PrintNumber(in.Vcc);
+        s.con.PrintLine(")");
+        s.con.Bell();
+      }
+    } while (!(in.Vce < in.Vcc));
+
+    ClearRows(s, 19, 23);
+    s.con.PrintLine(" Enter collector-emitter leakage");
+    s.con.Print(" current ICBO in microamps: ");
+    Single icbo = 0;
+    EditLine(s, 6, "", icbo);
+    s.con.PrintLine();
+    in.Icbo = Store(icbo / 1000.0);
+
+    ClearRows(s, 19, 23);
+    do {
+      ClearRows(s, 20, 23);
+      s.con.PrintLine(" Enter minimum");
+      InputNumber(s, 21, 5, " emitter current (ma): ", in.Imin);
+      s.con.PrintLine(" Enter maximum");
+      InputNumber(s, 23, 5, " emitter current (ma): ", in.Imax);
+      ClearRows(s, 19, 23);
+      if (!(in.Imin < in.Imax)) {
+        s.con.Bell();
+        s.con.PrintLine(" IE minimum must be < IE maximum.");
+        s.con.Bell();
+      }
+    } while (!(in.Imin < in.Imax));
+
+    if (!ClassAHeadroom(in)) {
+      ClearRows(s, 19, 23);
+      s.con.Bell();
+      s.con.PrintLine(" Emitter current and / or");
+      s.con.PrintLine(" R4 is too large.");
+      s.con.PrintLine(" Vce+.001*R4*IE MAX must be");
+      s.con.Bell();
+      s.con.Print(" less than the supply voltage Vcc.");
+      s.con.PrintLine(" Press any key to start over.");
+      s.con.Bell();
+      s.con.WaitKey();
+      continue;
+    }
+
+    d = ClassADesignFor(in);
+    if (d.result == ClassAResult::NarrowRange) {
+      StartOverMessage(s, " The range of IE is too narrow.", "");
+      continue;
+    }
+    if (d.result == ClassAResult::NoNetwork) {
+      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out zero or negative.");
+      continue;
+    }
+    break;
+  }
+
+  for (int i = 1; i <= 4; ++i) {
+    R[i] = d.R[i];
+    ResUnits(i, R, U);
+  }
+  ClearRows(s, 14, 23);
+  s.con.PrintLine(" For a stabilized bias circuit:");
+  s.con.PrintLine();
+  PrintResult(s, " R1=", R[1], U[1]);
+  PrintResult(s, " R2=", R[2], U[2]);
+  PrintResult(s, " R3=", R[3], U[3]);
+  PrintResult(s, " R4=", R[4], U[4]);
+  PrintResult(s, " BIAS =", d.bias, "VOLTS");
+  WaitAnyKey(s, " Any key to return to Main Menu");
+}
+
+void DrawClassAEga(Session& s) {
+  DrawResistor(s, "a0", "c14", "s3", 440, 176);  // R1
+  DrawResistor(s, "a0", "c14", "s3", 440, 259);  // R2
+  DrawResistor(s, "a0", "c14", "s3", 500, 176);  // R3
+  DrawResistor(s, "a0", "c14", "s3", 500, 259);  // R4
+  DrawLine(s, 440, 176, 520, 176, 14);           // supply rail
+  DrawLine(s, 440, 219, 440, 259, 14);
+  DrawLine(s, 470, 230, 470, 249, 11);  // base bar
+  DrawLine(s, 470, 236, 480, 230, 11);  // collector
+  DrawLine(s, 440, 239, 460, 239, 14);
+  DrawLine(s, 470, 243, 480, 249, 11);  // emitter
+  DrawLine(s, 480, 230, 500, 230, 14);
+  DrawLine(s, 460, 239, 470, 239, 11);
+  DrawLine(s, 480, 249, 500, 249, 14);
+  DrawLine(s, 500, 302, 500, 310, 14);
+  DrawLine(s, 440, 302, 500, 302, 14);  // common
+  DrawLine(s, 500, 249, 500, 259, 14);
+  DrawLine(s, 500, 219, 500, 230, 14);
+  DrawGround(s, "c14", 500, 310);
+  PrintAt(s, 15, 52, "R1");
+  PrintAt(s, 20, 52, "R2");
+  PrintAt(s, 15, 65, "R3");
+  PrintAt(s, 20, 65, "R4");
+  PrintAt(s, 12, 63, "Vcc");
+}
+
+void DrawClassACga(Session& s) {
+  DrawResistor(s, "a0", "c2", "s2", 110, 16);
+  DrawResistor(s, "a0", "c2", "s2", 110, 60);
+  DrawResistor(s, "a0", "c2", "s2", 150, 16);
+  DrawResistor(s, "a0", "c2", "s2", 150, 60);
+  DrawLine(s, 110, 16, 170, 16, 2);
+  DrawLine(s, 110, 90, 150, 90, 2);
+  DrawLine(s, 130, 46, 130, 60, 1);
+  DrawLine(s, 131, 51, 136, 46, 1);
+  DrawLine(s, 137, 46, 150, 46, 2);
+  DrawLine(s, 131, 55, 136, 60, 1);
+  DrawLine(s, 137, 60, 150, 60, 2);
+  DrawLine(s, 125, 53, 130, 53, 1);
+  DrawLine(s, 125, 53, 110, 53, 2);
+  DrawLine(s, 110, 46, 110, 60, 2);
+  DrawLine(s, 130, 46, 130, 60, 1);
+  DrawLine(s, 150, 90, 150, 93, 2);
+  DrawGround(s, "c2", 150, 93);
+  PrintAt(s, 5, 12, "R1");
+  PrintAt(s, 10, 12, "R2");
+  PrintAt(s, 5, 21, "R3");
+  PrintAt(s, 10, 21, "R4");
+  PrintAt(s, 3, 23, "Vcc");
+}

@@ -1,0 +1,48 @@
+// The class-A transistor stage: the four-resistor bias network solved at
+// both temperature extremes.
+#pragma once
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+struct ClassAInputs {
+  Single P = 0;     // resistor tolerance, percent
+  int type = 1;     // 1 silicon, 0 germanium
+  Single T1 = 0;    // minimum temperature, degrees Celsius
+  Single T2 = 0;    // maximum temperature
+  Single Bmin = 0;  // current gain
+  Single Bmax = 0;
+  Single Vcc = 0;   // supply voltage
+  Single R4 = 0;    // emitter resistor, ohms
+  Single Vce = 0;   // collector-emitter voltage
+  Single Icbo = 0;  // collector leakage, milliamperes
+  Single Imin = 0;  // emitter current, milliamperes
+  Single Imax = 0;
+};
+
+enum class ClassAResult {
+  Designed,
+  NarrowRange,  // the Thevenin resistance of the divider is not positive
+  NoNetwork,    // a resistor of the network comes out zero or negative
+};
+
+struct ClassADesign {
+  ClassAResult result = ClassAResult::Designed;
+  // The operating point widened by the tolerance, the gains and the leakage
+  // at the temperature extremes.
+  Single Imin = 0, Imax = 0, Bmin = 0, Bmax = 0, Icbo = 0;
+  Single R3raw = 0, R1raw = 0, R2raw = 0;  // before the standard series
+  Single Rb = 0;   // Thevenin resistance of the base divider
+  Single Vbb = 0;  // Thevenin voltage, unrounded
+  Single R[5] = {0, 0, 0, 0, 0};  // R1 to R3 standard, R4 as entered (ohms)
+  Single bias = 0;                // Vbb to two decimals
+};
+
+// True when Vce + 0.001 R4 Imax stays below Vcc.
+bool ClassAHeadroom(const ClassAInputs& in);
+ClassADesign ClassADesignFor(const ClassAInputs& in);
+
+void ClassAAmplifier(Session& s);
+
+void DrawClassAEga(Session& s);
+void DrawClassACga(Session& s);

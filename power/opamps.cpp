@@ -1,0 +1,235 @@
+#include "power/opamps.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "power/page.h"
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+namespace {
+
+constexpr std::string_view kBackToMenu = " Any key to return to OP amp Menu";
+
+// a / b; a zero divisor (a standard value that came out as 0 Ohms) gives
+// the non-finite value the console shows as a word.
+double Ratio(double a, double b) {
+  if (b != 0) return a / b;
+  if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
+  return std::numeric_limits<double>::infinity();
+}
+
+// " R 1 = 10 KilOhms": the resistor table row i, as scaled by ResUnits.
+void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {
+  ResUnits(i, R, U);
+  s.con.Print(" R");
+  s.con.PrintNumber(i);
+  s.con.Print("=");
+  s.con.PrintNumber(R[i]);
+  s.con.PrintLine(U[i]);
+}
+
+}  // namespace
+
+OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw) {
+  OpAmpDesign d;
+  d.R[1] = R1;
+  d.R[2] = Store(static_cast<double>(R1) * gain);
+  d.R[3] = Store(1 / (1 / static_cast<double>(d.R[1]) + 1 / static_cast<double>(d.R[2])));
+  for (int i = 1; i <= 3; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  d.gain = Store(Int(Ratio(d.R[2], d.R[1]) * 100 + 0.5f) / 100);
+  d.bandwidth = Store(gbw / (static_cast<double>(d.gain) + 1));
+  return d;
+}
+
+OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw) {
+  OpAmpDesign d;
+  d.R[2] = R2;
+  d.R[1] = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
+  for (int i = 1; i <= 2; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  d.gain = Store(Int(Ratio(static_cast<double>(d.R[1]) + d.R[2], d.R[1]) * 100 + 0.5f) / 100);
+  d.bandwidth = Store(Ratio(gbw, d.gain));
+  return d;
+}
+
+void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
+  shown = hertz;
+  FreqUnits(shown, unit);
+  shown = Store(RoundTo(shown, 1));
+}
+
+void InvertingAmplifier(Session& s) {
+  Single R[7] = {0, 0, 0, 0, 0, 0, 0};
+  std::string U[7];
+  StartSchematicPage(s);
+  PrintPageText(s, 25, "Inverting Operational Amplifier",
+                {"The basic operational amplifier circuit is an inverting amplifier where the",
+                 "closed-loop gain is determined by the ratio of the input resistor R1 and the",
+                 "feedback resistor R2. The input impedance is equal to R1 and the closed-loop",
+                 "bandwidth is equal to the unity-gain frequency of the operational amplifier",
+                 "divided by one plus the closed-loop gain."});
+  if (s.chain.videoMode == 3) DrawInvertingEga(s);
+  if (s.chain.videoMode == 2) {
+    EnterCgaDrawing(s, " Inverting Operational Amplifiers");
+    DrawInvertingCga(s);
+  }
+  PrintLines(s, 13, 1,
+             {" This program designs inverting OP amps.", " You must enter the gain (Vout/Vin), the",
+              " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
+  Single T = 0, G = 0, GBW = 0;
+  InputNumber(s, 19, 2, " Enter resistor tolerance (%): ", T);
+  InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
+  InputNumber(s, 21, 4, " Enter DC gain: ", G);
+  InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
+  GBW = Store(GBW * 1000000.0);
+  ClearRows(s, 13, 23);
+  const OpAmpDesign d = InvertingDesign(T, R[1], G, GBW);
+  s.con.PrintLine(" For an inverting operational amplifier");
+  s.con.PrintLine();
+  for (int i = 1; i <= 3; ++i) {
+    R[i] = d.R[i];
+    PrintResistorRow(s, i, R, U);
+  }
+  s.con.PrintLine();
+  PrintResult(s, " The input impedance is:", R[1], U[1]);
+  PrintResult(s, " The actual DC gain is:", d.gain, "");
+  Single BW = 0;
+  std::string unit;
+  ShownBandwidth(d.bandwidth, BW, unit);
+  PrintResult(s, " Closed loop bandwidth is:", BW, unit);
+  WaitAnyKey(s, kBackToMenu);
+}
+
+void NonInvertingAmplifier(Session& s) {
+  Single R[7] = {0, 0, 0, 0, 0, 0, 0};
+  std::string U[7];
+  StartSchematicPage(s);
+  PrintPageText(s, 25, "Non-Inverting Operational Amplifier",
+                {"The Non-Inverting operational amplifier is a high input impedance circuit.",
+                 "This circuit gives a closed-loop gain equal to the ratio of the sum of R1 and",
+                 "R2 to R1. The closed-loop bandwidth at 3 DB is equal to the amplifier unity-gain",
+                 "frequency divided by the closed-loop gain.", "",
+                 "The amplifier output will go into saturation if the input is allowed to float.", ""});
+  if (s.chain.videoMode == 3) DrawNonInvertingEga(s);
+  if (s.chain.videoMode == 2) {
+    EnterCgaDrawing(s, " Non-Inverting Operational amplifiers");
+    DrawNonInvertingCga(s);
+  }
+  PrintLines(s, 13, 1,
+             {" This program designs Non-Inverting ", " OP amps. You must enter the gain",
+              " (Eout/Ein) > 1.1, the % tolerance", " of the resistors, a value for the",
+              " feedback resistor R2, and the unity", " gain bandwidth."});
+  Single T = 0, G = 0, GBW = 0;
+  InputNumber(s, 19, 2, " Enter resistor tolerance (%): ", T);
+  s.con.Locate(20, 1);
+  s.con.PrintLine(" Enter a value for");
+  InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
+  // A gain of 1 or less has no input-leg resistor: refused like a zero.
+  for (;;) {
+    InputNumber(s, 22, 4, " Enter DC gain: ", G);
+    if (G > 1) break;
+    s.con.Bell();
+  }
+  InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
+  GBW = Store(GBW * 1000000.0);
+  ClearRows(s, 13, 23);
+  const OpAmpDesign d = NonInvertingDesign(T, R[2], G, GBW);
+  s.con.PrintLine();
+  s.con.PrintLine(" For Non-Inverting operational amplifier");
+  s.con.PrintLine();
+  for (int i = 1; i <= 2; ++i) {
+    R[i] = d.R[i];
+    PrintResistorRow(s, i, R, U);
+  }
+  s.con.PrintLine();
+  PrintResult(s, " The actual DC gain is: ", d.gain, "");
+  Single BW = 0;
+  std::string unit;
+  ShownBandwidth(d.bandwidth, BW, unit);
+  PrintResult(s, " Closed loop bandwidth is: ", BW, unit);
+  WaitAnyKey(s, kBackToMenu);
+}
+
+void DrawInvertingEga(Session& s) {
+  DrawOpAmp(s, "a0", "c15", "s4", 450, 165);
+  DrawResistor(s, "a1", "c14", "s4", 430, 160);  // R2, feedback
+  DrawResistor(s, "a1", "c14", "s4", 345, 172);  // R1, input
+  DrawLine(s, 430, 160, 430, 172, 14);
+  DrawLine(s, 430, 172, 449, 172, 14);
+  DrawResistor(s, "a0", "c14", "s3", 430, 200);  // R3
+  DrawLine(s, 430, 200, 449, 200, 14);
+  DrawLine(s, 472, 185, 540, 185, 14);
+  DrawLine(s, 515, 160, 515, 185, 14);
+  DrawLine(s, 345, 243, 540, 243, 14);
+  PrintAt(s, 11, 59, "R2");
+  PrintAt(s, 12, 47, "R1");
+  PrintAt(s, 16, 56, "R3");
+  PrintAt(s, 15, 66, "E out");
+  PrintAt(s, 15, 47, "E in");
+  DrawLine(s, 443, 176, 447, 176, 11);  // minus
+  DrawLine(s, 443, 195, 447, 195, 11);  // plus
+  DrawLine(s, 445, 193, 445, 197, 11);
+}
+
+void DrawInvertingCga(Session& s) {
+  DrawOpAmp(s, "a0", "c1", "s3", 150, 35);
+  DrawResistor(s, "a1", "c2", "s3", 130, 30);
+  DrawResistor(s, "a1", "c2", "s3", 80, 42);
+  DrawLine(s, 130, 30, 130, 42, 2);
+  DrawLine(s, 130, 42, 149, 42, 2);
+  DrawResistor(s, "a0", "c2", "s2", 130, 58);
+  DrawLine(s, 130, 58, 149, 58, 2);
+  DrawLine(s, 166, 50, 200, 50, 2);
+  DrawLine(s, 180, 30, 180, 50, 2);
+  DrawLine(s, 80, 88, 200, 88, 2);
+  DrawLine(s, 141, 39, 145, 39, 3);
+  DrawLine(s, 141, 55, 145, 55, 3);
+  DrawLine(s, 143, 53, 143, 57, 3);
+  PrintAt(s, 3, 19, "R2");
+  PrintAt(s, 5, 13, "R1");
+  PrintAt(s, 9, 14, "R3");
+  PrintAt(s, 9, 26, "E out");
+  PrintAt(s, 8, 7, "E in");
+}
+
+void DrawNonInvertingEga(Session& s) {
+  DrawOpAmp(s, "a0", "c15", "s4", 450, 165);
+  DrawResistor(s, "a1", "c14", "s4", 430, 220);  // R2, divider node to feedback
+  DrawResistor(s, "a0", "c14", "s3", 430, 220);  // R1, divider node to common
+  DrawLine(s, 345, 172, 449, 172, 14);            // input
+  DrawLine(s, 430, 200, 449, 200, 14);
+  DrawLine(s, 472, 185, 540, 185, 14);  // output
+  DrawLine(s, 516, 185, 516, 220, 14);  // feedback
+  DrawLine(s, 345, 263, 540, 263, 14);  // common
+  DrawLine(s, 430, 220, 430, 200, 14);
+  DrawLine(s, 443, 176, 447, 176, 11);  // plus at the upper input
+  DrawLine(s, 445, 174, 445, 178, 11);
+  DrawLine(s, 443, 195, 447, 195, 11);  // minus at the lower input
+  PrintAt(s, 17, 59, "R2");
+  PrintAt(s, 18, 51, "R1");
+  PrintAt(s, 16, 68, "E out");
+  PrintAt(s, 14, 47, "E in");
+}
+
+void DrawNonInvertingCga(Session& s) {
+  DrawOpAmp(s, "a0", "c1", "s3", 150, 23);
+  DrawResistor(s, "a1", "c2", "s2", 130, 58);
+  DrawResistor(s, "a0", "c2", "s2", 130, 58);
+  DrawLine(s, 160, 58, 180, 58, 2);
+  DrawLine(s, 90, 30, 149, 30, 2);
+  DrawLine(s, 130, 46, 149, 46, 2);
+  DrawLine(s, 166, 38, 200, 38, 2);
+  DrawLine(s, 180, 38, 180, 58, 2);
+  DrawLine(s, 80, 88, 200, 88, 2);
+  DrawLine(s, 130, 46, 130, 60, 2);
+  DrawLine(s, 141, 25, 145, 25, 3);
+  DrawLine(s, 141, 41, 145, 41, 3);
+  DrawLine(s, 143, 23, 143, 28, 3);
+  PrintAt(s, 9, 19, "R2");
+  PrintAt(s, 9, 14, "R1");
+  PrintAt(s, 8, 26, "E out");
+  PrintAt(s, 7, 7, "E in");
+}

@@ -1,0 +1,34 @@
+// Single op-amp gain stages: inverting and non-inverting.
+#pragma once
+
+#include <string>
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+// A designed stage: the standard resistors R[1].. in ohms (R[3] is used by
+// the inverting stage only), the gain those give (two decimals) and the
+// closed-loop bandwidth in hertz.
+struct OpAmpDesign {
+  Single R[4] = {0, 0, 0, 0};
+  Single gain = 0;
+  Single bandwidth = 0;
+};
+
+// From the input impedance R1 (ohms), the gain, the tolerance (percent) and
+// the unity-gain bandwidth (hertz).
+OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw);
+// From the feedback resistor R2 (ohms), a gain above 1, the tolerance and
+// the unity-gain bandwidth (hertz).
+OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
+
+// The bandwidth as shown: unit word chosen, rounded to 0.1.
+void ShownBandwidth(Single hertz, Single& shown, std::string& unit);
+
+void InvertingAmplifier(Session& s);
+void NonInvertingAmplifier(Session& s);
+
+void DrawInvertingEga(Session& s);
+void DrawInvertingCga(Session& s);
+void DrawNonInvertingEga(Session& s);
+void DrawNonInvertingCga(Session& s);

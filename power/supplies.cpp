@@ -1,0 +1,350 @@
+#include "power/supplies.h"
+
+#include <cmath>
+
+#include "launcher/menu.h"
+#include "power/page.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+
+namespace {
+
+constexpr std::string_view kAnotherSupply = " Another set of values?  (Y/N)";
+
+// RMS winding voltage at nominal line that still gives the rectifier the
+// output, the regulator drop, the diode drop and half the ripple at low
+// line, to 0.1 V.
+Single SecondaryVoltage(const SupplySpec& spec, Single diodeDrop) {
+  const double Vo = spec.Vo, Vr = spec.Vr, Vp = spec.Vp, VL = spec.VL, VN = spec.VN;
+  return Store(Int((((Vo + Vr) + diodeDrop) + (Vp / 2)) / ((std::sqrt(2.0) * VL) * 0.92f) * 10 * VN + 0.5f) / 10);
+}
+
+// Secondary current: the load current times factor / 10, to 0.01 A.
+Single SecondaryCurrent(const SupplySpec& spec, int factor) {
+  const double I = spec.I;
+  return Store(Int(I * factor * 10 + 0.5f) / 100);
+}
+
+// Reservoir capacitor in microfarads, tripled above 1 A.
+Single ReservoirCapacitor(const SupplySpec& spec, Single Is) {
+  Single C = Store(Int(static_cast<double>(Is) * 60000 / spec.Vp + 0.5f) / 10);
+  if (spec.I > 1) C = Store(C * 3.0);
+  return C;
+}
+
+Single RegulatorDrop(const SupplySpec& spec, Single Vs) {
+  const double VL = spec.VL, VH = spec.VH;
+  return Store(Int(10 / (VL * 2) * VH * Vs + 0.5f) / 10);
+}
+
+}  // namespace
+
+SupplyDesign TwoDiodeDesign(const SupplySpec& spec) {
+  SupplyDesign d;
+  d.Vs = SecondaryVoltage(spec, 1.25f);
+  d.total = Store(d.Vs * 2.0);
+  d.Is = SecondaryCurrent(spec, 12);
+  d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
+  d.C = ReservoirCapacitor(spec, d.Is);
+  d.drop = RegulatorDrop(spec, d.Vs);
+  return d;
+}
+
+SupplyDesign BridgeDesign(const SupplySpec& spec) {
+  SupplyDesign d;
+  d.Vs = SecondaryVoltage(spec, 2.5f);
+  d.total = d.Vs;
+  d.Is = SecondaryCurrent(spec, 18);
+  d.power = Store(Int(static_cast<double>(d.Is) * 10 * d.Vs + 0.5f) / 10);
+  d.C = ReservoirCapacitor(spec, d.Is);
+  d.drop = RegulatorDrop(spec, d.Vs);
+  return d;
+}
+
+SupplyDesign DualOutputDesign(const SupplySpec& spec) {
+  SupplyDesign d;
+  d.Vs = SecondaryVoltage(spec, 1.25f);
+  d.total = Store(d.Vs * 2.0);
+  d.Is = SecondaryCurrent(spec, 18);
+  d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
+  d.C = ReservoirCapacitor(spec, d.Is);
+  d.drop = RegulatorDrop(spec, d.Vs);
+  return d;
+}
+
+Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
+  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
+  return Store(Int(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) + 0.5f) / 100);
+}
+
+Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
+  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const double reactance = 1 / std::pow(static_cast<double>(w) * C * 1E-06f, 2);
+  return Store(Int(100 / std::sqrt(std::pow(static_cast<double>(RL), 2) + reactance) * RL * Vac + 0.5f) / 100);
+}
+
+Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
+  const Single t = Store((static_cast<double>(Vu) - Vd - Vl) * Cs * 0.001f / I);
+  return Store(Int(t * 10.0 + 0.5f) / 10);
+}
+
+void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL, Single& VN, Single& VH, Single& I) {
+  Vo = Vr = Vp = VL = VN = VH = I = 0;
+  const int row = s.con.screen().cursorRow;
+  InputNumber(s, row, 5, " Enter output voltage: ", Vo);
+  InputNumber(s, row + 1, 4, " Enter voltage regulator drop: ", Vr);
+  InputNumber(s, row + 2, 4, " Enter peak to peak ripple voltage: ", Vp);
+  ClearRows(s, 16, 23);
+  while (!(VL < VN)) {
+    InputNumber(s, 16, 4, " Enter nominal line voltage: ", VN);
+    InputNumber(s, 17, 4, " Enter low line voltage: ", VL);
+    if (!(VL < VN)) {
+      ClearRows(s, 16, 23);
+      s.con.Locate(22, 1);
+      s.con.Bell();
+      s.con.PrintLine(" Low line voltage must");
+      s.con.Bell();
+      s.con.PrintLine(" be < nominal line voltage.");
+      s.con.Bell();
+      s.con.Locate(16, 1);
+    }
+  }
+  ClearRows(s, 18, 23);
+  while (!(VN < VH)) {
+    InputNumber(s, 18, 4, " Enter high line voltage: ", VH);
+    if (!(VN < VH)) {
+      ClearRows(s, 18, 23);
+      s.con.Locate(22, 1);
+      s.con.Bell();
+      s.con.PrintLine(" High line voltage must");
+      s.con.Bell();
+      s.con.PrintLine(" be > nominal line voltage.");
+      s.con.Bell();
+      s.con.Locate(18, 1);
+    }
+  }
+  ClearRows(s, 19, 23);
+  InputNumber(s, 19, 4, " Enter required current (amps): ", I);
+  ClearRows(s, 10, 23);
+  s.con.PrintLine();
+  s.con.Print(" For a");
+  s.con.PrintNumber(Vo);
+  s.con.Print("volt,");
+  s.con.PrintNumber(I);
+  s.con.PrintLine("amp power supply: ");
+  s.con.PrintLine();
+}
+
+namespace {
+
+void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
+  s.con.PrintLine(" For light loads and high line voltage");
+  s.con.PrintLine(" the voltage drop across the regulator");
+  PrintResult(s, " will be", drop, volts);
+}
+
+SupplySpec AskSupplySpec(Session& s) {
+  SupplySpec spec;
+  EnterSupplySpec(s, spec.Vo, spec.Vr, spec.Vp, spec.VL, spec.VN, spec.VH, spec.I);
+  return spec;
+}
+
+}  // namespace
+
+void TwoDiodeSupply(Session& s) {
+  int again = 1;
+  while (again == 1) {
+    StartSchematicPage(s);
+    PrintPageText(s, 25, "TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
+                  {"This program makes designing full-wave supplies a snap. The design takes into",
+                   "account factors often ignored, such as high and low line voltages. To use the",
+                   "program , the high, low, and nominal line voltages must be entered along with",
+                   "the voltage regulator drop, peak-to-peak ripple voltage, desired output voltage,",
+                   "and load current. All voltages are entered in volts, and the load current is ",
+                   "entered in amperes. The regulator, indicated as a block, can be either a ",
+                   "discrete regulator or an integrated circuit."});
+    if (s.chain.videoMode == 3) DrawTwoDiodeEga(s);
+    if (s.chain.videoMode == 2) {
+      EnterCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
+      DrawTwoDiodeCga(s);
+    }
+    PrintLines(s, 10, 1,
+               {" This program designs a two-diode full", " wave rectified, regulated power supply.",
+                " Enter all voltages in volts."});
+    s.con.Locate(13, 1);
+    const SupplyDesign d = TwoDiodeDesign(AskSupplySpec(s));
+    PrintResult(s, " Total secondary voltage =", d.total, "volts");
+    PrintResult(s, " Each half of the secondary =", d.Vs, "volts");
+    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
+    PrintResult(s, " Transformer power rating =", d.power, "va");
+    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    s.con.PrintLine();
+    PrintLightLoadDrop(s, d.drop, "volts.");
+    AskAnother(s, again, kAnotherSupply);
+  }
+}
+
+void BridgeSupply(Session& s) {
+  int again = 1;
+  while (again == 1) {
+    StartSchematicPage(s);
+    PrintPageText(s, 25, "BRIDGE FULL-WAVE RECTIFIED",
+                  {"A bridge rectified power supply is not a good choice for low-voltage supplies",
+                   "because the extra two diodes in the bridge circuit cause an additional voltage",
+                   "drop that may not always be tolerable. For most other applications, however,",
+                   "the bridge rectifier is an excellent choice. Two reasons for this are that",
+                   "center-tapped secondary transformers are not needed and the voltage of the",
+                   "secondary winding is lower with the bridge circuit. Of course the current will",
+                   "have to be higher to get the same output power."});
+    if (s.chain.videoMode == 3) DrawBridgeEga(s);
+    if (s.chain.videoMode == 2) {
+      EnterCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
+      DrawBridgeCga(s);
+    }
+    PrintLines(s, 10, 1,
+               {" This program designs a bridge full-wave", " rectified, regulated power supply.",
+                " Enter all voltages in volts."});
+    s.con.Locate(13, 1);
+    const SupplyDesign d = BridgeDesign(AskSupplySpec(s));
+    PrintResult(s, " Total secondary voltage =", d.total, "volts");
+    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
+    PrintResult(s, " Transformer power rating ", d.power, "va");
+    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    s.con.PrintLine();
+    PrintLightLoadDrop(s, d.drop, "volts.");
+    AskAnother(s, again, kAnotherSupply);
+  }
+}
+
+void DualOutputSupply(Session& s) {
+  int again = 1;
+  while (again == 1) {
+    StartSchematicPage(s);
+    PrintPageText(s, 25, "SYMMETRICAL DUAL-OUTPUT REGULATED POWER SUPPLY",
+                  {"While most digital circuits require only a single supply voltage, a few linear",
+                   "integrated circuits must have symmetrical output voltages that are +V and -V. ",
+                   "A power supply to meet these requirements could simply be composed of two",
+                   "supplies in series. But a more effective way of building such a supply is to",
+                   "use a full-wave complementary rectifier design. This circuit combines both the",
+                   "two-diode and bridge full-wave rectifiers into a circuit that will supply both",
+                   "positive and negative voltages."});
+    if (s.chain.videoMode == 3) DrawDualOutputEga(s);
+    if (s.chain.videoMode == 2) {
+      EnterCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
+      DrawDualOutputCga(s);
+    }
+    PrintLines(s, 10, 1, {" This program designs a dual regulated", " power supply. All voltages in volts."});
+    s.con.Locate(13, 1);
+    const SupplyDesign d = DualOutputDesign(AskSupplySpec(s));
+    PrintResult(s, " Total secondary voltage =", d.total, "ct");
+    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
+    PrintResult(s, " Transformer power rating =", d.power, "va");
+    PrintResult(s, " Recommend capacitance =", d.C, "ufd");
+    s.con.PrintLine();
+    PrintLightLoadDrop(s, d.drop, "volts");
+    AskAnother(s, again, kAnotherSupply);
+  }
+}
+
+void TransformerlessSupply(Session& s) {
+  int again = 1;
+  while (again == 1) {
+    StartSchematicPage(s);
+    s.con.Locate(1, 25);
+    s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
+    PrintLines(s, 2, 1,
+               {"This is an unregulated power supply and the range of output current is rather",
+                "limited. The regulation and current can be improved by adding a Zener diode  ",
+                "across the load. "});
+    PrintLines(s, 6, 1,
+               {"When using a power supply of this type, there are a few important things to ",
+                "remember. First, the output voltage in inversely proportional to the frequency.",
+                "Another important point is that this power supply is not isolated from the line.",
+                "If the case of the device being powered is not nonconductive or grounded, the",
+                "possibility of electrical shock exists."});
+    if (s.chain.videoMode == 3) DrawTransformerlessEga(s);
+    if (s.chain.videoMode == 2) {
+      EnterCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
+      DrawTransformerlessCga(s);
+    }
+    PrintLines(s, 12, 1,
+               {" This program designs a low cost, trans-", " formerless, DC power supply. You must ",
+                " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
+                " are the load resistance and desired ", " load voltage."});
+    Single Vdc = 0, Vac = 0, f = 0, RL = 0;
+    while (!(Vdc < Vac)) {
+      ClearRows(s, 19, 20);
+      InputNumber(s, 19, 4, " Enter AC voltage: ", Vac);
+      InputNumber(s, 20, 4, " Enter DC output voltage: ", Vdc);
+      if (!(Vdc < Vac)) {
+        s.con.Locate(22, 1);
+        s.con.Bell();
+        s.con.PrintLine(" DC output voltage must be");
+        s.con.Bell();
+        s.con.PrintLine(" less than the AC line voltage");
+        s.con.Bell();
+      }
+    }
+    ClearRows(s, 21, 23);
+    InputNumber(s, 21, 4, " Enter frequency (hz): ", f);
+    InputNumber(s, 22, 6, " Enter load resistance (Ohms): ", RL);
+    Single C = TransformerlessCapacitor(Vac, Vdc, f, RL);
+    ClearRows(s, 18, 23);
+    const Single suggested = C;
+    do {
+      s.con.Locate(19, 1);
+      PrintResult(s, " The value for C should be", suggested, "uf");
+      s.con.Locate(20, 1);
+      s.con.Print(" Enter the nearest standard value: ");
+      EditLine(s, 4, "", C);
+      s.con.PrintLine();
+      if (C == 0) s.con.Bell();
+    } while (C == 0);
+    const Single Vout = TransformerlessOutput(Vac, f, RL, C);
+    ClearRows(s, 18, 23);
+    s.con.Locate(19, 1);
+    PrintResult(s, " With a capacitor of", C, "ufd");
+    PrintResult(s, " the output voltage will be", Vout, "volts");
+    s.con.PrintLine();
+    AskAnother(s, again, kAnotherSupply);
+  }
+}
+
+void InterruptTime(Session& s) {
+  int again = 1;
+  while (again == 1) {
+    s.con.Cls();
+    DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
+    PrintLines(s, 5, 1,
+               {"This program will calculate the amount of time a regulated power supply will",
+                "continue to provide a regulated output after the line voltage has been      ",
+                "interrupted. You must enter the power supply parameters as follows:"});
+    Single t = 0;
+    for (;;) {
+      ClearRows(s, 9, 23);
+      Single Vu = 0, Vd = 0, Vl = 0, I = 0, Cs = 0;
+      InputNumber(s, 9, 4, " Enter unregulated voltage (volts): ", Vu);
+      InputNumber(s, 10, 4, " Enter minimum regulator drop (volts): ", Vd);
+      InputNumber(s, 11, 4, " Enter load voltage (volts): ", Vl);
+      InputNumber(s, 12, 4, " Enter load current (amps): ", I);
+      InputNumber(s, 13, 6, " Enter storage capacitor (ufd): ", Cs);
+      t = InterruptHoldUp(Vu, Vd, Vl, I, Cs);
+      if (t > 0) break;
+      s.con.Bell();
+      s.con.Locate(22, 1);
+      s.con.Bell();
+      s.con.PrintLine("IMPOSSIBLE DATA");
+      s.con.Bell();
+      s.con.PrintLine("Press any key to re-enter data");
+      s.con.Bell();
+      s.con.WaitKey();
+    }
+    s.con.PrintLine();
+    s.con.PrintLine("This power supply will continue to supply the load with regulated voltage");
+    PrintResult(s, "for", t, "milliseconds after the line voltage has been interrupted.");
+    s.con.PrintLine();
+    s.con.PrintLine();
+    AskAnother(s, again, kAnotherSupply);
+  }
+}

@@ -1,0 +1,27 @@
+// 555 timer circuits: the monostable one-shot and the astable oscillator,
+// solved for the one value typed as 0.
+#pragma once
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+// Time delay T (seconds), C1 (microfarads), R1 (ohms): fills in the one
+// that is 0 (T, then C, then R tested in that order).
+void SolveMonostable(Single& T, Single& C, Single& R);
+
+// Frequency F (hertz), C1 (microfarads), R1 and R2 (ohms), duty cycle D
+// (percent, the share of R2 in R1 + 2 R2): fills in the unknowns the known
+// ones allow. False when the result is out of range: a value still 0, a
+// resistor that comes out negative, or a duty cycle of 50 % or more.
+bool SolveAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D);
+
+// variant 1: monostable, 2: astable.
+void MonostableTimer(Session& s, int variant);
+void AstableTimer(Session& s, int variant);
+
+// The 555 with its timing parts; the variant adds the trigger input and
+// the reset switch (1) or R2 and the tied reset (2).
+void DrawTimerSchematicEga(Session& s, int variant);
+void DrawTimerSchematicCga(Session& s, int variant);
+// The form for the screen's mode: EGA in mode 3, CGA in mode 2.
+void DrawTimerSchematic(Session& s, int variant);
