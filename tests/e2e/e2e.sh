@@ -271,6 +271,54 @@ case "$case_name" in
     expect_exit_and_sane_shell 0
     ;;
 
+  output)
+    # What goes to the terminal: only what changed, the bell, the cursor.
+    start_shell
+    start_qorvex
+    title_screen
+    keys 1
+    main_menu
+    [[ $(T display -p -t e2e '#{cursor_flag}') == 0 ]] || fail "cursor shown in the menu"
+    T pipe-pane -O -t e2e "cat > $work/move.out"
+    keys Down
+    wait_row 5 "══► Active filters"
+    wait_file "$work/move.out"
+    sleep 0.2
+    T pipe-pane -t e2e
+    bytes=$(wc -c <"$work/move.out")
+    ((bytes < 120)) || fail "moving the marker sent $bytes bytes"
+    grep -q $'\e\\[2J' "$work/move.out" && fail "moving the marker cleared the screen"
+    # Basic Electronics, first item: a page with a number field.
+    keys Up Up Up Up
+    wait_row 10 "══► Basic Electronics"
+    keys Enter
+    wait_for "═ Basic Electronics ═"
+    keys Enter
+    wait_for "Enter the number of resistors: "
+    start=$SECONDS
+    until [[ $(T display -p -t e2e '#{cursor_flag} #{cursor_y}') == "1 7" ]]; do
+      ((SECONDS - start < limit)) || fail "no cursor in the field: $(T display -p -t e2e '#{cursor_flag} #{cursor_x},#{cursor_y}')"
+      sleep 0.1
+    done
+    # A refused key rings the bell.
+    T pipe-pane -O -t e2e "cat > $work/bell.out"
+    keys x
+    start=$SECONDS
+    until grep -q $'\a' "$work/bell.out" 2>/dev/null; do
+      ((SECONDS - start < limit)) || fail "no bell for a refused key"
+      sleep 0.1
+    done
+    T pipe-pane -t e2e
+    keys 3
+    wait_for "Enter the number of resistors: ___3"
+    # Esc in a field leads to the main menu, the cursor hidden again.
+    keys Escape
+    main_menu
+    [[ $(T display -p -t e2e '#{cursor_flag}') == 0 ]] || fail "cursor still shown in the menu"
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
   *)
     echo "unknown case $case_name"
     exit 2
