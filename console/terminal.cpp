@@ -130,7 +130,8 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   if (!terminfo::Setup(STDOUT_FILENO)) {
     delete caps_;
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
+    if (term == nullptr || *term == '\0') throw std::runtime_error("the terminal type is not set (TERM)");
+    throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
   }
   Caps& c = *caps_;
   c.cup = terminfo::String("cup");
