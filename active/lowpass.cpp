@@ -311,7 +311,7 @@ void ActiveLowPass1(Session& s) {
   AskAnother(s, answer, " Change these values (y/n)");
   if (answer == 1) {
     InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
-    currentDrift = Store(currentDrift * 1E-09);
+    currentDrift = Store(currentDrift * double{1E-09f});
     InputNumber(s, CursorRow(s) - 1, 5, " Enter drift voltage (mv): ", voltageDrift);
     voltageDrift = Store(voltageDrift * 0.001f);
   }
@@ -340,7 +340,7 @@ void ActiveLowPass1(Session& s) {
 
   Single c2 = 0, r1 = 0, r2 = 0;
   for (;;) {
-    c1 = Store(c1 * 1E-09);
+    c1 = Store(c1 * double{1E-09f});
     const Single c2Suggested = LowPass1SuggestedC2(psi, c1);
     ClearRows(s, 20, 23);
     if (c2Suggested < 1) {
@@ -359,7 +359,7 @@ void ActiveLowPass1(Session& s) {
         s.con.Bell();
         continue;
       }
-      if (LowPass1RootNegative(psi, c1, Store(c2 * 1E-09))) {
+      if (LowPass1RootNegative(psi, c1, Store(c2 * double{1E-09f}))) {
         // Within the rounding of the suggestion C2 can still exceed
         // PSI^2 x C1, and no resistor pair then exists.
         s.con.Bell();
@@ -371,12 +371,12 @@ void ActiveLowPass1(Session& s) {
       }
       break;
     }
-    c2 = Store(c2 * 1E-09);
+    c2 = Store(c2 * double{1E-09f});
     const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
     r1 = LowPass1Standard(d.r1, tolerance);
     r2 = LowPass1Standard(d.r2, tolerance);
-    c1 = Store(Int(c1 * 1000000000.0 + 0.5f));
-    c2 = Store(Int(c2 * 1000000000.0 + 0.5f));
+    c1 = Store(Int(c1 * double{1E+09f} + 0.5f));
+    c2 = Store(Int(c2 * double{1E+09f} + 0.5f));
     if (!(static_cast<double>(r1) + r2 > rmax)) break;
     for (;;) {
       ClearRows(s, 20, 23);
@@ -529,7 +529,7 @@ void ButterworthThompsonLowPass(Session& s) {
       if (c1 > b.c1Min) break;
       s.con.Bell();
     }
-    c1 = Store(c1 * 1E-09);
+    c1 = Store(c1 * double{1E-09f});
 
     const Single r2 = ButterworthThompsonR2(b.rp, mu, w, c1);
     r[2] = NearestStandard(r2, tolerance);
@@ -544,14 +544,14 @@ void ButterworthThompsonLowPass(Session& s) {
     PrintValue(s, " C2 should be about", c2Suggested, "nf");
     Single c2 = 0;
     InputHere(s, 5, " Enter nearest standard value: ", c2);
-    c2 = Store(c2 * 1E-09);
+    c2 = Store(c2 * double{1E-09f});
     r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
 
     for (;;) {
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
-      c1 = Store(c1 * 1000000000.0);
-      c2 = Store(c2 * 1000000000.0);
+      c1 = Store(c1 * double{1E+09f});
+      c2 = Store(c2 * double{1E+09f});
       ClearRows(s, IsCga(s) ? 12 : 9, 23);
       std::string units[5];
       const struct {
@@ -595,9 +595,9 @@ void ButterworthThompsonLowPass(Session& s) {
         r[k] = Store(value * 1000.0);
       }
       InputHere(s, 5, " Enter C1: ", c1);
-      c1 = Store(c1 * 1E-09);
+      c1 = Store(c1 * double{1E-09f});
       InputHere(s, 5, " Enter C2: ", c2);
-      c2 = Store(c2 * 1E-09);
+      c2 = Store(c2 * double{1E-09f});
       gain = Store(static_cast<double>(r[3]) / r[1]);
     }
   }

@@ -343,18 +343,18 @@ void WienBridgeNotch(Session& s) {
   const Single suggested = WienBridgeSuggestedCap(f0);
   ClearRows(s, 16, 23);
   s.con.PrintLine(" The value for C should be close");
-  PrintValue(s, " to", Store(Int(suggested * 10000000000.0 + 0.5f) / 10), "Nanofarad.");
+  PrintValue(s, " to", Store(Int(suggested * double{1E+10f} + 0.5f) / 10), "Nanofarad.");
   s.con.PrintLine();
   Single c = 0;
   InputHere(s, 5, " Enter the nearest standard value: ", c);
-  c = Store(c * 1E-09);
+  c = Store(c * double{1E-09f});
 
   const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
   const Single r1k = NearestStandard(Store(r1 / 1000.0), tolerance);
   const Single r2k = NearestStandard(Store(d.r2 / 1000.0), tolerance);
   const Single rfk = NearestStandard(Store(d.rf / 1000.0), tolerance);
   const Single rk = NearestStandard(Store(d.r / 1000.0), tolerance);
-  c = Store(Int(c * 10000000000.0 + 0.5f) / 10);
+  c = Store(Int(c * double{1E+10f} + 0.5f) / 10);
 
   ClearRows(s, 16, 23);
   PrintValue(s, " Center frequency =", f0, "hz");
