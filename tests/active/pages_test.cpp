@@ -410,6 +410,34 @@ TEST(ButterworthThompsonPage, ChangedComponentsAreEvaluatedAsEntered) {
 }
 
 // ---------------------------------------------------------------------------
+// The CGA pages: prompts and results below the drawing.
+
+TEST(ActiveCgaPages, PromptsStandBelowTheShortExplanations) {
+  Outcome out = RunActive(24, "x5{Enter}", 2);
+  EXPECT_EQ(out.Row(16), " This program designs Wien bridge");
+  EXPECT_EQ(out.Row(19), " Enter resistor tolerance (%):  5");
+  EXPECT_EQ(out.Row(20), " Enter center frequency (hz): _______");
+  out = RunActive(26, "xn5{Enter}1{Enter}1{Enter}1000{Enter}10{Enter}4.7{Enter}", 2);
+  EXPECT_EQ(out.Row(10), " For a 1000 hz low pass filter");
+  EXPECT_EQ(out.Row(13), " R1= 56 K Ohms");
+  out = RunActive(28, std::string("x") + std::string(kButterworthInputs), 2);
+  EXPECT_EQ(out.Row(19), "");
+  EXPECT_EQ(out.Row(12), " C1 should be larger than 31.83 nf.");
+}
+
+TEST(ActiveCgaPages, TwinTeeStartsItsSecondPassOnTheTextScreen) {
+  Outcome out = RunActive(25, "x5{Enter}1000{Enter}.01{Enter}", 2);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
+  EXPECT_EQ(out.Row(17).substr(0, 19), " R1 & R2= 24 K Ohm ");
+  out = RunActive(25, "x5{Enter}1000{Enter}.01{Enter}ny", 2);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Text);
+  EXPECT_EQ(out.Row(11), "Press any key to continue");
+  out = RunActive(25, "x5{Enter}1000{Enter}.01{Enter}nyx", 2);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
+  EXPECT_EQ(out.Row(19), " Enter resistor tolerance (%): __");
+}
+
+// ---------------------------------------------------------------------------
 // Schematics: a few pixels of each drawing in both graphics modes.
 
 struct Dot {
