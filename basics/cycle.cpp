@@ -59,7 +59,6 @@ std::string LetterField(Session& s, int length, std::string_view allowed) {
     } else if (c == 13) {
       s.con.Locate(row, col + count);
       s.con.Print(std::string(static_cast<size_t>(length - count), ' '));
-      s.con.ShowCursor(false);
       return result;
     } else {
       s.con.Bell();

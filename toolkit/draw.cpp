@@ -30,6 +30,9 @@ bool Direction(char command, int& dx, int& dy) {
 // Keeps turtle arithmetic far from integer overflow; nothing this large fits
 // on a screen anyway.
 constexpr long kMaxUnits = 100000;
+// The pen never wanders further than this from the screen, however many long
+// moves a string makes; the lines out there are clipped anyway.
+constexpr long kFarAway = 1L << 24;
 
 }  // namespace
 
@@ -50,7 +53,10 @@ MoveLength TurtleMove(char command, long units, int angle, int scale, double rho
     lx /= rho;
     ly *= rho;
   }
-  return {dx * static_cast<int>(std::trunc(lx)), dy * static_cast<int>(std::trunc(ly))};
+  // A length that is a whole number in exact arithmetic (18 x 5/6 on the CGA
+  // screen) must not lose a pixel to rounding in the last binary place.
+  constexpr double kSlack = 1e-9;
+  return {dx * static_cast<int>(std::trunc(lx + kSlack)), dy * static_cast<int>(std::trunc(ly + kSlack))};
 }
 
 void PenAt(Session& s, int x, int y, int colour) {
@@ -86,7 +92,8 @@ void DrawTurtle(Session& s, TurtleString turtle) {
       default: {
         const MoveLength m = TurtleMove(command, hasNumber ? n : 1, s.pen.angle, s.pen.scale, rho);
         if (m.dx == 0 && m.dy == 0 && std::string_view("UDLREFGH").find(command) == std::string_view::npos) break;
-        const int nx = s.pen.x + m.dx, ny = s.pen.y + m.dy;
+        const int nx = static_cast<int>(std::clamp(long{s.pen.x} + m.dx, -kFarAway, kFarAway));
+        const int ny = static_cast<int>(std::clamp(long{s.pen.y} + m.dy, -kFarAway, kFarAway));
         s.con.Line(s.pen.x, s.pen.y, nx, ny, s.pen.colour);
         s.pen.x = nx;
         s.pen.y = ny;
@@ -131,10 +138,17 @@ void DrawOpAmp(Session& s, std::string_view angle, std::string_view colour, std:
 void DrawCapacitor(Session& s, std::string_view angle, std::string_view colour, std::string_view scale, int x, int y) {
   const std::string a(angle), c(colour), sc(scale);
   PenAt(s, x, y, 0);
-  DrawTurtle(s, a + c + sc + "D5 L5 R10 D1");
+  DrawTurtle(s, a + c + sc + "D5 L5 R10");
+  const int plateEndX = s.pen.x, plateEndY = s.pen.y, plateColour = s.pen.colour;
+  DrawTurtle(s, "D1");
+  const int stubEndX = s.pen.x, stubEndY = s.pen.y;
   // In colour 0: down and across to the lower plate's left end, erasing the
-  // stub on the way.
+  // stub's lower end on the way.
   DrawTurtle(s, a + "C0 " + sc + "D3 L10");
+  // At larger scales the stub is more than one pixel long; blank the rest of
+  // it too, keeping the plate's end pixel.
+  s.con.Line(plateEndX, plateEndY, stubEndX, stubEndY, 0);
+  s.con.Pset(plateEndX, plateEndY, plateColour);
   DrawTurtle(s, a + c + sc + "R10 L5 D5");
 }
 

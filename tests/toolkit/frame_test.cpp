@@ -1,0 +1,135 @@
+#include "toolkit/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/scenario.h"
+
+TEST(ClearRows, BlanksOnlyTheLeftFortyColumns) {
+  Bench bench("", 3);
+  Outcome out = bench.Run([](Session& s) {
+    SetEgaScreen(s);
+    s.con.Cls();
+    for (int r = 9; r <= 23; ++r) {
+      s.con.Locate(r, 1);
+      s.con.Print(std::string(80, 'x'));
+    }
+    s.con.Line(400, 150, 600, 150, 14);  // row 11 of the EGA grid, right half
+    ClearRows(s, 10, 12);
+  });
+  EXPECT_EQ(out.Row(10), std::string(40, ' ') + std::string(40, 'x'));
+  EXPECT_EQ(out.Row(9), std::string(80, 'x'));
+  EXPECT_EQ(out.Row(13), std::string(80, 'x'));
+  EXPECT_EQ(out.Pixel(400, 150), 14);
+  EXPECT_EQ(out.screen.cursorRow, 10);
+  EXPECT_EQ(out.screen.cursorCol, 1);
+}
+
+TEST(ClearRows, FirstAfterLastOnlyMovesTheCursor) {
+  Bench bench;
+  Outcome out = bench.Run([](Session& s) {
+    s.con.Locate(15, 1);
+    s.con.Print("keep");
+    ClearRows(s, 20, 13);
+  });
+  EXPECT_EQ(out.Row(15), "keep");
+  EXPECT_EQ(out.screen.cursorRow, 20);
+  EXPECT_EQ(out.screen.cursorCol, 1);
+}
+
+TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
+  struct Case {
+    const char* keys;
+    int answer;
+  } cases[] = {{"y", 1}, {"Y", 1}, {"n", 0}, {"N", 0}, {"{Esc}x{Enter}{Up}5y", 1}};
+  for (const Case& c : cases) {
+    Bench bench(c.keys);
+    int answer = -1;
+    Outcome out = bench.Run([&](Session& s) {
+      s.con.Locate(23, 1);
+      AskAnother(s, answer, " Another set of values (y/n)");
+    });
+    EXPECT_TRUE(out.returned) << c.keys;
+    EXPECT_EQ(answer, c.answer) << c.keys;
+    EXPECT_EQ(out.screen.bells, 0);
+    EXPECT_EQ(out.Row(23), " Another set of values (y/n)");
+  }
+}
+
+TEST(AskAnother, PassiveFormPrintsItsOwnPrompt) {
+  Bench bench("n");
+  int answer = -1;
+  Outcome out = bench.Run([&](Session& s) {
+    s.con.Locate(19, 1);
+    AskAnother(s, answer);
+  });
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(out.Row(19), " Another set of values?  (Y/N)");
+  EXPECT_EQ(out.screen.cursorRow, 20);
+}
+
+TEST(WaitAnyKey, BlanksLeftHalfOfRow23AndTakesAnyKeyEscToo) {
+  Bench bench("{Esc}");
+  Outcome out = bench.Run([](Session& s) {
+    s.con.Locate(23, 1);
+    s.con.Print(std::string(80, 'x'));
+    WaitAnyKey(s, " Any key to return to Active Filter Menu");
+  });
+  EXPECT_TRUE(out.returned);
+  EXPECT_EQ(out.Row(23), " Any key to return to Active Filter Menu" + std::string(40, 'x'));
+}
+
+TEST(ScreenSetUps, EgaAndCgaScreens) {
+  Bench bench;
+  Outcome ega = bench.Run([](Session& s) { SetEgaScreen(s); });
+  EXPECT_EQ(ega.screen.mode, ScreenMode::Ega);
+  EXPECT_EQ(ega.screen.fg, 15);
+  EXPECT_EQ(ega.screen.bg, 1);
+  EXPECT_EQ(ega.screen.palette[1], 15);
+
+  Outcome cga = bench.Run([](Session& s) { SetCgaDrawingScreen(s); });
+  EXPECT_EQ(cga.screen.mode, ScreenMode::Cga);
+  EXPECT_EQ(cga.screen.cols, 40);
+  EXPECT_EQ(cga.screen.cgaBackground, 8);
+  EXPECT_EQ(cga.screen.cgaPalette, 1);
+
+  Outcome text = bench.Run([](Session& s) { SetTextScreen(s, true); });
+  EXPECT_EQ(text.screen.mode, ScreenMode::Text);
+  EXPECT_EQ(text.screen.border, 0);
+}
+
+TEST(BeginPage, LeavesTheCgaDrawingScreenAndPutsTheCursorForTheTitle) {
+  Bench bench("", 2);
+  Outcome out = bench.Run([](Session& s) {
+    SetCgaDrawingScreen(s);
+    BeginPage(s);
+  });
+  EXPECT_EQ(out.screen.mode, ScreenMode::Text);
+  EXPECT_EQ(out.screen.cols, 80);
+  EXPECT_EQ(out.screen.cursorRow, 1);
+  EXPECT_EQ(out.screen.cursorCol, 20);
+
+  Bench ega("", 3);
+  Outcome kept = ega.Run([](Session& s) {
+    SetEgaScreen(s);
+    BeginPage(s);
+  });
+  EXPECT_EQ(kept.screen.mode, ScreenMode::Ega);
+}
+
+TEST(ModuleEntry, FilterModulesEnterTheEgaScreenInMode3) {
+  // With no calculator for the code the module hands straight back, leaving
+  // the screen as its entry set it up.
+  for (Program p : {Program::Qorpas, Program::Qoract}) {
+    Outcome out = RunProgramUnit(p, {3, 99}, "");
+    EXPECT_EQ(out.screen.mode, ScreenMode::Ega);
+    ASSERT_TRUE(out.handedTo.has_value());
+    EXPECT_EQ(*out.handedTo, Program::Qorvex);
+    Outcome text = RunProgramUnit(p, {1, 99}, "");
+    EXPECT_EQ(text.screen.mode, ScreenMode::Text);
+  }
+  EXPECT_EQ(RunProgramUnit(Program::Qorpas, {3, 99}, "").chain.selection, 1);
+  EXPECT_EQ(RunProgramUnit(Program::Qoract, {3, 99}, "").chain.selection, 2);
+  EXPECT_EQ(RunProgramUnit(Program::Qorbas, {1, 89}, "").chain.selection, 89);
+}

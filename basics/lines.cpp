@@ -1,0 +1,274 @@
+#include "basics/lines.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basics/cycle.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+
+LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
+                                     Single x) {
+  // Phase in radians per megahertz and the ratio of the two impedances.
+  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * 0.0174532925);
+  const Single ratio = Store(static_cast<double>(z0) / zr);
+
+  const Single t = Store(std::tan(static_cast<double>(p) * mhz));
+  const Single rn = Store(static_cast<double>(r) / z0);
+  const Single xn = Store(static_cast<double>(x) / z0);
+  const double td = t, rd = rn, xd = xn;
+  const Single d = Store((1 - td * xd) * (1 - td * xd) + (rd * td) * (rd * td));
+
+  LosslessLineResult out;
+  out.a = Store((td * td + 1) * rd * ratio / d);
+  out.b = Store((((1 - xd * xd) - xd * td - rd * rd) * td + xd) * ratio / d);
+  const double a = out.a, b = out.b;
+  const Single g = Store(a * a + 2 * a + b * b + 1);
+  out.rho = Store(std::sqrt((a * a + b * b - 1) * (a * a + b * b - 1) + 4 * b * b) / g);
+  // A load that reflects everything (or rounds to it) has no finite SWR.
+  out.swr = out.rho >= 1 ? std::numeric_limits<Single>::infinity()
+                         : Store((static_cast<double>(out.rho) + 1) / (1 - static_cast<double>(out.rho)));
+  return out;
+}
+
+namespace {
+
+WireLine SolveWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
+                       Single rFactor) {
+  WireLine out;
+  const double lnq = std::log(static_cast<double>(q));
+  const double ln10 = std::log(10.0);
+  if (!(lnq > 0)) return out;
+  out.valid = true;
+  out.z0 = Store(RoundTo(Store(z0Factor * lnq / ln10), 2));
+  out.l = Store(RoundTo(Store(lFactor * lnq / ln10), 2));
+  out.c = Store(RoundTo(Store(ln10 / lnq * cFactor), 2));
+  out.r = Store(RoundTo(Store(std::sqrt(static_cast<double>(hertz)) / (static_cast<double>(diameter) * 1000000) * rFactor), 3));
+  return out;
+}
+
+}  // namespace
+
+WireLine SolveSingleWireLine(Single diameter, Single height, Single hertz) {
+  const Single q = Store(4.0 * height / diameter);
+  return SolveWireLine(q, hertz, diameter, 138, 0.46f, 24.12f, 8.3f);
+}
+
+WireLine SolveTwoWireLine(Single diameter, Single spacing, Single hertz) {
+  const Single q = Store(2.0 * spacing / diameter);
+  return SolveWireLine(q, hertz, diameter, 276, 0.921f, 12.06f, 16.6f);
+}
+
+Single VswrFromPowers(Single reflected, Single incident) {
+  const double k = std::sqrt(static_cast<double>(reflected) / incident);
+  return Store((k + 1) / (1 - k));
+}
+
+namespace {
+
+void PrintRounded3(Session& s, double value) { s.con.PrintNumber(Store(RoundTo(value, 3))); }
+
+// The impedance a + jb: the real part, the sign string, "j" and the
+// magnitude of the imaginary part, each rounded to 0.001.
+void PrintComplex(Session& s, double a, double b, bool negative) {
+  PrintRounded3(s, a);
+  s.con.Print(negative ? " -" : " + ");
+  s.con.Print("j");
+  s.con.PrintNumber(std::fabs(Store(RoundTo(b, 3))));
+  s.con.PrintLine();
+}
+
+void ClearLineRows(Session& s) {
+  for (int row = 19; row <= 23; ++row) {
+    s.con.Locate(row, 1);
+    s.con.Print(std::string(79, ' '));
+  }
+}
+
+void LosslessLinePage(Session& s) {
+  BeginBasicsPage(s, " Lossless Transmission Lines ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("Solving lossless RF transmission-line problems with equations and a calculator");
+  s.con.PrintLine("can be tedious. Even with a Smith chart, you don't always get the accuracy you");
+  s.con.PrintLine("need. This program combines speed and accuracy to solve these problems.");
+  s.con.PrintLine();
+  s.con.PrintLine("The program calculates the impedance of the line as well as its normalized");
+  s.con.PrintLine("impedance. It also yields the SWR, referenced to a particular impedance.");
+  s.con.PrintLine();
+  s.con.PrintLine("To use the program, the characteristic impedance of the line, the reference");
+  s.con.PrintLine("impedance for the SWR, and the velocity factor must be entered, In addition the");
+  s.con.PrintLine("input resistance and reactance, the frequency, and the length of the line must");
+  s.con.PrintLine("be entered. When entering the length of the line, a sign must also be given.");
+  s.con.PrintLine("If the load is at the far end of the line, the sign is negative; if the ");
+  s.con.PrintLine("generator is at the far end, the sign is positive. The length of the line");
+  s.con.PrintLine("should be entered in meters.");
+
+  Single z0 = 0, zr = 0, vf = 0;
+  InputNumber(s, 19, 6, "Enter line impedance (Ohms): ", z0);
+  InputNumber(s, 20, 6, "Enter reference impedance (Ohms): ", zr);
+  InputNumber(s, 21, 6, "Enter velocity factor: ", vf);
+  Single length = 0;
+  for (;;) {
+    s.con.Locate(22, 1);
+    s.con.Print("Enter length of line, negative if load is at far end (Meters): ");
+    EditLine(s, 8, "-+", length);
+    s.con.PrintLine();
+    if (length != 0) break;
+    s.con.Bell();
+  }
+  ClearLineRows(s);
+
+  Single mhz = 0, r = 0, x = 0;
+  InputNumber(s, 19, 6, "Enter frequency (Mhz): ", mhz);
+  InputNumber(s, 20, 6, "Enter input resistance (Ohms): ", r);
+  InputNumber(s, 21, 6, "Enter input reactance (Ohms): ", x);
+  ClearLineRows(s);
+  s.con.Locate(19, 1);
+
+  const LosslessLineResult line = SolveLosslessLine(z0, zr, vf, length, mhz, r, x);
+  const bool negative = line.b < 0;
+  s.con.Print("Frequency (Mhz) =");
+  s.con.PrintNumber(mhz);
+  s.con.PrintLine();
+  s.con.Print("Output impedance =");
+  PrintComplex(s, static_cast<double>(line.a) * zr, static_cast<double>(line.b) * zr, negative);
+  s.con.Print("Normalized ZO =");
+  PrintComplex(s, line.a, line.b, negative);
+  s.con.Print("SWR =");
+  PrintRounded3(s, line.swr);
+  s.con.PrintLine();
+}
+
+void PrintWireLine(Session& s, const WireLine& line) {
+  s.con.PrintLine();
+  s.con.Print("Line components values are:   ZO =");
+  s.con.PrintNumber(line.z0);
+  s.con.PrintLine("Ohms");
+  const struct {
+    const char* label;
+    Single value;
+    const char* unit;
+  } rows[] = {{"L =", line.l, "Microhenries/meter"}, {"C =", line.c, "Picofarads/meter"}, {"R =", line.r, "Ohms/meter"}};
+  for (const auto& row : rows) {
+    s.con.Locate(s.con.screen().cursorRow, 31);
+    s.con.Print(row.label);
+    s.con.PrintNumber(row.value);
+    s.con.PrintLine(row.unit);
+  }
+}
+
+// The yellow message of a refused entry, then a wait before the page starts
+// over.
+void StartOver(Session& s, const char* first, const char* second) {
+  s.con.PrintLine();
+  s.con.Color(14, 1);
+  s.con.PrintLine(first);
+  s.con.PrintLine(second);
+  s.con.PrintLine();
+  s.con.Color(15, 1);
+  s.con.PrintLine("Press any key to start over.");
+  s.con.WaitKey();
+}
+
+// True when the page got as far as its results (the closing question is
+// asked); false when it ended with a request to start over.
+bool SingleWireLinePage(Session& s) {
+  BeginBasicsPage(s, " Single-Wire Transmission Lines ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the characteristics of a single-wire transmission line");
+  s.con.PrintLine("located near the ground.");
+  s.con.PrintLine();
+  s.con.PrintLine("The diameter of the wire, its distance above the ground, and the frequency at");
+  s.con.PrintLine("which it is to be used must be entered. The output is the characteristic ");
+  s.con.PrintLine("impedance and the inductance, capacitance, and resistance per meter.");
+  Single d = 0, h = 0, f = 0;
+  InputNumber(s, 12, 6, "Enter wire diameter (CM): ", d);
+  InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
+  InputNumber(s, 14, 6, "Enter frequency (Mhz): ", f);
+  f = Store(static_cast<double>(f) * 1000000);
+  const WireLine line = SolveSingleWireLine(d, h, f);
+  if (!line.valid) {
+    StartOver(s, "The distance above ground must be greater than one", "quarter of the wire diameter. ");
+    return false;
+  }
+  PrintWireLine(s, line);
+  return true;
+}
+
+bool TwoWireLinePage(Session& s) {
+  BeginBasicsPage(s, " Two-Wire Transmission Lines ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the characteristics of a two-wire open transmission");
+  s.con.PrintLine("line. Details of the line (such as the wire diameter, the distance between ");
+  s.con.PrintLine("the wires, and the frequency at which it is to be used) are entered. The");
+  s.con.PrintLine("program then calculates the characteristic impedance of the line and its");
+  s.con.PrintLine("inductance, capacitance, and resistance per meter.");
+  s.con.PrintLine();
+  s.con.PrintLine("Although the program specifies that the diameter and distance between wires");
+  s.con.PrintLine("be entered in centimeters, any consistent units can be used since the units");
+  s.con.PrintLine("cancel out in the calculation.");
+  Single d = 0, spacing = 0, f = 0;
+  InputNumber(s, s.con.screen().cursorRow + 1, 6, "Enter wire diameter (CM): ", d);
+  InputNumber(s, s.con.screen().cursorRow, 6, "Enter distance between wires (CM): ", spacing);
+  InputNumber(s, s.con.screen().cursorRow, 6, "Enter frequency (Mhz): ", f);
+  f = Store(static_cast<double>(f) * 1000000);
+  const WireLine line = SolveTwoWireLine(d, spacing, f);
+  if (!line.valid) {
+    StartOver(s, "The distance between the wires must be greater than", "half the wire diameter. ");
+    return false;
+  }
+  PrintWireLine(s, line);
+  return true;
+}
+
+bool VswrFromPowerPage(Session& s) {
+  BeginBasicsPage(s, " Vswr Calculator ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("The VSRW is the ratio of the maximum voltage to the minimum voltage");
+  s.con.PrintLine("along the line. It is a measure of the mismatch between the line and");
+  s.con.PrintLine("its load. When the line and the load are perfectly matched, the VSRW");
+  s.con.PrintLine("is equal to 1. For mismatch conditions, the VSWR increases in value.");
+  s.con.PrintLine("As it does, the power loss in the line increases, limiting the amount");
+  s.con.PrintLine("of power radiated by the transmitter.");
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the voltage standing wave ratio when the powers");
+  s.con.PrintLine("of the reflected and incident waves are known.");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  Single reflected = 0, incident = 0;
+  s.con.Print("Enter reflected wave power: ");
+  EditLine(s, 5, "", reflected);
+  s.con.PrintLine();
+  s.con.Print("Enter incident wave power: ");
+  EditLine(s, 5, "", incident);
+  s.con.PrintLine();
+  if (incident <= reflected) {
+    StartOver(s, "The incident wave power must be greater than the reflected", "power. ");
+    return false;
+  }
+  s.con.PrintLine();
+  s.con.Print("VSWR = ");
+  s.con.PrintNumber(VswrFromPowers(reflected, incident));
+  s.con.PrintLine();
+  return true;
+}
+
+// The cycle of a page that may ask to start over instead of reaching its
+// results: the closing question follows only a finished page.
+template <typename Page>
+void RunCycleWithStartOver(Session& s, Page page) {
+  for (;;) {
+    if (page(s) && !AnotherCalculation(s)) return;
+  }
+}
+
+}  // namespace
+
+void LosslessLine(Session& s) { RunCycle(s, LosslessLinePage); }
+void SingleWireLine(Session& s) { RunCycleWithStartOver(s, SingleWireLinePage); }
+void TwoWireLine(Session& s) { RunCycleWithStartOver(s, TwoWireLinePage); }
+void VswrFromPower(Session& s) { RunCycleWithStartOver(s, VswrFromPowerPage); }

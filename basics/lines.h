@@ -1,0 +1,42 @@
+// Transmission-line calculators: a lossless line transforming its load, the
+// single wire above ground and the two-wire open line, and the VSWR from the
+// incident and reflected powers.
+#pragma once
+
+#include "launcher/chain.h"
+#include "toolkit/numbers.h"
+
+// The impedance a lossless line of characteristic impedance z0 shows at its
+// far end, normalised to the reference impedance zr, and its SWR.
+struct LosslessLineResult {
+  Single a = 0;    // real part, normalised to zr
+  Single b = 0;    // imaginary part, normalised to zr
+  Single rho = 0;  // magnitude of the reflection coefficient
+  Single swr = 0;  // infinite for a total reflection
+};
+// length in metres (negative when the load is at the far end), mhz the
+// frequency, r + jx the impedance at the near end.
+LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
+                                     Single x);
+
+// Per-metre components of an open wire line; zero when the spacing leaves
+// no line (see `valid`).
+struct WireLine {
+  bool valid = false;  // false when ln(q) <= 0: the formulas give no line
+  Single z0 = 0;       // ohms, to 0.01
+  Single l = 0;        // microhenries per metre, to 0.01
+  Single c = 0;        // picofarads per metre, to 0.01
+  Single r = 0;        // ohms per metre, to 0.001
+};
+// Diameter and height in centimetres, frequency in hertz.
+WireLine SolveSingleWireLine(Single diameter, Single height, Single hertz);
+// Diameter and spacing in centimetres, frequency in hertz.
+WireLine SolveTwoWireLine(Single diameter, Single spacing, Single hertz);
+
+// VSWR from the reflected and incident powers (incident > reflected >= 0).
+Single VswrFromPowers(Single reflected, Single incident);
+
+void LosslessLine(Session& s);
+void SingleWireLine(Session& s);
+void TwoWireLine(Session& s);
+void VswrFromPower(Session& s);

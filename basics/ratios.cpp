@@ -1,0 +1,248 @@
+#include "basics/ratios.h"
+
+#include <cmath>
+#include <string>
+
+#include "basics/cycle.h"
+#include "basics/diagram.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+namespace {
+
+// log10 as the program takes it: two natural logarithms and one division.
+double Log10(double x) { return std::log(x) / std::log(10.0); }
+
+}  // namespace
+
+Single TurnsRatio(Single primary, Single secondary) {
+  const Single n = Store(std::sqrt(static_cast<double>(primary) / secondary));
+  return Store(primary <= secondary ? RoundTo(n, 4) : RoundTo(n, 2));
+}
+
+Wye DeltaToWyeValues(Delta d) {
+  const Single sum = Store(static_cast<double>(d.ra) + d.rb + d.rc);
+  return Wye{Store(static_cast<double>(d.ra) * d.rc / sum), Store(static_cast<double>(d.rb) * d.rc / sum),
+             Store(static_cast<double>(d.ra) * d.rb / sum)};
+}
+
+Delta WyeToDeltaValues(Wye w) {
+  const double r1 = w.r1, r2 = w.r2, r3 = w.r3;
+  const Single p = Store(r1 * r2 + r1 * r3 + r2 * r3);
+  return Delta{Store(p / r2), Store(p / r1), Store(p / r3)};
+}
+
+Single VoltageRatioDbValue(Single v2, Single v1) {
+  const Single db = Store(20.0f * Log10(static_cast<double>(v2) / v1));
+  return Store(RoundTo(db, 2));
+}
+
+Single CurrentRatioDbValue(Single i2, Single i1) {
+  const Single db = Store(20.0f * Log10(static_cast<double>(i1) / i2));
+  return Store(RoundTo(db, 2));
+}
+
+Single PowerRatioDbValue(Single p2, Single p1) {
+  const Single db = Store(10.0f * Log10(static_cast<double>(p2) / p1));
+  return Store(RoundTo(db, 2));
+}
+
+namespace {
+
+// The delta network: RA and RB from the top line down to the two ends of
+// the bottom line, RC in the bottom line between them.
+constexpr std::string_view kDelta[8] = {
+    "      ─────┬───────────────┬─────",
+    "         ┌─┴─┐           ┌─┴─┐",
+    "         │   │           │   │",
+    "         │RA │           │RB │",
+    "         │   │           │   │",
+    "         └─┬─┘  ┌─────┐  └─┬─┘",
+    "      ─────┴────┤ RC  ├────┴─────",
+    "                └─────┘",
+};
+
+// The wye network: R1 and R2 hang from the two top terminals and meet in
+// one node, from which R3 runs down to the bottom line.
+constexpr std::string_view kWye[11] = {
+    "      ─────┬─────     ─────┬─────",
+    "         ┌─┴─┐           ┌─┴─┐",
+    "         │R1 │           │R2 │",
+    "         └─┬─┘           └─┬─┘",
+    "           └───────┬───────┘",
+    "                 ┌─┴─┐",
+    "                 │   │",
+    "                 │R3 │",
+    "                 │   │",
+    "                 └─┬─┘",
+    "      ─────────────┴─────────────",
+};
+
+// Both drawings start from column 39; their lines begin with blanks, so
+// neither the blanking of columns 1 to 40 under the prompts nor the closing
+// question on row 23 touches them.
+constexpr int kDrawingColumn = 39;
+
+void PrintDrawing(Session& s, const std::string_view* drawing, const std::string_view* lefts, int lines) {
+  for (int i = 0; i < lines; ++i) PrintBeside(s, lefts[i], kDrawingColumn, drawing[i]);
+}
+
+void PrintResistor(Session& s, std::string_view label, Single value) {
+  Single values[1] = {value};
+  std::string units[1];
+  ResUnits(0, values, units);
+  s.con.Print(label);
+  s.con.PrintNumber(values[0]);
+  s.con.PrintLine(units[0]);
+}
+
+void TransformerTurnsRatioPage(Session& s) {
+  BeginBasicsPage(s, " Transformer Turns Ratio ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program calculates the turns ratio required for a transformer given");
+  s.con.PrintLine("the desired input and output impedance.");
+  s.con.PrintLine();
+  Single zp = 0, zs = 0;
+  InputNumber(s, 8, 7, "Enter primary impedance: ", zp);
+  InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
+  const Single n = TurnsRatio(zp, zs);
+  s.con.PrintLine();
+  s.con.Print("The turns ratio for a transformer with primary impedance of");
+  s.con.PrintNumber(zp);
+  s.con.PrintLine("ohms");
+  s.con.Print("and a secondary impedance of");
+  s.con.PrintNumber(zs);
+  s.con.Print("ohms is");
+  s.con.PrintNumber(n);
+  s.con.PrintLine(": 1");
+}
+
+void DeltaToWyePage(Session& s) {
+  BeginBasicsPage(s, " Delta to Wye Transformations ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  constexpr std::string_view top[8] = {
+      "Very often in the analysis of",
+      "circuits it is useful to replace a",
+      "Delta (or Pi) network of resistors",
+      "by its equivalent Wye (or T)",
+      "network. This program converts the",
+      "three resistors RA, RB and RC of a",
+      "Delta circuit into those of the",
+      "equivalent Wye circuit.",
+  };
+  PrintDrawing(s, kDelta, top, 8);
+  s.con.PrintLine();
+  constexpr std::string_view bottom[11] = {
+      "As far as connections to the",
+      "rest of the circuit are concerned,",
+      "both networks behave alike. Enter",
+      "the values of RA, RB and RC in ohms;",
+      "the program calculates the values of",
+      "the equivalent Wye circuit's",
+      "resistors R1, R2, and R3.",
+      "", "", "", "",
+  };
+  PrintDrawing(s, kWye, bottom, 11);
+  Delta d{};
+  InputNumber(s, 21, 8, "Enter resistor RA: ", d.ra);
+  InputNumber(s, 22, 8, "Enter resistor RB: ", d.rb);
+  InputNumber(s, 23, 8, "Enter resistor RC: ", d.rc);
+  const Wye w = DeltaToWyeValues(d);
+  ClearRows(s, 17, 23);
+  s.con.PrintLine("For a Delta to Wye transformation");
+  PrintResistor(s, "R1 =", w.r1);
+  PrintResistor(s, "R2 =", w.r2);
+  PrintResistor(s, "R3 =", w.r3);
+}
+
+void WyeToDeltaPage(Session& s) {
+  BeginBasicsPage(s, " Wye to Delta Transformations ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  constexpr std::string_view top[11] = {
+      "It is often desirable to convert",
+      "a Wye (or T) network of resistors",
+      "into its equivalent Delta (or Pi)",
+      "network, for example to simplify a",
+      "bridge circuit. As far as the rest",
+      "of the circuit is concerned, both",
+      "networks behave alike. Enter the",
+      "Wye resistors R1, R2 and R3 in ohms",
+      "and the program calculates their",
+      "equivalents: RA, RB, and RC.",
+      "",
+  };
+  PrintDrawing(s, kWye, top, 11);
+  s.con.PrintLine();
+  constexpr std::string_view none[8] = {};
+  PrintDrawing(s, kDelta, none, 8);
+  Wye w{};
+  InputNumber(s, 21, 8, "Enter resistor R1: ", w.r1);
+  InputNumber(s, 22, 8, "Enter resistor R2: ", w.r2);
+  InputNumber(s, 23, 8, "Enter resistor R3: ", w.r3);
+  const Delta d = WyeToDeltaValues(w);
+  ClearRows(s, 17, 23);
+  PrintResistor(s, "RA =", d.ra);
+  PrintResistor(s, "RB =", d.rb);
+  PrintResistor(s, "RC =", d.rc);
+}
+
+// The line every decibel page ends with: "The <what> ratio a : b is equal
+// to  x dB.".
+void PrintRatio(Session& s, std::string_view what, Single a, Single b, Single db) {
+  s.con.Print("The ");
+  s.con.Print(what);
+  s.con.Print(" ratio");
+  s.con.PrintNumber(a);
+  s.con.Print(":");
+  s.con.PrintNumber(b);
+  s.con.Print("is equal to ");
+  s.con.PrintNumber(db);
+  s.con.PrintLine("dB.");
+}
+
+void VoltageRatioDbPage(Session& s) {
+  BeginBasicsPage(s, " Voltage Ratio ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program converts voltage ratios to dB.");
+  s.con.PrintLine("You must enter the voltages V2 and V1.");
+  Single v2 = 0, v1 = 0;
+  InputNumber(s, 8, 6, "Enter voltage V2: ", v2);
+  InputNumber(s, 9, 6, "Enter voltage V1: ", v1);
+  PrintRatio(s, "voltage", v2, v1, VoltageRatioDbValue(v2, v1));
+}
+
+void CurrentRatioDbPage(Session& s) {
+  BeginBasicsPage(s, " Current Ratio ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program converts current ratios to dB. Current values are automatically");
+  s.con.PrintLine("inverted to calculate the sign. You must enter the currents I1 and I2");
+  Single i2 = 0, i1 = 0;
+  InputNumber(s, 8, 6, "Enter current I2: ", i2);
+  InputNumber(s, 9, 6, "Enter current I1: ", i1);
+  PrintRatio(s, "current", i1, i2, CurrentRatioDbValue(i2, i1));
+}
+
+void PowerRatioDbPage(Session& s) {
+  BeginBasicsPage(s, " Power Ratio ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program converts power ratios to dB. You must enter the powers P2 and P1.");
+  Single p2 = 0, p1 = 0;
+  InputNumber(s, 8, 6, "Enter power P2: ", p2);
+  InputNumber(s, 9, 6, "Enter power P1: ", p1);
+  PrintRatio(s, "power", p2, p1, PowerRatioDbValue(p2, p1));
+}
+
+}  // namespace
+
+void TransformerTurnsRatio(Session& s) { RunCycle(s, TransformerTurnsRatioPage); }
+void DeltaToWye(Session& s) { RunCycle(s, DeltaToWyePage); }
+void WyeToDelta(Session& s) { RunCycle(s, WyeToDeltaPage); }
+void VoltageRatioDb(Session& s) { RunCycle(s, VoltageRatioDbPage); }
+void CurrentRatioDb(Session& s) { RunCycle(s, CurrentRatioDbPage); }
+void PowerRatioDb(Session& s) { RunCycle(s, PowerRatioDbPage); }

@@ -1,0 +1,193 @@
+#include "basics/reactance.h"
+
+#include <cmath>
+#include <string>
+
+#include "basics/cycle.h"
+#include "toolkit/entry.h"
+#include "toolkit/units.h"
+
+Single AngularFrequency(Single hertz) { return Store(static_cast<double>(hertz) * 6.28318f); }
+
+Single CapacitiveReactanceOhms(Single w, Single microfarads) {
+  return Store(Int(100000000.0 / (static_cast<double>(w) * microfarads) + 0.5) / 100);
+}
+
+Single InductiveReactanceOhms(Single henries, Single w) {
+  return Store(Int(static_cast<double>(henries) * 100 * w + 0.5) / 100);
+}
+
+Single LcCapacitanceMicrofarads(Single hertz, Single henries) {
+  const double f = hertz;
+  return Store(Int(25330335782.858715 / (f * f * henries) + 0.5) / 1000000);
+}
+
+Single LcFrequencyHertz(Single microfarads, Single henries) {
+  const Single farads = Store(static_cast<double>(microfarads) * 1E-06f);
+  return Store(Int(0.15915507f / std::sqrt(static_cast<double>(henries) * farads) + 0.5));
+}
+
+Single LcInductanceHenries(Single hertz, Single microfarads) {
+  const double f = hertz;
+  return Store(Int(25330335.950564723 / (f * f * microfarads) + 0.5) / 1000);
+}
+
+Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
+  return Store(Int(159155072.0f / (static_cast<double>(hertz) * ohms) + 0.5) / 100);
+}
+
+namespace {
+
+// A reactance in ohms with its unit word.
+void PrintOhms(Session& s, Single ohms) {
+  Single values[1] = {ohms};
+  std::string units[1];
+  ResUnits(0, values, units);
+  s.con.PrintNumber(values[0]);
+  s.con.PrintLine(units[0]);
+}
+
+// The cursor row one below the cursor, leaving an empty row before a prompt.
+int OneRowLower(Session& s) { return s.con.screen().cursorRow + 1; }
+int NextFreeRow(Session& s) { return s.con.screen().cursorRow; }
+
+void CapacitiveReactancePage(Session& s) {
+  BeginBasicsPage(s, " Capacitive Reactance Calculator ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program calculates the capacitive reactance of a capacitor. You supply");
+  s.con.PrintLine("the value of capacitance in microfarads and the frequency in Hertz.");
+  Single f = 0;
+  InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
+  const Single w = AngularFrequency(f);
+  std::string fUnit;
+  FreqUnits(f, fUnit, FreqSpelling::Basic);
+  Single c = 0;
+  InputNumber(s, 9, 7, "Enter capacitance (uf): ", c);
+  const Single xc = CapacitiveReactanceOhms(w, c);
+  std::string cUnit;
+  CapUnits(c, cUnit);
+  s.con.PrintLine();
+  s.con.Print("The reactance of a");
+  s.con.PrintNumber(c);
+  s.con.Print(cUnit);
+  s.con.Print(" capacitor at");
+  s.con.PrintNumber(f);
+  s.con.PrintLine(fUnit);
+  s.con.Print("is");
+  PrintOhms(s, xc);
+}
+
+void InductiveReactancePage(Session& s) {
+  BeginBasicsPage(s, " Inductive Reactance Calculator ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program calculates the inductive reactance of an inductor. You must supply");
+  s.con.PrintLine("the value of inductance in Henries and the frequency in Hertz.");
+  Single f = 0;
+  InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
+  const Single w = AngularFrequency(f);
+  std::string fUnit;
+  FreqUnits(f, fUnit, FreqSpelling::Basic);
+  Single l = 0;
+  InputNumber(s, 9, 8, "Enter inductance (h): ", l);
+  const Single xl = InductiveReactanceOhms(l, w);
+  std::string lUnit;
+  IndUnits(l, lUnit);
+  s.con.PrintLine();
+  s.con.Print("The reactance of a");
+  s.con.PrintNumber(l);
+  s.con.Print(lUnit);
+  s.con.Print(" inductor at");
+  s.con.PrintNumber(f);
+  s.con.PrintLine(fUnit);
+  s.con.Print("is");
+  PrintOhms(s, xl);
+}
+
+void LcCapacitancePage(Session& s) {
+  BeginBasicsPage(s, " Capacitance ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the capacitance of a L-C network.  You must supply the");
+  s.con.PrintLine("values for the inductor and frequency.");
+  Single f = 0;
+  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  Single l = 0;
+  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  Single c = LcCapacitanceMicrofarads(f, l);
+  std::string unit;
+  CapUnits(c, unit);
+  s.con.PrintLine();
+  s.con.Print("Capacitance = ");
+  s.con.PrintNumber(c);
+  s.con.PrintLine(unit);
+}
+
+void LcFrequencyPage(Session& s) {
+  BeginBasicsPage(s, " Frequency ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the frequency of a L-C network.  You must supply the");
+  s.con.PrintLine("values for the inductor and capacitor.");
+  Single c = 0;
+  InputNumber(s, OneRowLower(s), 9, "Enter capacitance (uf): ", c);
+  Single l = 0;
+  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  Single f = LcFrequencyHertz(c, l);
+  std::string unit;
+  FreqUnits(f, unit, FreqSpelling::Basic);
+  s.con.PrintLine();
+  s.con.Print("Frequency =");
+  s.con.PrintNumber(f);
+  s.con.PrintLine(unit);
+  s.con.PrintLine();
+}
+
+void LcInductancePage(Session& s) {
+  BeginBasicsPage(s, " Inductance ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("This program calculates the inductance of a L-C network.  You must supply the");
+  s.con.PrintLine("values for the capacitor and frequency.");
+  Single f = 0;
+  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  Single c = 0;
+  InputNumber(s, NextFreeRow(s), 9, "Enter capacitance (uf): ", c);
+  Single l = LcInductanceHenries(f, c);
+  std::string unit;
+  IndUnits(l, unit);
+  s.con.PrintLine();
+  s.con.Print("Inductance =");
+  s.con.PrintNumber(l);
+  s.con.PrintLine(unit);
+}
+
+void BypassCapacitorPage(Session& s) {
+  BeginBasicsPage(s, " Bypass Capacitor Calculator ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program calculates the value of a bypass capacitor for a cathode or");
+  s.con.PrintLine("emitter resistor in an amplifier circuit. You must enter the lowest frequency");
+  s.con.PrintLine("(3dB attenuation point) to be bypassed and the value of the resistor it");
+  s.con.PrintLine("is bypassing.");
+  s.con.PrintLine();
+  Single f = 0;
+  InputNumber(s, 11, 8, "Enter bypass frequency (Hertz): ", f);
+  Single r = 0;
+  InputNumber(s, 12, 6, "Enter resistor to be bypassed (Ohms): ", r);
+  Single c = BypassCapacitanceMicrofarads(f, r);
+  std::string unit;
+  CapUnits(c, unit);
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.Print("Bypass capacitor is");
+  s.con.PrintNumber(c);
+  s.con.PrintLine(unit);
+}
+
+}  // namespace
+
+void CapacitiveReactance(Session& s) { RunCycle(s, CapacitiveReactancePage); }
+void InductiveReactance(Session& s) { RunCycle(s, InductiveReactancePage); }
+void LcCapacitance(Session& s) { RunCycle(s, LcCapacitancePage); }
+void LcFrequency(Session& s) { RunCycle(s, LcFrequencyPage); }
+void LcInductance(Session& s) { RunCycle(s, LcInductancePage); }
+void BypassCapacitor(Session& s) { RunCycle(s, BypassCapacitorPage); }

@@ -1,0 +1,232 @@
+#include "basics/resistor_wire.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "basics/cycle.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_cast<double>(typed))); }
+
+Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum); }
+
+Single EquivalentResistance(Single conductanceSum) { return Store(Int(100.0 / conductanceSum + 0.5) / 100); }
+
+WireMaterial MaterialForCode(int code) {
+  if (code == 2) return {2, "Aluminum", 17.34f};
+  return {1, "Copper", 10.575f};
+}
+
+Single CircularMils(Single gauge) { return Store(std::pow(static_cast<double>(0.79304f), gauge) * 105532); }
+
+Single WireResistanceOhms(Single gauge, Single feet, Single resistivity) {
+  const Single cm = CircularMils(gauge);
+  const Single r = Store(static_cast<double>(resistivity) * feet / cm);
+  return Store(Int(static_cast<double>(r) * 10 + 0.5) / 10);
+}
+
+Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity) {
+  const Single cm = Store(static_cast<double>(resistivity) * feet / ohms);
+  const Single n = Store(std::log(cm / 105532.0) / static_cast<double>(std::log(0.79304f)));
+  return Store(Int(static_cast<double>(n) + 0.5));
+}
+
+Single WireGaugeForCurrent(Single amperes, Single milsPerAmpere) {
+  const double ratio = std::pow(325.0f, 2.0f) / (static_cast<double>(amperes) * milsPerAmpere);
+  return Store(Int(std::log(ratio) / std::log(10.0) * 10 + 0.5));
+}
+
+namespace {
+
+// The widest tolerance the standard series is defined for, in percent.
+constexpr Single kWidestTolerance = 20;
+
+void ParallelResistancePage(Session& s) {
+  BeginBasicsPage(s, " Parallel Resistance Calculator ", true);
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program will calculate the resistance of any number of parallel resistors.");
+  s.con.PrintLine("You supply the number of resistors and the values of the resistors in Ohms.");
+  Single sum = 0;
+  Single typed = 0;
+  int count = 0;
+  // A count below one half would sum no resistor at all: it is refused like
+  // a zero.
+  for (;;) {
+    InputNumber(s, 8, 4, "Enter the number of resistors: ", typed);
+    count = ResistorCount(typed);
+    if (count > 0) break;
+    s.con.Bell();
+  }
+  for (int i = 1; i <= count; ++i) {
+    s.con.Locate(10, 1);
+    s.con.Print("Resistor");
+    s.con.PrintNumber(i);
+    s.con.Print(" = ");
+    Single ohms = 0;
+    EditLine(s, 9, "", ohms);
+    s.con.PrintLine();
+    if (ohms == 0) {
+      s.con.Bell();
+      ClearRows(s, 21, 23);
+      s.con.Color(14);
+      s.con.PrintLine("The last resistor value was 0 ");
+      s.con.PrintLine("press any key and re-enter");
+      s.con.Print("resistor");
+      s.con.PrintNumber(i);
+      s.con.PrintLine();
+      s.con.WaitKey();
+      s.con.Color(15);
+      ClearRows(s, 21, 23);
+      --i;
+      continue;
+    }
+    sum = AddConductance(sum, ohms);
+  }
+  Single values[1] = {EquivalentResistance(sum)};
+  std::string units[1];
+  ResUnits(0, values, units);
+  s.con.PrintLine();
+  s.con.Print("The equivalent parallel resistance is:");
+  s.con.PrintNumber(values[0]);
+  s.con.PrintLine(units[0]);
+}
+
+void StandardValueResistorPage(Session& s) {
+  BeginBasicsPage(s, " Standard Value Resistor Calculator ", true);
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program computes the closest standard value of resistors. You must");
+  s.con.PrintLine("enter the non-standard value and the % of tolerance desired.");
+  Single values[1] = {0};
+  InputNumber(s, 8, 9, "Enter non-standard resistance value: ", values[0]);
+  // The series formula holds for tolerances up to 20 percent; above that
+  // its steps give negative values, so such a tolerance is refused like a
+  // zero.
+  Single tolerance = 0;
+  for (;;) {
+    InputNumber(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
+    if (tolerance <= kWidestTolerance) break;
+    s.con.Bell();
+  }
+  Single standard = 0;
+  NearestStandardValue(0, values, standard, tolerance);
+  s.con.PrintLine();
+  s.con.Print("The closest standard value to");
+  s.con.PrintNumber(values[0]);
+  s.con.Print("is");
+  s.con.PrintNumber(standard);
+  s.con.PrintLine();
+}
+
+// Prints the material question and waits for C or A (either case); any
+// other key sounds the bell.
+WireMaterial AskMaterial(Session& s) {
+  s.con.PrintLine("Enter C for copper wire or A for aluminum wire");
+  for (;;) {
+    const std::string key = s.con.WaitKey();
+    if (key.size() == 1) {
+      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (c == 'C') return MaterialForCode(1);
+      if (c == 'A') return MaterialForCode(2);
+    }
+    s.con.Bell();
+  }
+}
+
+void WireResistancePage(Session& s) {
+  BeginBasicsPage(s, " Wire Resistance Calculator ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("Long lengths of wire run between two points can often lead to the degradation");
+  s.con.PrintLine("of the signal because the resistance of the wire is too high. With this       ");
+  s.con.PrintLine("program, the resistance of a length of wire of a specific size and material");
+  s.con.PrintLine("can be quickly calculated.");
+  s.con.PrintLine();
+  s.con.PrintLine("The resistivity constants for aluminum and copper are already in the program,");
+  s.con.PrintLine("so either of the materials can be specified.");
+  Single gauge = 0, feet = 0;
+  InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
+  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  const WireMaterial material = AskMaterial(s);
+  const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.Print("A");
+  s.con.PrintNumber(gauge);
+  s.con.Print("AWG ");
+  s.con.Print(material.name);
+  s.con.Print(" wire that is");
+  s.con.PrintNumber(feet);
+  s.con.PrintLine("feet long will have");
+  s.con.Print("a resistance of");
+  s.con.PrintNumber(ohms);
+  s.con.PrintLine("ohms.");
+}
+
+void WireSizeFromResistancePage(Session& s) {
+  BeginBasicsPage(s, " Wire Size From Resistance and Length ");
+  s.con.Locate(5, 1);
+  s.con.PrintLine("This program determines the American Wire Gauge (AWG) number to provide a given");
+  s.con.PrintLine("resistance for a given length of wire.  The program can accommodate both copper");
+  s.con.PrintLine("and aluminum wires.");
+  s.con.PrintLine();
+  s.con.PrintLine("This program will find the largest diameter wire that will produce a given");
+  s.con.PrintLine("resistance for a given length of wire.");
+  Single ohms = 0, feet = 0;
+  InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
+  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  const WireMaterial material = AskMaterial(s);
+  const Single gauge = WireGaugeForResistance(ohms, feet, material.resistivity);
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.Print("A");
+  s.con.PrintNumber(gauge);
+  s.con.Print(" AWG ");
+  s.con.Print(material.name);
+  s.con.Print(" wire that is");
+  s.con.PrintNumber(feet);
+  s.con.PrintLine(" feet long will have a");
+  s.con.Print("resistance of");
+  s.con.PrintNumber(ohms);
+  s.con.PrintLine(" ohms. ");
+}
+
+}  // namespace
+
+void ParallelResistance(Session& s) { RunCycle(s, ParallelResistancePage); }
+void StandardValueResistor(Session& s) { RunCycle(s, StandardValueResistorPage); }
+void WireResistance(Session& s) { RunCycle(s, WireResistancePage); }
+void WireSizeFromResistance(Session& s) { RunCycle(s, WireSizeFromResistancePage); }
+
+void WireSizeFromCurrent(Session& s) {
+  int again = 0;
+  do {
+    BeginBasicsPage(s, " Wire Size From Current Capacity ", true);
+    s.con.Locate(5, 1);
+    s.con.PrintLine("This program will find the largest diameter wire that can carry a desired");
+    s.con.PrintLine("amount of current. You must indicate if it is for general use or military");
+    s.con.PrintLine("environment (-55 to 125 C)");
+    s.con.PrintLine();
+    Single amperes = 0;
+    InputNumber(s, 9, 4, "Enter current capacity (amps): ", amperes);
+    s.con.Print("General use (G) or Military use (M). Enter G or M: ");
+    const std::string use = LetterField(s, 1, "GgMm");
+    s.con.PrintLine();
+    const bool military = use == "M" || use == "m";
+    const Single milsPerAmpere = military ? 700 : 400;
+    const Single gauge = WireGaugeForCurrent(amperes, milsPerAmpere);
+    s.con.PrintLine();
+    s.con.Print("For ");
+    s.con.Print(military ? "military" : "general");
+    s.con.PrintLine(" applications:");
+    s.con.PrintLine();
+    s.con.Print("A ");
+    s.con.PrintNumber(gauge);
+    s.con.Print(" AGW wire is required to carry a current of ");
+    s.con.PrintNumber(amperes);
+    s.con.PrintLine(" amperes.");
+    s.con.PrintLine();
+    AskAnother(s, again, "Another wire size calculation? (Y/N)");
+  } while (again == 1);
+}

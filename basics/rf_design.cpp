@@ -1,0 +1,228 @@
+#include "basics/rf_design.h"
+
+#include <cmath>
+#include <string>
+
+#include "basics/cycle.h"
+#include "basics/diagram.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+AirCoreCoil AirCoreCoilDesign(Single wireDiameter, Single formDiameter, Single microhenries) {
+  const double d = wireDiameter, l = microhenries;
+  const Single r = Store(formDiameter / 2.0f);
+  const Single a = Store(std::pow(d, 2.0f) * std::pow(l, 2.0f) * 100.0f);
+  const Single b = Store(std::pow(r, 2.0f) * (r * 9.0f + d * 10.0f) * 4.0f * l);
+  const Single root = Store(std::sqrt(static_cast<double>(a) + b));
+  AirCoreCoil coil{};
+  coil.turns = Store(RoundTo((d * 10.0f * l + root) / (std::pow(r, 2.0f) * 2.0f), 2));
+  coil.wireMils = Store(Int(d * 10000.0f + 0.5f) / 10.0f);
+  // 20 log10(4000 / (12 dm)): the gauge whose diameter is nearest.
+  coil.gauge = Store(
+      Int(std::log(std::pow(2.0f, 2.0f) / (static_cast<double>(coil.wireMils) * 12.0f) * 1000.0f) / std::log(10.0) *
+              20.0f +
+          0.5f));
+  coil.lengthInches = Store(Int(static_cast<double>(coil.wireMils) * coil.turns / 10.0f + 0.5f) / 100.0f);
+  return coil;
+}
+
+LineDesign StripLineValues(Single z0, Single substrate, Single conductor, Single dielectric) {
+  const double er = dielectric;
+  const Single x = Store(std::exp(std::pow(er, 0.5f) * z0 / 60.0f));
+  LineDesign line{};
+  line.width = Store(RoundTo(Store((substrate * 4.0f / static_cast<double>(x) - conductor * 2.1f) * 0.59f), 3));
+  line.velocityFactor = Store(RoundTo(Store(1.0 / std::pow(er, 0.5f)), 3));
+  return line;
+}
+
+LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Single dielectric) {
+  const double er = dielectric;
+  const Single x = Store(std::exp(std::pow(er + 1.41f, 0.5f) * z0 / 87.0f));
+  LineDesign line{};
+  line.width = Store(RoundTo(Store((substrate * 5.98f / static_cast<double>(x) - conductor) * 1.25f), 3));
+  line.velocityFactor = Store(RoundTo(Store(1.0 / std::pow(er * 0.475f + 0.67f, 0.5f)), 3));
+  return line;
+}
+
+Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
+  const Single t = Store(widthNs * 1E-09f);
+  const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * 0.6366198f / t);
+  return Store(Int(hertz / 1000000.0f + 0.5f));
+}
+
+namespace {
+
+void RfAirCoreInductorPage(Session& s) {
+  BeginBasicsPage(s, " RF Air-core inductor design ");
+  s.con.Locate(6, 1);
+  s.con.PrintLine("This program designs air-core inductors foe RF circuitry. You supply the");
+  s.con.PrintLine("diameter of the wire and coil form, both dimensions in inches, and the");
+  s.con.PrintLine("desired inductance in uH.");
+  s.con.PrintLine();
+  Single d = 0, form = 0, microhenries = 0;
+  InputNumber(s, 10, 5, "Enter the wire diameter (inches): ", d);
+  InputNumber(s, 11, 6, "Enter the coil form diameter (inches): ", form);
+  InputNumber(s, 12, 9, "Enter inductance (uh): ", microhenries);
+  const AirCoreCoil coil = AirCoreCoilDesign(d, form, microhenries);
+  Single henries = Store(microhenries * 1E-06f);
+  std::string unit;
+  IndUnits(henries, unit);
+  s.con.PrintLine();
+  s.con.Print("Close-wound coil design for");
+  s.con.PrintNumber(henries);
+  s.con.PrintLine(unit);
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.Print("Wire diameter =");
+  s.con.PrintNumber(coil.wireMils);
+  s.con.Print("mils or");
+  s.con.PrintNumber(coil.gauge);
+  s.con.PrintLine("gauge (AWG)");
+  s.con.Print("Coil diameter =");
+  s.con.PrintNumber(form);
+  s.con.PrintLine("inch     ");
+  s.con.Print("Coil length =");
+  s.con.PrintNumber(coil.lengthInches);
+  s.con.PrintLine("inch");
+  s.con.Print("Number of turns required =");
+  s.con.PrintNumber(coil.turns);
+  s.con.PrintLine();
+}
+
+// The four entries of both line designs, the first one row below the
+// cursor.
+struct LineEntries {
+  Single z0 = 0, substrate = 0, conductor = 0, dielectric = 0;
+};
+LineEntries AskLineEntries(Session& s) {
+  LineEntries e;
+  const int row = s.con.screen().cursorRow + 1;
+  InputNumber(s, row, 6, "Enter line impedance ZO (Ohms): ", e.z0);
+  InputNumber(s, row + 1, 6, "Enter substrate thickness (inch): ", e.substrate);
+  InputNumber(s, row + 2, 6, "Enter conductor thickness (inch): ", e.conductor);
+  InputNumber(s, row + 3, 6, "Enter Dielectric constant: ", e.dielectric);
+  return e;
+}
+
+// Both line designs report with the same words.
+void PrintLineDesign(Session& s, int firstRow, const LineEntries& e, const LineDesign& line) {
+  for (int row = firstRow; row <= 23; ++row) {
+    s.con.Locate(row, 1);
+    s.con.PrintLine(std::string(79, ' '));
+  }
+  s.con.Locate(firstRow, 1);
+  s.con.Print("For a line impedance of");
+  s.con.PrintNumber(e.z0);
+  s.con.Print("Ohms, a substrate thickness of");
+  s.con.PrintNumber(e.substrate);
+  s.con.PrintLine("inch, conductor");
+  s.con.Print("thickness of");
+  s.con.PrintNumber(e.conductor);
+  s.con.Print("inch and a dielectric constant of");
+  s.con.PrintNumber(e.dielectric);
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.Print("A strip-line width of");
+  s.con.PrintNumber(line.width);
+  s.con.Print("inch is required. The velocity factor is");
+  s.con.PrintNumber(line.velocityFactor);
+  s.con.PrintLine();
+}
+
+void StripLineDesignPage(Session& s) {
+  BeginBasicsPage(s, " Strip-Line Design ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  // Cross-section: the conductor in the middle of the substrate between the
+  // two ground planes; the substrate thickness is the distance between them.
+  PrintBeside(s, "A strip-line is a low-loss transmission", 40, "");
+  PrintBeside(s, "line: a flat conductor buried in the", 40, "┌───────────────────────┐    Substrate");
+  PrintBeside(s, "substrate between two ground planes.", 40, "├───────────────────────┤─── Thickness─┐");
+  PrintBeside(s, "This program finds the width of the", 40, "│                       │              │");
+  PrintBeside(s, "conductor for a wanted line impedance", 40, "│  │─Width ─│           │              │");
+  PrintBeside(s, "and the velocity factor of the line.", 40, "│  ┌────────┐─ Conductor│              │");
+  PrintBeside(s, "You must enter the line impedance, the", 40, "│  └────────┘─ Thickness│              │");
+  PrintBeside(s, "thickness of the substrate (the space", 40, "│                       │              │");
+  PrintBeside(s, "between the ground planes), the", 40, "├───────────────────────┤───          ─┘");
+  PrintBeside(s, "thickness of the conductor, and the", 40, "└───────────────────────┘");
+  PrintBeside(s, "dielectric constant of the insulating", 40, "");
+  PrintBeside(s, "material separating the conductors.", 40, "    Microstrip cross-section");
+  s.con.PrintLine("The units used for the thickness are not");
+  s.con.PrintLine("important so long as they are consistent.");
+  const LineEntries e = AskLineEntries(s);
+  PrintLineDesign(s, 18, e, StripLineValues(e.z0, e.substrate, e.conductor, e.dielectric));
+}
+
+void MicrostripDesignPage(Session& s) {
+  BeginBasicsPage(s, " MicroStrip Design ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  // Cross-section: the conductor on top of the substrate, the ground plane
+  // under it.
+  PrintBeside(s, "A microstrip is a low loss transmission", 38, "");
+  PrintBeside(s, "line: a flat conductor on one side", 38, "           │─Width ─│   Conductor");
+  PrintBeside(s, "of a dielectric substrate whose", 38, "           ┌─────────┐  ┌─Thickness");
+  PrintBeside(s, "other side is covered by a ground", 38, "   ┌───────┴─────────┴──┴┐ Substrate");
+  PrintBeside(s, "plane. It is easy to make on a", 38, "   │                     │ Thickness─┐");
+  PrintBeside(s, "printed circuit board and widely", 38, "   │                     │           │");
+  PrintBeside(s, "used in microwave circuits. You", 38, "───├─────────────────────┤───────────┘");
+  PrintBeside(s, "must enter the line impedance, the", 38, "   └─────────────────────┘───");
+  PrintBeside(s, "thicknesses of substrate and", 38, "     Microstrip cross-section");
+  s.con.PrintLine("conductor, and the dielectric constant of the substrate material. The units");
+  s.con.PrintLine("used for the thickness are not important so long as they are consistent.");
+  s.con.PrintLine("From the formulas for a conductor over a ground plane, this");
+  s.con.PrintLine("program will determine the width of the microstrip and the velocity factor.");
+  const LineEntries e = AskLineEntries(s);
+  PrintLineDesign(s, 17, e, MicrostripValues(e.z0, e.substrate, e.conductor, e.dielectric));
+}
+
+void GaussianPulseBandwidthPage(Session& s) {
+  BeginBasicsPage(s, " Gaussian Pulse Bandwidth Calculation ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("When digital pulses are sent over communications channels, the sharpmess of");
+  s.con.PrintLine("the pulse received is determined by the bandwidth of the channel.");
+  s.con.PrintLine();
+  s.con.PrintLine("For mathematical analysis, it is often possible to assume that the received");
+  s.con.PrintLine("pulse has a Gaussian wave shape. With this assumption, it is easy to calculate");
+  s.con.PrintLine("the bandwidth required to pass a pulse with a specified amplitude and pulse");
+  s.con.PrintLine("width.");
+  s.con.PrintLine();
+  s.con.PrintLine("The bandwidth calculated by this program contains over 95 percent of the pulse");
+  s.con.PrintLine("power. To use the program, the pulse width in nanoseconds and the normalized");
+  s.con.PrintLine("amplitude must be entered. The frequency is rounded of to the nearest megahertz.");
+  const int row = s.con.screen().cursorRow + 1;
+  Single width = 0, amplitude = 0;
+  InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);
+  // A normalised amplitude above 1 has no Gaussian pulse (the square root
+  // of a negative number): refused like a zero, with a word of why.
+  for (;;) {
+    InputNumber(s, row + 1, 6, "Enter amplitude (normalized): ", amplitude);
+    if (amplitude <= 1) break;
+    s.con.Bell();
+    s.con.Color(14);
+    s.con.Print("The normalized amplitude cannot be above 1");
+    s.con.Color(15);
+  }
+  s.con.Locate(row + 2, 1);
+  s.con.Print(std::string(79, ' '));
+  s.con.Locate(row + 2, 1);
+  const Single mhz = GaussianBandwidthMhz(width, amplitude);
+  s.con.PrintLine();
+  s.con.Print("The badnwidth required to pass a pulse with a time slot of");
+  s.con.PrintNumber(width);
+  s.con.PrintLine("nanoseconds");
+  s.con.Print("and a normalized amplitude of");
+  s.con.PrintNumber(amplitude);
+  s.con.Print("at the edge of the slot is");
+  s.con.PrintNumber(mhz);
+  s.con.PrintLine("megahertz");
+}
+
+}  // namespace
+
+void RfAirCoreInductor(Session& s) { RunCycle(s, RfAirCoreInductorPage); }
+void GaussianPulseBandwidth(Session& s) { RunCycle(s, GaussianPulseBandwidthPage); }
+void StripLineDesign(Session& s) { RunCycle(s, StripLineDesignPage); }
+void MicrostripDesign(Session& s) { RunCycle(s, MicrostripDesignPage); }

@@ -1,0 +1,295 @@
+#include "basics/tuned_circuit.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "basics/cycle.h"
+#include "launcher/menu.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+int GaugeForTurnsPerInch(Single tpi) {
+  if (!(tpi > 10 && tpi < 51)) return 0;
+  return WireGaugeTable[static_cast<size_t>(tpi) - 1];
+}
+
+bool SolveResonance(Resonance& r) {
+  const bool f = r.f > 0, c = r.c > 0, l = r.l > 0, x = r.x > 0;
+  double F = r.f, C = r.c, L = r.l, X = r.x;
+  // C and L from F and one other value.
+  auto capacitance = [&] { C = Store(1.0 / (L * F * F * 39.47835f)); };
+  auto inductance = [&] { L = Store(1.0 / (C * F * F * 39.47835f)); };
+  auto reactance = [&] { X = Store(F * 6.28318f * L); };
+  if (!f && c && l && !x) {
+    F = Store(1.0 / (std::sqrt(L * C) * 6.28318f));
+    reactance();
+  } else if (!c && f && l && !x) {
+    capacitance();
+    reactance();
+  } else if (!l && f && c && !x) {
+    inductance();
+    reactance();
+  } else if (f && !c && !l && x) {
+    L = Store(X / (F * 6.28318f));
+    C = Store(1.0 / (X * F * 6.28318f));
+  } else if (!f && c && !l && x) {
+    F = Store(1.0 / (X * C * 6.28318f));
+    inductance();
+  } else if (!f && !c && l && x) {
+    F = Store(X / (L * 6.28318f));
+    capacitance();
+  } else {
+    return false;
+  }
+  r = Resonance{Store(F), Store(C), Store(L), Store(X)};
+  return true;
+}
+
+CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single turns, Single permeability) {
+  const double d = diameter, len = length, mu = permeability;
+  double l = inductance;
+  double n = turns;
+  // A slug-tuned coil is wound as the air-core coil of L / mu.
+  if (mu > 0) l = Store(l / mu);
+  if (l == 0) l = Store(d * (d / ((d * 4.5f + len * 10.0f) * 4000000.0f)) * n * n);
+  n = Store(std::sqrt((d * 4.5f + len * 10.0f) / (d * d) * l * 4000000.0f));
+  CoilWinding coil;
+  coil.turns = Store(n);
+  coil.turnsPerInch = Store(Int(n / len + 0.51f));
+  coil.gauge = GaugeForTurnsPerInch(coil.turnsPerInch);
+  if (mu > 0) l = Store(l * mu);
+  coil.inductance = Store(l);
+  return coil;
+}
+
+namespace {
+
+// What the calculator keeps from one menu visit to the next; all zero when
+// it starts.
+struct TunedValues {
+  Resonance r;
+  Single fd = 0, cd = 0, ld = 0;  // as last shown, with their unit words
+  std::string fu, cu, lu;
+  Single diameter = 0, length = 0, turns = 0, permeability = 0, turnsPerInch = 0;
+  int gauge = 0;
+};
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// The line of values from the passes before, under the title bar.
+void PreviousValuesLine(Session& s, const TunedValues& v) {
+  if (!(v.r.f > 0 || v.r.l > 0)) return;
+  s.con.Locate(2, 1);
+  s.con.Color(14);
+  s.con.Print("Frequency =");
+  s.con.PrintNumber(v.fd);
+  s.con.Print(v.fu);
+  s.con.Print(", inductance =");
+  s.con.PrintNumber(v.ld);
+  s.con.Print(v.lu);
+  s.con.Print(", capacitance =");
+  s.con.PrintNumber(v.cd);
+  s.con.PrintLine(v.cu);
+  s.con.Color(15);
+  s.con.PrintLine("Type '-1' to keep a value from previous calculation");
+  s.con.PrintLine();
+}
+
+// A signed entry: a negative number keeps the stored value, 0 makes it
+// unknown, a positive number replaces it. True when a positive number was
+// typed (its unit is asked next).
+bool KeepEntry(Session& s, int width, Single& stored) {
+  Single typed = 0;
+  EditLine(s, width, "-+", typed);
+  s.con.PrintLine();
+  if (typed >= 0) stored = typed > 0 ? typed : 0.0f;
+  return typed > 0;
+}
+
+// Asks a unit question at column 1 of `row` until a letter is typed; the
+// field's answer (its first letter upper-cased).
+char AskUnit(Session& s, int row, std::string_view prompt, int length, std::string_view letters) {
+  for (;;) {
+    s.con.Locate(row, 1);
+    s.con.Print(prompt);
+    const std::string answer = LetterField(s, length, letters);
+    s.con.PrintLine();
+    if (answer[0] != ' ') return Upper(answer[0]);
+  }
+}
+
+void AskInductanceUnit(Session& s, int row, Single& inductance) {
+  const char unit = AskUnit(s, row, "Enter unit of inductance  uH,  mH,  or H: ", 2, "HMUhmu");
+  if (unit == 'M') inductance = Store(inductance / 1000.0f);
+  if (unit == 'U') inductance = Store(inductance / 1000000.0f);
+}
+
+void PressAnyKey(Session& s) {
+  ClearRows(s, 23, 23);
+  s.con.PrintLine("Press any key to continue");
+  s.con.WaitKey();
+}
+
+void ResultsBar(Session& s) {
+  DrawTitleBar(s, " * * R E S U L T S * * ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+}
+
+void ShowInductance(Session& s, TunedValues& v) {
+  v.ld = v.r.l;
+  IndUnits(v.ld, v.lu);
+  s.con.PrintNumber(v.ld);
+  s.con.PrintLine(v.lu);
+}
+
+void TunedCircuits(Session& s, TunedValues& v) {
+  s.con.Cls();
+  DrawTitleBar(s, " Tuned Circuits ");
+  PreviousValuesLine(s, v);
+  s.con.Locate(4, 1);
+  s.con.PrintLine("Type 0 if any parameter is unknown");
+  s.con.PrintLine();
+
+  Resonance& r = v.r;
+  s.con.Print("Enter frequency required: ");
+  if (KeepEntry(s, 7, r.f)) {
+    const char unit = AskUnit(s, 7, "Enter unit of frequency  MHz,  KHz,  or Hz: ", 3, "HMKZhmkz");
+    if (unit == 'M') r.f = Store(r.f * 1000000.0f);
+    if (unit == 'K') r.f = Store(r.f * 1000.0f);
+  }
+  s.con.Print("Enter capacitance: ");
+  if (KeepEntry(s, 7, r.c)) {
+    const char unit = AskUnit(s, 9, "Enter unit of capacitance  uf  or  pf: ", 2, "FPUfpu");
+    if (unit == 'U') {
+      r.c = Store(r.c / 1000000.0f);
+    } else if (unit == 'P') {
+      r.c = Store(r.c / 999999995904.0f);
+    } else {
+      s.con.Bell();  // taken as farads
+    }
+  }
+  if (r.f > 0 && r.c > 0) {
+    r.l = 0;
+    r.x = 0;
+  } else {
+    s.con.Locate(10, 1);
+    s.con.Print("Enter inductance: ");
+    if (KeepEntry(s, 7, r.l)) AskInductanceUnit(s, 11, r.l);
+    const int known = (r.f > 0) + (r.c > 0) + (r.l > 0);
+    if (known >= 2) {
+      r.x = 0;
+    } else {
+      s.con.Locate(12, 1);
+      s.con.Print("Enter capacitive or inductive reactance in ohms: ");
+      KeepEntry(s, 7, r.x);
+    }
+  }
+
+  if (!SolveResonance(r)) {
+    s.con.Locate(22, 1);
+    s.con.Color(31);
+    s.con.PrintLine("Impossible data");
+    s.con.Color(15);
+    s.con.PrintLine("Press any key to continue");
+    s.con.WaitKey();
+    return;
+  }
+
+  ResultsBar(s);
+  s.con.Print("Frequency: ");
+  v.fd = r.f;
+  FreqUnits(v.fd, v.fu, FreqSpelling::Basic);
+  s.con.PrintNumber(v.fd);
+  s.con.PrintLine(v.fu);
+  s.con.Print("Capacitance: ");
+  v.cd = Store(r.c * 1000000.0);
+  CapUnits(v.cd, v.cu);
+  s.con.PrintNumber(v.cd);
+  s.con.PrintLine(v.cu);
+  s.con.Print("Inductance: ");
+  ShowInductance(s, v);
+  s.con.Print("Capacitive and inductive reactance are each ");
+  s.con.PrintNumber(r.x);
+  s.con.PrintLine("ohms");
+  PressAnyKey(s);
+}
+
+void CoilWindingPage(Session& s, TunedValues& v) {
+  s.con.Cls();
+  DrawTitleBar(s, " Coil Winding ");
+  PreviousValuesLine(s, v);
+  s.con.Locate(4, 1);
+  s.con.PrintLine();
+  s.con.Print("Enter inductance required or type 0 to find from an existing coil: ");
+  if (KeepEntry(s, 5, v.r.l)) AskInductanceUnit(s, 6, v.r.l);
+
+  InputNumber(s, 9, 5, "Enter coil form diameter in inches: ", v.diameter);
+  InputNumber(s, 10, 5, "Enter length of coil in inches: ", v.length);
+  if (v.r.l == 0) InputNumber(s, 11, 5, "Enter number of turns: ", v.turns);
+  s.con.Print("If slug-tuned enter permeability of core, if air core enter 0 ");
+  EditLine(s, 4, "", v.permeability);
+  s.con.PrintLine();
+
+  const CoilWinding coil = WindCoil(v.r.l, v.diameter, v.length, v.turns, v.permeability);
+  v.r.l = coil.inductance;
+  v.turns = coil.turns;
+  v.turnsPerInch = coil.turnsPerInch;
+  v.gauge = coil.gauge;
+
+  ResultsBar(s);
+  if (v.permeability > 0) {
+    s.con.PrintLine();
+    s.con.Print("Slug tuned coil with core permeability of");
+    s.con.PrintNumber(v.permeability);
+    s.con.PrintLine();
+    s.con.Print("Maximum inductance is");
+  } else {
+    s.con.PrintLine("Air core coil");
+    s.con.PrintLine();
+    s.con.Print("The inductance is");
+  }
+  ShowInductance(s, v);
+  s.con.Print("Coil diameter is");
+  s.con.PrintNumber(v.diameter);
+  s.con.PrintLine("inches");
+  s.con.Print("Coil length is");
+  s.con.PrintNumber(v.length);
+  s.con.PrintLine("inches");
+  s.con.Print("The number of turns are");
+  s.con.PrintNumber(v.turns > 3200 ? v.turns : Store(Int(v.turns * 10.0 + 0.05f) / 10.0f));
+  s.con.PrintLine();
+  if (v.gauge > 0) {
+    s.con.Print("Close wound will require #");
+    s.con.PrintNumber(v.gauge);
+    s.con.PrintLine("enameled wire");
+  }
+  s.con.PrintLine();
+  if (v.gauge == 0) s.con.PrintLine("The wire gauge is outside of the range of #10 to #26");
+  PressAnyKey(s);
+}
+
+}  // namespace
+
+void TunedCircuitAndCoil(Session& s) {
+  TunedValues values;
+  for (;;) {
+    SetTextScreen(s);
+    s.con.Cls();
+    s.con.PrintLine();
+    DrawTitleBar(s, " Tuned Circuit and Coil Winding ");
+    s.con.Locate(4, 1);
+    s.con.PrintLine("    Go directly to coil winding");
+    s.con.PrintLine("    Tuned circuits");
+    s.con.PrintLine("    QUIT");
+    const int item = MenuSelect(s, 4, 6);
+    if (item == 1) {
+      CoilWindingPage(s, values);
+    } else if (item == 2) {
+      TunedCircuits(s, values);
+    } else {
+      return;
+    }
+  }
+}

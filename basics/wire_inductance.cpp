@@ -1,0 +1,153 @@
+#include "basics/wire_inductance.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "basics/cycle.h"
+#include "basics/diagram.h"
+#include "toolkit/entry.h"
+
+Single StraightWireInductanceValue(Single diameter, Single permeability, Single length) {
+  const double d = diameter, mu = permeability, l = length;
+  const Single inductance = Store((std::log(l * 4.0f / d) + (-1.0f) + mu / 4.0f) * 0.002f * l);
+  return Store(RoundTo(inductance, 2));
+}
+
+Single WirePairInductanceValue(Single diameter, Single permeability, Single length, Single spacing) {
+  const double d = diameter, mu = permeability, l = length, sp = spacing;
+  const Single inductance = Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * 0.004f * l);
+  return Store(RoundTo(inductance, 2));
+}
+
+Single WireGroupEquivalentRadius(Single diameter, Single radius, Single wires) {
+  // Evaluated in double precision: R^(n - 1) leaves the single-precision
+  // range for a few dozen wires on a circle of some centimetres, although
+  // its n-th root is an ordinary length.
+  const double d = diameter, r = radius, n = wires;
+  return Store(std::pow(std::pow(r, n - 1.0f) * d * n / 2.0f, 1.0f / n));
+}
+
+Single WireGroupInductanceValue(Single diameter, Single length, Single radius, Single wires) {
+  const double r = WireGroupEquivalentRadius(diameter, radius, wires);
+  const double l = length;
+  const Single inductance = Store((std::log(l * 2.0f / r) * 0.002f + (-0.002f)) * l);
+  return Store(RoundTo(inductance, 2));
+}
+
+namespace {
+
+// "A wire ... of" d "centimeters and a permeability of" mu, the first result
+// line of the straight wire and the pair.
+void PrintDiameterAndPermeability(Session& s, std::string_view opening, Single d, Single mu) {
+  s.con.Print(opening);
+  s.con.PrintNumber(d);
+  s.con.Print("centimeters and a permeability of");
+  s.con.PrintNumber(mu);
+  s.con.PrintLine();
+}
+
+void StraightWireInductancePage(Session& s) {
+  BeginBasicsPage(s, " Inductance of a Straight Wire ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  s.con.PrintLine("Circuit designs using high speed logic, such as ECL, can be seriously affected");
+  s.con.PrintLine("by the inductance of interconnecting leads. To overcome such potential problems,");
+  s.con.PrintLine("it is necessary to determine the inductance of these leads.");
+  s.con.PrintLine();
+  s.con.PrintLine("For a straight wire, the inductance increases as its length and permeability");
+  s.con.PrintLine("increases, and decreases as its diameter increases. These relationships are not");
+  s.con.PrintLine("linear, however, and cannot be determined without calculation.");
+  s.con.PrintLine();
+  s.con.PrintLine("This program performs these calculations. The user must enter the diameter and");
+  s.con.PrintLine("length of the wire, in centimeters, and the permeability (MU) of the wire.");
+  Single d = 0, mu = 0, l = 0;
+  InputNumber(s, 16, 8, "Enter the diameter of the wire (CM): ", d);
+  InputNumber(s, 17, 4, "Enter permeability of the wire (MU): ", mu);
+  InputNumber(s, 18, 8, "Enter wire length (CM): ", l);
+  const Single inductance = StraightWireInductanceValue(d, mu, l);
+  s.con.PrintLine();
+  PrintDiameterAndPermeability(s, "A wire with a diameter of", d, mu);
+  s.con.Print("and length of");
+  s.con.PrintNumber(l);
+  s.con.Print("centimeters has an inductance of");
+  s.con.PrintNumber(inductance);
+  s.con.PrintLine("microhenries");
+}
+
+void WirePairInductancePage(Session& s) {
+  BeginBasicsPage(s, " Inductance of a Parallel Wire Pair ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  // Side view of the pair: the two wires joined at their far end, the
+  // length L1 above, the spacing D1 on the right, the diameter D below.
+  PrintBeside(s, "This program finds the inductance of", 44, "│─────── L1 ─────────────│");
+  PrintBeside(s, "two parallel wires viewed from one", 44, "");
+  PrintBeside(s, "end. You must enter the diameter", 44, "═════════════════════════╗  ─┬─");
+  PrintBeside(s, "of the wire in centimeters, and", 44, "       Inductance        ║   │");
+  PrintBeside(s, "the permeability of the wire (MU).", 44, "          (L)            ║  D1");
+  PrintBeside(s, "The wire length must also be entered.", 44, "   │                     ║   │");
+  PrintBeside(s, "", 44, "═══╪═════════════════════╝  ─┴─");
+  PrintBeside(s, "", 44, "   D");
+  Single d = 0, mu = 0, l = 0, spacing = 0;
+  InputNumber(s, 12, 8, "Enter (D), the diameter of the wire (CM): ", d);
+  InputNumber(s, 13, 4, "Enter permeability of the wire (MU): ", mu);
+  InputNumber(s, 14, 8, "Enter (L1), the wire length (CM): ", l);
+  InputNumber(s, 15, 8, "Enter (D1), the distance between wires (CM): ", spacing);
+  const Single inductance = WirePairInductanceValue(d, mu, l, spacing);
+  s.con.PrintLine();
+  PrintDiameterAndPermeability(s, "A wire pair with a diameter of", d, mu);
+  s.con.Print("and length of");
+  s.con.PrintNumber(l);
+  s.con.Print("centimeters with a spacing of");
+  s.con.PrintNumber(spacing);
+  s.con.PrintLine("centimeters will have an");
+  s.con.Print("inductance of");
+  s.con.PrintNumber(inductance);
+  s.con.PrintLine("microhenries.");
+}
+
+void WireGroupInductancePage(Session& s) {
+  BeginBasicsPage(s, " Inductance of a Circularly Arranged Group of Parallel Wires ");
+  s.con.PrintLine();
+  s.con.PrintLine();
+  // Side view of the bundle with its length L1, and beside it the end view:
+  // the wires on a circle of radius R, each of diameter D.
+  PrintBeside(s, "Sometimes to reduce the inductance", 40, "  Inductance (L)          ──>│D│<──");
+  PrintBeside(s, "of a conductor, several wires are run", 40, "╒═════════════════╕           o");
+  PrintBeside(s, "in parallel, arranged in a circle.", 40, "╞═════════════════╡      o         o");
+  PrintBeside(s, "This program finds the inductance of", 40, "╞═════════════════╡");
+  PrintBeside(s, "such a group. You must enter the wire", 40, "╞═════════════════╡     o     ·<─R─>o");
+  PrintBeside(s, "diameter and length in centimeters,", 40, "╘═════════════════╛");
+  PrintBeside(s, "the permeability, the radius of the", 40, "│<────── L1 ─────>│      o         o");
+  PrintBeside(s, "wire circle and the number of wires in", 40, "                              o");
+  PrintBeside(s, "a circularly arranged group of wires.", 40, "");
+  Single d = 0, mu = 0, l = 0, radius = 0, wires = 0;
+  InputNumber(s, 14, 8, "Enter (D), the diameter of the wire (CM): ", d);
+  // The permeability is asked for like on the sister pages; the group
+  // formula has no term for it.
+  InputNumber(s, 15, 4, "Enter permeability of the wire (MU): ", mu);
+  InputNumber(s, 16, 8, "Enter (L1), the wire length (CM): ", l);
+  InputNumber(s, 17, 8, "Enter (R), the radius of wire circle (CM): ", radius);
+  InputNumber(s, 18, 8, "Enter the number of wires: ", wires);
+  const Single inductance = WireGroupInductanceValue(d, l, radius, wires);
+  s.con.PrintLine();
+  s.con.Print("A group of");
+  s.con.PrintNumber(wires);
+  s.con.Print("wires arranged in a circle with a radius of");
+  s.con.PrintNumber(radius);
+  s.con.PrintLine("centimeters");
+  s.con.Print("and wire diameter of");
+  s.con.PrintNumber(d);
+  s.con.Print("centimeters");
+  s.con.PrintNumber(l);
+  s.con.PrintLine("centimeters long has an");
+  s.con.Print("inductance of");
+  s.con.PrintNumber(inductance);
+  s.con.PrintLine("microhenries.");
+}
+
+}  // namespace
+
+void StraightWireInductance(Session& s) { RunCycle(s, StraightWireInductancePage); }
+void WirePairInductance(Session& s) { RunCycle(s, WirePairInductancePage); }
+void WireGroupInductance(Session& s) { RunCycle(s, WireGroupInductancePage); }

@@ -1,0 +1,52 @@
+#include "console/terminfo.h"
+
+#include <term.h>
+
+namespace terminfo {
+
+namespace {
+std::string* g_out = nullptr;
+int AppendByte(int c) {
+  g_out->push_back(static_cast<char>(c));
+  return c;
+}
+}  // namespace
+
+bool Setup(int fd) {
+  int err = 0;
+  return setupterm(nullptr, fd, &err) == 0;
+}
+
+const char* String(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
+  return s;
+}
+
+int Number(const char* name) {
+  const int n = tigetnum(name);
+  return n < 0 ? -1 : n;
+}
+
+bool Flag(const char* name) { return tigetflag(name) > 0; }
+
+std::string Param(const char* capability, int p1) {
+  if (capability == nullptr) return {};
+  const char* s = tiparm(capability, p1);
+  return s ? s : "";
+}
+
+std::string Param(const char* capability, int p1, int p2) {
+  if (capability == nullptr) return {};
+  const char* s = tiparm(capability, p1, p2);
+  return s ? s : "";
+}
+
+void Append(std::string& out, const char* capability) {
+  if (capability == nullptr) return;
+  g_out = &out;
+  tputs(capability, 1, AppendByte);
+  g_out = nullptr;
+}
+
+}  // namespace terminfo

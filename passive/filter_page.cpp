@@ -1,0 +1,173 @@
+#include "passive/filter_page.h"
+
+#include <string>
+
+#include "toolkit/draw.h"
+#include "toolkit/entry.h"
+#include "toolkit/frame.h"
+#include "toolkit/units.h"
+
+void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wireColour) {
+  for (const SchematicStep& step : steps) {
+    switch (step.kind) {
+      case SchematicStep::Kind::Inductor:
+        DrawInductor(s, step.angle, colour, step.scale, step.x1, step.y1);
+        break;
+      case SchematicStep::Kind::Capacitor:
+        DrawCapacitor(s, step.angle, colour, step.scale, step.x1, step.y1);
+        break;
+      case SchematicStep::Kind::Wire:
+        DrawLine(s, step.x1, step.y1, step.x2, step.y2, wireColour, 0);
+        break;
+      case SchematicStep::Kind::Label:
+        PrintAt(s, step.x1, step.y1, step.text);
+        break;
+    }
+  }
+}
+
+void ShowFilterPage(Session& s, const FilterPage& page) {
+  BeginPage(s);
+  s.con.PrintLine(page.title);
+  for (std::string_view line : page.explanation) s.con.PrintLine(line);
+  if (s.chain.videoMode == 3) DrawSchematic(s, page.ega, "c14", 14);
+  if (s.chain.videoMode == 2) {
+    PressAnyKeyToContinue(s);
+    SetCgaDrawingScreen(s);
+    PrintAt(s, 1, 1, page.cgaTitle);
+    DrawSchematic(s, page.cga, "c1", 1);
+    s.con.Locate(13, 1);
+    for (std::string_view line : page.cgaExplanation) s.con.PrintLine(line);
+  }
+}
+
+namespace {
+
+// The prompt at column 1 of `row`, then an unsigned field right after it;
+// a zero sounds the bell and asks again. The cursor stays after the field.
+void ReadField(Session& s, int row, std::string_view prompt, int width, Single& value) {
+  for (;;) {
+    s.con.Locate(row, 1);
+    s.con.Print(prompt);
+    EditLine(s, width, "", value);
+    if (value != 0) return;
+    s.con.Bell();
+  }
+}
+
+bool InRelation(Single value, Single reference, std::string_view relation) {
+  if (relation == ">") return value > reference;
+  if (relation == "<") return value < reference;
+  return false;
+}
+
+// Three bells and the refusal on rows 15 to 17; the relation character
+// stands between the two halves of the middle line.
+void RefuseRelation(Session& s, std::string_view first, std::string_view lead, std::string_view relation,
+                    std::string_view rest) {
+  ClearRows(s, 13, 18);
+  s.con.Locate(15, 1);
+  s.con.Bell();
+  s.con.PrintLine(first);
+  s.con.Bell();
+  s.con.Print(lead);
+  s.con.Print(relation);
+  s.con.PrintLine(rest);
+  s.con.Bell();
+  s.con.PrintLine(" Try again");
+}
+
+void BeginResults(Session& s) {
+  ClearRows(s, 13, 18);
+  s.con.PrintLine(" Filter component values are:");
+}
+
+}  // namespace
+
+void EntryCutoff(Session& s, Single& r, Single& fc, Single& fInf, std::string_view relation) {
+  ReadField(s, 21, " Enter termination resistance: ", 5, r);
+  for (;;) {
+    ClearRows(s, 22, 23);
+    ReadField(s, 22, " Cutoff frequency (hz): ", 8, fc);
+    if (relation == ".") {
+      fInf = 0;
+      break;
+    }
+    ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
+    if (InRelation(fInf, fc, relation)) break;
+    RefuseRelation(s, " The frequency of maximum attenuation", " must be ", relation, " than the cutoff frequency");
+  }
+  BeginResults(s);
+}
+
+void EntryBand(Session& s, Single& r, Single& f1, Single& f2, std::string_view relation) {
+  ReadField(s, 21, " Enter termination resistance: ", 5, r);
+  for (;;) {
+    ClearRows(s, 22, 23);
+    ReadField(s, 22, " Low frequency point (hz): ", 8, f1);
+    ReadField(s, 23, " High frequency point (hz): ", 8, f2);
+    if (InRelation(f2, f1, relation)) break;
+    RefuseRelation(s, " The high frequency point must", " be ", relation, " than the low frequency");
+  }
+  BeginResults(s);
+}
+
+namespace {
+
+// The label, the number in the console's short form, the unit word.
+void PrintInductance(Session& s, std::string_view label, Single henries) {
+  std::string unit;
+  IndUnits(henries, unit);
+  s.con.Print(label);
+  s.con.PrintNumber(henries);
+  s.con.PrintLine(unit);
+}
+
+void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
+  std::string unit;
+  CapUnits(microfarads, unit);
+  s.con.Print(label);
+  s.con.PrintNumber(microfarads);
+  s.con.PrintLine(unit);
+}
+
+}  // namespace
+
+void PrintCL(Session& s, Single c, Single l, int& answer) {
+  s.con.Locate(14, 1);
+  s.con.PrintLine();
+  PrintCapacitance(s, " C = ", c);
+  PrintInductance(s, " L = ", l);
+  s.con.PrintLine();
+  AskAnother(s, answer);
+}
+
+void PrintLaLbC(Session& s, Single la, Single lb, Single c, int& answer) {
+  s.con.Locate(14, 1);
+  s.con.PrintLine();
+  PrintInductance(s, " LA = ", la);
+  PrintInductance(s, " LB = ", lb);
+  PrintCapacitance(s, " C  = ", c);
+  s.con.PrintLine();
+  AskAnother(s, answer);
+}
+
+void PrintCaCbLa(Session& s, Single ca, Single cb, Single la, int& answer) {
+  s.con.Locate(14, 1);
+  s.con.PrintLine();
+  PrintCapacitance(s, " CA = ", ca);
+  PrintCapacitance(s, " CB = ", cb);
+  PrintInductance(s, " LA = ", la);
+  s.con.PrintLine();
+  AskAnother(s, answer);
+}
+
+void PrintL1L2C1C2(Session& s, Single l1, Single l2, Single c1, Single c2, int& answer) {
+  s.con.Locate(14, 1);
+  s.con.PrintLine();
+  PrintInductance(s, " L1 = ", l1);
+  PrintInductance(s, " L2 = ", l2);
+  PrintCapacitance(s, " C1 = ", c1);
+  PrintCapacitance(s, " C2 = ", c2);
+  AskAnother(s, answer);
+}

@@ -1,0 +1,161 @@
+#include "passive/formulas.h"
+
+#include <cmath>
+
+// Each line below is one stored result: the expression is evaluated in
+// double precision from the stored inputs and the single-precision
+// constants, left to right as written, then rounded to single precision.
+
+namespace {
+
+// The m factor of a low-pass m-derived section: SQR(1 - (fc / fInf)^2).
+Single LowPassM(double fc, double fInf) { return Store(std::sqrt(1 - std::pow(fc / fInf, 2))); }
+// The m factor of a high-pass m-derived section: SQR(1 - (fInf / fc)^2).
+Single HighPassM(double fc, double fInf) { return Store(std::sqrt(1 - std::pow(fInf / fc, 2))); }
+
+}  // namespace
+
+CL LowPassConstantKPiValues(Single r, Single fc) {
+  const double R = r, F = fc;
+  CL v{};
+  v.l = Store(R / (F * 3.14159f));
+  v.c = Store(500000 / (F * R * 3.14159f));
+  return v;
+}
+
+CL LowPassConstantKTValues(Single r, Single fc) {
+  const double R = r, F = fc;
+  CL v{};
+  v.l = Store(R / (F * 6.28318f));
+  v.c = Store(1000000 / (F * R * 3.14159f));
+  return v;
+}
+
+LaLbC HighPassConstantKPiValues(Single r, Single fc) {
+  const double R = r, F = fc;
+  const Single l = Store(R * 0.15915507f / F);
+  const Single c = Store(1000000 / (R * F * 12.56636f));
+  return {l, l, c};
+}
+
+CaCbLa HighPassConstantKTValues(Single r, Single fc) {
+  const double R = r, F = fc;
+  const Single l = Store(R / (F * 12.56636f));
+  const Single c = Store(2000000 / (R * F * 12.56636f));
+  return {c, c, l};
+}
+
+LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = LowPassM(F, fInf);
+  const double L = Store(R / (F * 3.14159f));
+  double C = Store(1000000 / (F * R * 3.14159f));
+  C = Store(m * C);
+  LaLbC v{};
+  v.la = Store(m * L / 2);
+  v.lb = Store((1 - m * m) / (m * 4) * L);
+  v.c = Store(C);
+  return v;
+}
+
+LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = LowPassM(F, fInf);
+  const double L = Store(R / (F * 3.14159f));
+  double C = Store(1000000 / (F * R * 3.14159f));
+  C = Store(m * C / 2);
+  LaLbC v{};
+  v.la = Store(m * L / 2);
+  v.lb = Store((1 - m * m) / (m * 2) * L);
+  v.c = Store(C);
+  return v;
+}
+
+CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = LowPassM(F, fInf);
+  const double L = Store(R / (F * 3.14159f));
+  const double C = Store(1000000 / (F * R * 3.14159f));
+  CaCbLa v{};
+  v.cb = Store(m * C / 2);
+  v.la = Store(m * L / 2);
+  v.ca = Store((1 - m * m) / (m * 4) * C * 2);
+  return v;
+}
+
+CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = LowPassM(F, fInf);
+  const double L = Store(R / (F * 3.14159f));
+  const double C = Store(1000000 / (F * R * 3.14159f));
+  CaCbLa v{};
+  v.cb = Store(m * C / 2);
+  v.la = Store(m * L);
+  v.ca = Store((1 - m * m) / (m * 4) * C);
+  return v;
+}
+
+CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = HighPassM(F, fInf);
+  CaCbLa v{};
+  v.la = Store(R / (F * 12.56636f * m));
+  const double C = Store(1000000 / (R * F * 12.56636f));
+  v.ca = Store(C * 2 / m);
+  // When fInf lies so far below fc that m is stored as exactly 1, the shunt
+  // capacitor grows without bound (a short): 4 / 0 gives infinity.
+  v.cb = Store(4 / (1 - m * m) * m * C);
+  return v;
+}
+
+LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
+  const double R = r, F = fc;
+  const double m = HighPassM(F, fInf);
+  const double L = Store(R / (F * 12.56636f));
+  LaLbC v{};
+  v.lb = Store(L * 2 / m);
+  v.c = Store(1000000 / (R * F * 12.56636f * m));
+  // As above: m stored as 1 makes the shunt inductor infinite (an open arm).
+  v.la = Store(4 / (1 - m * m) * m * L);
+  return v;
+}
+
+L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2) {
+  const double R = r, F1 = f1, F2 = f2;
+  L1L2C1C2 v{};
+  v.l1 = Store(R / ((F2 - F1) * 3.14159f));
+  v.l2 = Store((F2 - F1) / (F2 * F1 * 6.28318f) * R);
+  v.c1 = Store((F2 - F1) / (R * F2 * F1 * 12.56636f) * 1000000);
+  v.c2 = Store(1000000 / ((F2 - F1) * R * 6.28318f));
+  return v;
+}
+
+L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2) {
+  const double R = r, F1 = f1, F2 = f2;
+  L1L2C1C2 v{};
+  v.l1 = Store(R / ((F2 - F1) * 6.28318f));
+  v.l2 = Store((F2 - F1) / (F2 * F1 * 12.56636f) * R);
+  v.c1 = Store((F2 - F1) / (R * F2 * F1 * 6.28318f) * 1000000);
+  v.c2 = Store(1000000 / ((F2 - F1) * R * 3.14159f));
+  return v;
+}
+
+L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2) {
+  const double R = r, F1 = f1, F2 = f2;
+  L1L2C1C2 v{};
+  v.l1 = Store((F2 - F1) / (F2 * F1 * 3.14159f) * R);
+  v.l2 = Store(R / ((F2 - F1) * 6.28318f));
+  v.c1 = Store(250000 / ((F2 - F1) * R * 3.14159f));
+  v.c2 = Store((F2 - F1) / (R * F2 * F1 * 6.28318f) * 1000000);
+  return v;
+}
+
+L1L2C1C2 BandElimConstantKTValues(Single r, Single f1, Single f2) {
+  const double R = r, F1 = f1, F2 = f2;
+  L1L2C1C2 v{};
+  v.l1 = Store((F2 - F1) / (F2 * F1 * 6.28318f) * R);
+  v.l2 = Store(R / ((F2 - F1) * 12.56636f));
+  v.c1 = Store(1000000 / ((F2 - F1) * R * 6.28318f));
+  v.c2 = Store((F2 - F1) / (R * F2 * F1 * 3.14159f) * 1000000);
+  return v;
+}

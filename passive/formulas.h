@@ -1,0 +1,50 @@
+// The component values of the fourteen filter sections: pure arithmetic,
+// inputs in, values out. Inductances in henries, capacitances in
+// microfarads; every result is stored in single precision.
+#pragma once
+
+#include "toolkit/numbers.h"
+
+// One capacitor value and one inductor value.
+struct CL {
+  Single c;
+  Single l;
+};
+struct LaLbC {
+  Single la;
+  Single lb;
+  Single c;
+};
+struct CaCbLa {
+  Single ca;
+  Single cb;
+  Single la;
+};
+struct L1L2C1C2 {
+  Single l1;
+  Single l2;
+  Single c1;
+  Single c2;
+};
+
+// Constant-K sections from the termination resistance r (ohms) and the
+// cutoff frequency fc (hertz).
+CL LowPassConstantKPiValues(Single r, Single fc);
+CL LowPassConstantKTValues(Single r, Single fc);
+LaLbC HighPassConstantKPiValues(Single r, Single fc);
+CaCbLa HighPassConstantKTValues(Single r, Single fc);
+
+// M-derived sections; fInf is the frequency of maximum attenuation, above
+// fc for the low-pass sections and below it for the high-pass ones.
+LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf);
+LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf);
+CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf);
+CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf);
+CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf);
+LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf);
+
+// Band sections from r and the low and high band edges f1 < f2 (hertz).
+L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2);
+L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2);
+L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2);
+L1L2C1C2 BandElimConstantKTValues(Single r, Single f1, Single f2);

@@ -1,0 +1,179 @@
+#include "tests/monkey/monkey.h"
+
+#include <cctype>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/workbench.h"
+#include "console/console.h"
+#include "console/keys.h"
+
+namespace {
+
+struct MonkeyFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A run is over: the monkey has spent its budget.
+struct BudgetSpent {};
+
+// Looks for a number word a C library would print for a value that is not
+// finite ("nan", "inf"), standing on its own.
+bool ShowsNonFiniteDigits(const std::string& row) {
+  std::string lower;
+  for (char c : row) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view word : {"nan", "inf"}) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+      const bool startOk = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+      const size_t end = at + word.size();
+      const bool endOk = end >= lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]));
+      if (startOk && endOk) return true;
+    }
+  }
+  return false;
+}
+
+std::string CheckScreen(const Screen& s) {
+  const bool cga = s.mode == ScreenMode::Cga;
+  if (s.cols != (cga ? 40 : 80) || s.rows != 25) return "text grid has the wrong size";
+  if (s.mode == ScreenMode::Text && s.width != 0) return "text screen has a pixel plane";
+  if (s.mode == ScreenMode::Ega && (s.width != 640 || s.height != 350)) return "EGA plane has the wrong size";
+  if (cga && (s.width != 320 || s.height != 200)) return "CGA plane has the wrong size";
+  if (s.pixels.size() != static_cast<size_t>(s.width) * s.height) return "pixel plane size mismatch";
+  if (s.cursorRow < 1 || s.cursorRow > s.rows || s.cursorCol < 1 || s.cursorCol > s.cols)
+    return "cursor off the screen at row " + std::to_string(s.cursorRow) + " col " + std::to_string(s.cursorCol);
+  for (int r = 1; r <= s.rows; ++r) {
+    for (int c = 1; c <= s.cols; ++c) {
+      const Cell& cell = s.At(r, c);
+      if (cell.fg > 31 || cell.bg > 15) return "invalid colours in cell " + std::to_string(r) + "," + std::to_string(c);
+    }
+    std::string text;
+    for (int c = 1; c <= s.cols; ++c) text += static_cast<char>(s.At(r, c).ch);
+    if (ShowsNonFiniteDigits(text)) return "non-finite number printed on row " + std::to_string(r) + ": " + text;
+  }
+  const int pixelLimit = cga ? 3 : 15;
+  for (uint8_t p : s.pixels)
+    if (p > pixelLimit) return "pixel colour out of range";
+  return {};
+}
+
+class MonkeyPresenter : public Presenter {
+ public:
+  MonkeyPresenter(uint64_t seed, uint64_t wanderKeys, uint64_t exitBound)
+      : rng_(seed), wander_(wanderKeys), exitBound_(exitBound) {}
+
+  void StartRun(uint64_t budgetLeft) {
+    keysThisRun_ = 0;
+    budgetLeft_ = budgetLeft;
+  }
+  uint64_t keysThisRun() const { return keysThisRun_; }
+  const std::string& lastKeys() const { return history_; }
+
+  std::string PollKey(const Screen& screen) override {
+    const std::string problem = CheckScreen(screen);
+    if (!problem.empty()) throw MonkeyFailure(problem + " after keys " + history_);
+    if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
+    if (keysThisRun_ >= wander_ + exitBound_)
+      throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
+    std::string key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
+    ++keysThisRun_;
+    Remember(key);
+    return key;
+  }
+  void Present(const Screen&) override {}
+
+ private:
+  std::string Pick(std::initializer_list<const char*> options) {
+    std::uniform_int_distribution<size_t> d(0, options.size() - 1);
+    return *(options.begin() + static_cast<long>(d(rng_)));
+  }
+
+  std::string WanderKey() {
+    std::uniform_int_distribution<int> d(0, 999);
+    const int r = d(rng_);
+    if (r < 420) return std::string(1, static_cast<char>('0' + r % 10));
+    if (r < 470) return ".";
+    if (r < 490) return "-";
+    if (r < 530) return keys::kBackspace;
+    if (r < 720) return keys::kEnter;
+    if (r < 770) return Pick({"y", "Y"});
+    if (r < 776) return Pick({"n", "N"});
+    if (r < 850) return Pick({"c", "C", "a", "A", "g", "G", "m", "M", "s", "S", "u", "U", "k", "K", "h", "p", "f", "x", "q", " "});
+    if (r < 930) return Pick({"2", "8", "H", "P"});  // menu keys
+    if (r < 997) {
+      static const char* const kExtended = "HPKMGOIQRS;<=>?@ABCD";
+      std::uniform_int_distribution<int> e(0, 19);
+      return keys::Extended(kExtended[e(rng_)]);
+    }
+    return keys::kEsc;
+  }
+
+  // "c" answers the one-key material question of the wire calculators, which
+  // takes only C or A.
+  std::string LeavingKey() { return Pick({"\x1b", "\x1b", "n", "N", "\r", "c"}); }
+
+  void Remember(const std::string& key) {
+    history_ += KeyName(key);
+    if (history_.size() > 200) history_.erase(0, history_.size() - 200);
+  }
+
+  std::mt19937_64 rng_;
+  uint64_t wander_;
+  uint64_t exitBound_;
+  uint64_t keysThisRun_ = 0;
+  uint64_t budgetLeft_ = 0;
+  std::string history_;
+};
+
+}  // namespace
+
+std::string Describe(const MonkeyTarget& t) {
+  return std::string(ProgramName(t.program)) + " code " + std::to_string(t.code) + " mode " + std::to_string(t.videoMode);
+}
+
+std::vector<MonkeyTarget> AllMonkeyTargets() {
+  std::vector<MonkeyTarget> out;
+  for (VideoMode mode = 1; mode <= 3; ++mode) {
+    for (Program p : {Program::Qorpas, Program::Qoract, Program::Qorpow, Program::Qorbas})
+      for (int code = 0; code <= 110; ++code)
+        if (IsKnownCode(p, code)) out.push_back({p, static_cast<SelectionCode>(code), mode});
+    for (int menu : {0, 1, 2, 3, 4, 6, 7, 8}) out.push_back({Program::Qorvex, static_cast<SelectionCode>(menu), mode});
+  }
+  return out;
+}
+
+MonkeyResult RunMonkey(const MonkeyTarget& target, uint64_t seed, uint64_t keyBudget, uint64_t wanderKeys,
+                       uint64_t exitBound) {
+  MonkeyResult result;
+  MonkeyPresenter presenter(seed, wanderKeys, exitBound);
+  Console con(presenter);
+  while (result.keys < keyBudget && result.failure.empty()) {
+    // Each run starts on the text screen the launcher leaves behind.
+    con.SetTextMode();
+    con.Color(15, 1, 0);
+    con.Cls();
+    Session session{con, ChainState{target.videoMode, target.code}, TurtlePen{}};
+    presenter.StartRun(keyBudget - result.keys);
+    ++result.runs;
+    try {
+      RunUnit(session, target.program);
+      // Only the launcher may return (quit to DOS).
+      if (target.program != Program::Qorvex) result.failure = "module returned without a hand-over";
+    } catch (const HandOver& h) {
+      ++result.handOvers;
+      if (h.next != Program::Qorvex && target.program != Program::Qorvex)
+        result.failure = "module handed over to " + std::string(ProgramName(h.next));
+    } catch (const BudgetSpent&) {
+    } catch (const MonkeyFailure& f) {
+      result.failure = f.what();
+    } catch (const std::exception& e) {
+      result.failure = std::string("exception: ") + e.what() + " after keys " + presenter.lastKeys();
+    }
+    result.keys += presenter.keysThisRun();
+    if (presenter.keysThisRun() == 0 && result.failure.empty()) break;  // the unit reads no keys at all
+  }
+  if (!result.failure.empty())
+    result.failure = Describe(target) + " seed " + std::to_string(seed) + ": " + result.failure;
+  return result;
+}
