@@ -61,8 +61,9 @@ TEST(ClassAFormulas, Headroom) {
   EXPECT_FALSE(ClassAHeadroom(in));
 }
 
-// With a tolerance above 33 % the widened minimum current turns negative and
-// R4 can eat up the whole collector resistor.
+// With a tolerance above 33 % (refused by the page, which takes at most 20)
+// the widened minimum current turns negative and R4 can eat up the whole
+// collector resistor.
 TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
   ClassAInputs in = Silicon();
   in.P = 50;
@@ -166,7 +167,8 @@ TEST(ClassAAmplifierPage, HeadroomFailureStartsOver) {
 }
 
 TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
-  const std::string keys = "50{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}3200{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}";
+  // A 0.8 V supply is below the divider voltage the stage needs.
+  const std::string keys = "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPow(1, 50, keys);
   EXPECT_EQ(o.Row(19), " No usable bias network: R1, R2 or");
   EXPECT_EQ(o.Row(20), " R3 comes out zero or negative.");
@@ -174,6 +176,13 @@ TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
   EXPECT_EQ(o.screen.bells, 3);
   const Outcome over = RunPow(1, 50, keys + "x");
   EXPECT_EQ(over.Row(19), " Enter tolerance of resistors: __");
+}
+
+TEST(ClassAAmplifierPage, ToleranceAboveTwentyIsAskedAgain) {
+  const Outcome o = RunPow(1, 50, "25{Enter}");
+  EXPECT_EQ(o.screen.bells, 1);
+  EXPECT_EQ(o.Row(19), " Enter tolerance of resistors: __");
+  EXPECT_EQ(RunPow(1, 50, "20{Enter}").Row(19), " Enter S for silicon transistors or");
 }
 
 TEST(ClassAAmplifierPage, TextScreenWithBorderZeroInEveryMode) {

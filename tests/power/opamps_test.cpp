@@ -108,6 +108,14 @@ TEST(NonInvertingAmplifierPage, GainOfOneOrLessIsAskedAgain) {
   EXPECT_EQ(o.Row(23), " Unity gain bandwidth (741=1 Mhz): ___");
 }
 
+TEST(OpAmpPages, ToleranceAboveTwentyIsAskedAgain) {
+  for (SelectionCode code : {SelectionCode{41}, SelectionCode{42}}) {
+    const Outcome o = RunPow(1, code, "21{Enter}");
+    EXPECT_EQ(o.screen.bells, 1) << code;
+    EXPECT_EQ(o.Row(19), " Enter resistor tolerance (%): __") << code;
+  }
+}
+
 TEST(OpAmpPages, EgaAndCgaScreens) {
   const Outcome ega = RunPow(3, 41, "");
   EXPECT_EQ(ega.screen.mode, ScreenMode::Ega);

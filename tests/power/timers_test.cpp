@@ -89,6 +89,18 @@ TEST(MonostableTimerPage, MinusOneKeepsTheValuesOfThePreviousPass) {
   EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
 }
 
+// A tolerance of 0 is accepted and selects the finest series (192 values a
+// decade); one above 20 is refused with the bell and the field asked again.
+TEST(MonostableTimerPage, ToleranceField) {
+  const Outcome zero = RunPow(1, 61, ".01{Enter}1{Enter}0{Enter}");
+  EXPECT_EQ(zero.Row(21), " R1 is 9.09 KilOhms");
+  const Outcome wide = RunPow(1, 61, ".01{Enter}1{Enter}25{Enter}");
+  EXPECT_EQ(wide.screen.bells, 1);
+  EXPECT_EQ(wide.Row(22), " Enter resistor tolerance %: __");
+  const Outcome kept = RunPow(1, 61, ".01{Enter}1{Enter}25{Enter}-1{Enter}");
+  EXPECT_EQ(kept.Row(21), " R1 is 9.09 KilOhms");  // the kept 0
+}
+
 TEST(MonostableTimerPage, ZeroMakesAKeptValueUnknownAgain) {
   // Second pass: keep C and R1 (computed as 9090.9), ask for the time.
   const Outcome o = RunPow(1, 61, kMonoFirst + "y0{Enter}-1{Enter}-1{Enter}-1{Enter}");
