@@ -130,7 +130,8 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   if (!terminfo::Setup(STDOUT_FILENO)) {
     delete caps_;
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
+    if (term == nullptr || *term == '\0') throw std::runtime_error("the terminal type is not set (TERM)");
+    throw std::runtime_error(std::string("unknown terminal type \"") + term + "\"");
   }
   Caps& c = *caps_;
   c.cup = terminfo::String("cup");
@@ -270,7 +271,10 @@ void TerminalPresenter::QuerySize() {
     termRows_ = terminfo::Number("lines") > 0 ? terminfo::Number("lines") : kRows;
   }
   const bool small = termCols_ < kCols || termRows_ < kRows;
-  if (small != tooSmall_ || small) noticeShown_ = false;
+  if (small) noticeShown_ = false;
+  // Large enough again: what was typed at the notice is dropped, not taken
+  // as keys for a screen the user could not see.
+  if (tooSmall_ && !small) tcflush(STDIN_FILENO, TCIFLUSH);
   tooSmall_ = small;
   fullRedraw_ = true;
 }
@@ -300,19 +304,20 @@ void TerminalPresenter::Wait(int ms) {
       decoder_.Timeout();
       return;
     }
-    if (wakeRead_ >= 0 && (fds[1].revents & POLLIN)) {
-      char drain[64];
-      while (read(wakeRead_, drain, sizeof drain) > 0) {
-      }
-      return;
-    }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char buf[256];
       const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
       if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
         EndBySignal(SIGHUP);  // the terminal has gone
       }
+      // Keys typed while the size notice shows are not taken.
       if (got > 0 && !tooSmall_) decoder_.Feed(std::string_view(buf, static_cast<size_t>(got)));
+    }
+    if (wakeRead_ >= 0 && (fds[1].revents & POLLIN)) {
+      char drain[64];
+      while (read(wakeRead_, drain, sizeof drain) > 0) {
+      }
+      return;  // a signal: dealt with by the caller
     }
     // A key is complete, or nothing is pending: done. Otherwise the rest of
     // a sequence may still be on its way.

@@ -1,0 +1,327 @@
+#!/bin/bash
+# End-to-end checks of the real qorvex binary in an 80 x 25 tmux pane.
+# Usage: e2e.sh CASE PATH-TO-QORVEX
+# Every wait polls the pane with a generous limit, so a loaded machine only
+# makes the test slower. The tmux server is private (-L) and ends with the
+# test; it needs no outer terminal.
+set -u
+
+case_name=${1:?case}
+qorvex=${2:?path to qorvex}
+limit=${E2E_TIMEOUT:-60}
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is not installed: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+sock="kirvano-e2e-$case_name-$$"
+conf="$work/tmux.conf"
+cat >"$conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g escape-time 0
+set -g status off
+set -g history-limit 1000
+CONF
+
+T() { tmux -L "$sock" -f "$conf" "$@"; }
+cleanup() {
+  T kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+pane() { T capture-pane -p -t e2e 2>/dev/null; }
+row() { pane | sed -n "${1}p"; }
+
+fail() {
+  echo "FAIL ($case_name): $*"
+  echo "----- pane -----"
+  pane
+  echo "----------------"
+  exit 1
+}
+
+# wait_for TEXT: until the pane shows TEXT somewhere.
+wait_for() {
+  local start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for \"$1\""
+}
+
+# wait_row N TEXT: until row N of the pane is exactly TEXT.
+wait_row() {
+  local start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    [[ "$(row "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for row $1 to read \"$2\" (it reads \"$(row "$1")\")"
+}
+
+# wait_file PATH: until the shell in the pane has written PATH.
+wait_file() {
+  local start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $1"
+}
+
+keys() { T send-keys -t e2e "$@"; }
+
+# A plain interactive bash in an 80 x 25 pane; records the terminal modes
+# before qorvex starts.
+start_shell() {
+  local cols=${1:-80} rows=${2:-25}
+  T -u new-session -d -s e2e -x "$cols" -y "$rows" \
+    "env -u TMUX LC_ALL=C.UTF-8 PS1='e2e\$ ' HISTFILE=/dev/null bash --norc --noprofile -i" ||
+    fail "tmux did not start"
+  T resize-window -t e2e -x "$cols" -y "$rows" >/dev/null 2>&1
+  wait_for 'e2e$'
+  keys "stty -g > $work/modes.before" Enter
+  wait_file "$work/modes.before"
+}
+
+# Starts qorvex from the shell on a clear pane.
+start_qorvex() {
+  keys "clear; $qorvex" Enter
+}
+
+qorvex_pid() {
+  local shell_pid p
+  shell_pid=$(T display -p -t e2e '#{pane_pid}')
+  for p in /proc/[0-9]*; do
+    [[ "$(cat "$p/comm" 2>/dev/null)" == qorvex ]] || continue
+    [[ "$(awk '{print $4}' "$p/stat" 2>/dev/null)" == "$shell_pid" ]] && { echo "${p#/proc/}"; return; }
+  done
+}
+
+# After qorvex has ended: its status, and a shell that works as before.
+expect_exit_and_sane_shell() {
+  local want=$1
+  # The prompt is back: ask the shell for the status qorvex left.
+  wait_for 'e2e$'
+  keys "echo \$? > $work/status" Enter
+  wait_file "$work/status"
+  local got
+  got=$(cat "$work/status")
+  [[ "$got" == "$want" ]] || fail "qorvex exited with $got, expected $want"
+  [[ -z "$(qorvex_pid)" ]] || fail "qorvex is still running"
+  keys "stty -g > $work/modes.after; echo shell-ok-\$((40+2))" Enter
+  wait_for "shell-ok-42"
+  wait_file "$work/modes.after"
+  cmp -s "$work/modes.before" "$work/modes.after" ||
+    fail "terminal modes changed: $(cat "$work/modes.before") -> $(cat "$work/modes.after")"
+}
+
+title_screen() {
+  wait_row 3 "                        Kirvano ver 3.1"
+  wait_row 11 "                                  1 TEXT"
+}
+
+main_menu() {
+  wait_row 2 "═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
+  wait_row 4 "══► Passive filters"
+  wait_row 14 "══════════════════════ Use ↑ / ↓ keys and Enter to select ══════════════════════"
+}
+
+case "$case_name" in
+  tour)
+    start_shell
+    start_qorvex
+    title_screen
+    # Bright white on blue.
+    T capture-pane -e -p -t e2e | grep -q $'\e\\[97m' || fail "title is not bright white"
+    T capture-pane -e -p -t e2e | grep -q $'\e\\[44m' || fail "background is not blue"
+    keys 1
+    main_menu
+    # The cursor keys arrive decoded: down three times, up with "8".
+    keys Down Down Down
+    wait_row 7 "══► Operational Amplifier design"
+    wait_row 4 "    Passive filters"
+    keys 8
+    wait_row 6 "══► Power supplies"
+    keys Up
+    wait_row 5 "══► Active filters"
+    keys Enter
+    wait_row 2 "═════════════════════════════ Active Filter Design ═════════════════════════════"
+    wait_row 4 "══► Active Bandpass Filters"
+    # Up from the top wraps to the last item, QUIT.
+    keys Up
+    wait_row 12 "══► QUIT"
+    keys Enter
+    main_menu
+    # Esc in a submenu leads back to the main menu.
+    keys Down Down Enter
+    wait_for "═ Power Supply Designs ═"
+    wait_row 4 "══► Two diode full wave regulated power supply"
+    keys Escape
+    main_menu
+    keys Up
+    wait_row 12 "══► Quit to DOS"
+    keys Enter
+    # The main menu stays on the screen, the prompt below it.
+    wait_for 'e2e$'
+    pane | grep -qF "Computer Assisted Circuit Design" || fail "the main menu did not stay"
+    menu_line=$(pane | grep -nF "══► Quit to DOS" | cut -d: -f1)
+    prompt_line=$(pane | grep -n 'e2e\$' | cut -d: -f1)
+    [[ -n "$menu_line" && -n "$prompt_line" && $prompt_line -gt $((menu_line + 2)) ]] ||
+      fail "the prompt is not below the main menu"
+    expect_exit_and_sane_shell 0
+    ;;
+
+  not-a-terminal)
+    "$qorvex" </dev/null >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc == 2 ]] || fail "exit status $rc with stdin not a terminal, expected 2"
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "expected one line on stderr, got: $(cat "$work/err")"
+    grep -q "interactive terminal" "$work/err" || fail "unexpected message: $(cat "$work/err")"
+    [[ ! -s "$work/out" ]] || fail "wrote to standard output"
+    # Standard output not a terminal, standard input one.
+    start_shell
+    keys "clear; $qorvex > $work/out2 2> $work/err2" Enter
+    expect_exit_and_sane_shell 2
+    [[ $(wc -l <"$work/err2") == 1 ]] || fail "expected one line on stderr, got: $(cat "$work/err2")"
+    [[ ! -s "$work/out2" ]] || fail "wrote to standard output"
+    ;;
+
+  resize)
+    start_shell
+    start_qorvex
+    title_screen
+    T resize-window -t e2e -x 60 -y 20
+    wait_for "Kirvano needs a terminal of at least 80 x 25 characters."
+    wait_for "This one is 60 x 20."
+    # Keys typed meanwhile are not taken.
+    keys 1
+    sleep 0.5
+    T resize-window -t e2e -x 79 -y 30
+    wait_for "This one is 79 x 30."
+    T resize-window -t e2e -x 80 -y 25
+    title_screen
+    keys 1
+    main_menu
+    # Larger than needed: the picture stays at the top left.
+    T resize-window -t e2e -x 100 -y 30
+    main_menu
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  start-small)
+    start_shell 70 20
+    start_qorvex
+    wait_for "This one is 70 x 20."
+    T resize-window -t e2e -x 80 -y 25
+    title_screen
+    keys 1
+    main_menu
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  ctrl-c)
+    start_shell
+    start_qorvex
+    title_screen
+    keys 1
+    main_menu
+    keys C-c
+    expect_exit_and_sane_shell 130
+    ;;
+
+  sigterm | sighup)
+    start_shell
+    start_qorvex
+    title_screen
+    pid=$(qorvex_pid)
+    [[ -n "$pid" ]] || fail "no qorvex process"
+    if [[ $case_name == sigterm ]]; then kill -TERM "$pid"; want=143; else kill -HUP "$pid"; want=129; fi
+    expect_exit_and_sane_shell "$want"
+    ;;
+
+  suspend)
+    start_shell
+    start_qorvex
+    title_screen
+    keys 1
+    main_menu
+    keys Down
+    wait_row 5 "══► Active filters"
+    keys C-z
+    wait_for "Stopped"
+    # While stopped the shell has its terminal back as it was.
+    keys "stty -g > $work/modes.stopped" Enter
+    wait_file "$work/modes.stopped"
+    cmp -s "$work/modes.before" "$work/modes.stopped" || fail "terminal modes not restored while stopped"
+    keys "clear; fg" Enter
+    # Everything is drawn again, the marker where it was.
+    wait_row 5 "══► Active filters"
+    main_menu_title="═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
+    wait_row 2 "$main_menu_title"
+    keys Up Up
+    wait_row 12 "══► Quit to DOS"
+    keys Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  output)
+    # What goes to the terminal: only what changed, the bell, the cursor.
+    start_shell
+    start_qorvex
+    title_screen
+    keys 1
+    main_menu
+    [[ $(T display -p -t e2e '#{cursor_flag}') == 0 ]] || fail "cursor shown in the menu"
+    T pipe-pane -O -t e2e "cat > $work/move.out"
+    keys Down
+    wait_row 5 "══► Active filters"
+    wait_file "$work/move.out"
+    sleep 0.2
+    T pipe-pane -t e2e
+    bytes=$(wc -c <"$work/move.out")
+    ((bytes < 120)) || fail "moving the marker sent $bytes bytes"
+    grep -q $'\e\\[2J' "$work/move.out" && fail "moving the marker cleared the screen"
+    # Basic Electronics, first item: a page with a number field.
+    keys Up Up Up Up
+    wait_row 10 "══► Basic Electronics"
+    keys Enter
+    wait_for "═ Basic Electronics ═"
+    keys Enter
+    wait_for "Enter the number of resistors: "
+    start=$SECONDS
+    until [[ $(T display -p -t e2e '#{cursor_flag} #{cursor_y}') == "1 7" ]]; do
+      ((SECONDS - start < limit)) || fail "no cursor in the field: $(T display -p -t e2e '#{cursor_flag} #{cursor_x},#{cursor_y}')"
+      sleep 0.1
+    done
+    # A refused key rings the bell.
+    T pipe-pane -O -t e2e "cat > $work/bell.out"
+    keys x
+    start=$SECONDS
+    until grep -q $'\a' "$work/bell.out" 2>/dev/null; do
+      ((SECONDS - start < limit)) || fail "no bell for a refused key"
+      sleep 0.1
+    done
+    T pipe-pane -t e2e
+    keys 3
+    wait_for "Enter the number of resistors: ___3"
+    # Esc in a field leads to the main menu, the cursor hidden again.
+    keys Escape
+    main_menu
+    [[ $(T display -p -t e2e '#{cursor_flag}') == 0 ]] || fail "cursor still shown in the menu"
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+echo "PASS ($case_name)"
