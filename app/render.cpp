@@ -155,12 +155,16 @@ int main(int argc, char** argv) {
   Console con(presenter);
   Session session{con, ChainState{mode, static_cast<SelectionCode>(code)}, TurtlePen{}};
   std::string ended = "the unit returned";
+  bool failed = false;
   try {
     RunUnit(session, program);
   } catch (const HandOver& h) {
     ended = std::string("the unit handed over to ") + ProgramName(h.next);
   } catch (const KeyScriptExhausted&) {
     ended = "the key script ran out";
+  } catch (const std::exception& e) {
+    ended = std::string("the unit failed (") + e.what() + ")";
+    failed = true;
   }
   std::string error;
   if (!WriteScreenPng(con.screen(), out, error, static_cast<int>(width), fontDir)) {
@@ -168,5 +172,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr, "kvrender: %s after %zu keys; wrote %s\n", ended.c_str(), presenter.KeysRead(), out.c_str());
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -76,7 +76,7 @@ constexpr std::string_view kWye[11] = {
     "                 │R3 │",
     "                 │   │",
     "                 └─┬─┘",
-    "      ─────────────┴─────────────",
+    "         ──────────┴──────────",
 };
 
 // Both drawings start from column 39; their lines begin with blanks, so

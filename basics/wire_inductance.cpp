@@ -20,11 +20,12 @@ Single WirePairInductanceValue(Single diameter, Single permeability, Single leng
 }
 
 Single WireGroupEquivalentRadius(Single diameter, Single radius, Single wires) {
-  // Evaluated in double precision: R^(n - 1) leaves the single-precision
-  // range for a few dozen wires on a circle of some centimetres, although
-  // its n-th root is an ordinary length.
+  // The n-th root of n (d / 2) R^(n - 1), taken through logarithms: R^(n - 1)
+  // itself leaves the floating-point range for many wires on a circle of
+  // some centimetres (or vanishes on a small one), although the root is an
+  // ordinary length between d / 2 and R.
   const double d = diameter, r = radius, n = wires;
-  return Store(std::pow(std::pow(r, n - 1.0f) * d * n / 2.0f, 1.0f / n));
+  return Store(std::exp(((n - 1.0f) * std::log(r) + std::log(d * n / 2.0f)) / n));
 }
 
 Single WireGroupInductanceValue(Single diameter, Single length, Single radius, Single wires) {

@@ -22,6 +22,7 @@ void ResetGrid(Screen& s, int cols, int cellHeight, int width, int height) {
   s.height = height;
   s.pixels.assign(static_cast<size_t>(width) * height, 0);
   for (Cell& c : s.cells) c = Cell{' ', static_cast<uint8_t>(s.fg & 31), static_cast<uint8_t>(s.bg & 15)};
+  s.printed.fill(false);
   s.cursorRow = 1;
   s.cursorCol = 1;
 }
@@ -77,6 +78,7 @@ void Console::CgaColor(int background, int palette) {
 void Console::Cls() {
   const uint8_t fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
   for (Cell& c : screen_.cells) c = Cell{' ', fg, static_cast<uint8_t>(screen_.bg)};
+  screen_.printed.fill(false);
   std::fill(screen_.pixels.begin(), screen_.pixels.end(), 0);
   screen_.cursorRow = 1;
   screen_.cursorCol = 1;
@@ -106,9 +108,18 @@ void Console::ClearCellPixels(int row, int col) {
 
 void Console::ScrollUp() {
   Screen& s = screen_;
+  const auto printed = [&s](int r, int c) -> bool& {
+    return s.printed[static_cast<size_t>((r - 1) * Screen::kMaxCols + (c - 1))];
+  };
   for (int r = 1; r < s.rows; ++r)
-    for (int c = 1; c <= s.cols; ++c) s.At(r, c) = s.At(r + 1, c);
-  for (int c = 1; c <= s.cols; ++c) s.At(s.rows, c) = Cell{' ', static_cast<uint8_t>(s.fg), static_cast<uint8_t>(s.bg)};
+    for (int c = 1; c <= s.cols; ++c) {
+      s.At(r, c) = s.At(r + 1, c);
+      printed(r, c) = printed(r + 1, c);
+    }
+  for (int c = 1; c <= s.cols; ++c) {
+    s.At(s.rows, c) = Cell{' ', static_cast<uint8_t>(s.fg), static_cast<uint8_t>(s.bg)};
+    printed(s.rows, c) = false;
+  }
   if (s.HasPixels()) {
     const size_t shift = static_cast<size_t>(s.cellHeight) * s.width;
     std::copy(s.pixels.begin() + static_cast<long>(shift), s.pixels.end(), s.pixels.begin());
@@ -130,6 +141,7 @@ void Console::NewLine() {
 }
 
 void Console::PutChar(uint8_t ch) {
+  const bool justWrapped = wrapped_;
   wrapped_ = false;
   switch (ch) {
     case 7:
@@ -142,7 +154,14 @@ void Console::PutChar(uint8_t ch) {
       if (screen_.cursorCol < screen_.cols) ++screen_.cursorCol;
       return;
     case 29:
-      if (screen_.cursorCol > 1) --screen_.cursorCol;
+      if (screen_.cursorCol > 1) {
+        --screen_.cursorCol;
+      } else if (justWrapped && screen_.cursorRow > 1) {
+        // Back over the wrap that the last character of a full line caused:
+        // the cursor stands on that character again.
+        --screen_.cursorRow;
+        screen_.cursorCol = screen_.cols;
+      }
       return;
     default:
       break;
@@ -152,6 +171,8 @@ void Console::PutChar(uint8_t ch) {
   // Text on the CGA drawing screen is always drawn in colour 3.
   cell.fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
   cell.bg = static_cast<uint8_t>(screen_.bg);
+  screen_.printed[static_cast<size_t>((screen_.cursorRow - 1) * Screen::kMaxCols + (screen_.cursorCol - 1))] =
+      printingText_;
   // A printed character owns its cell on the graphics screens.
   ClearCellPixels(screen_.cursorRow, screen_.cursorCol);
   if (screen_.cursorCol < screen_.cols) {
@@ -163,6 +184,7 @@ void Console::PutChar(uint8_t ch) {
 }
 
 void Console::Print(std::string_view text) {
+  printingText_ = text.find_first_not_of(" \a\r\x1c\x1d") != std::string_view::npos;
   for (char c : text) PutChar(static_cast<uint8_t>(c));
   Changed();
 }

@@ -71,4 +71,6 @@ class Console {
   // Set when the last character filled a line and the cursor wrapped to the
   // next row: the line end that follows is then already done.
   bool wrapped_ = false;
+  // The print under way has visible text (see Screen::printed).
+  bool printingText_ = false;
 };

@@ -29,6 +29,10 @@ struct Screen {
   int cellHeight = 16; // pixels per text row: 14 on EGA, 8 on CGA
 
   std::array<Cell, kMaxRows * kMaxCols> cells{};
+  // Cells last written by a print that had some visible text, its spaces
+  // included (not by a print of blanks alone, nor by clearing): a terminal
+  // that packs the 40-column screen keeps such a run of text together.
+  std::array<bool, kMaxRows * kMaxCols> printed{};
   std::vector<uint8_t> pixels;  // colour attribute per pixel, row-major
 
   // Current print colours, set by COLOR.
@@ -51,6 +55,7 @@ struct Screen {
 
   Cell& At(int row, int col) { return cells[(row - 1) * kMaxCols + (col - 1)]; }
   const Cell& At(int row, int col) const { return cells[(row - 1) * kMaxCols + (col - 1)]; }
+  bool Printed(int row, int col) const { return printed[(row - 1) * kMaxCols + (col - 1)]; }
 
   bool HasPixels() const { return width > 0; }
   int Pixel(int x, int y) const {

@@ -111,7 +111,9 @@ constexpr std::string_view kBandElimConstantKPiShort[] = {
 };
 
 // Code 14: two series arms of L1 in parallel with C1; between them C2 above
-// L2.
+// L2. The printer's C1 is the capacitor of each series arm and C2 the shunt
+// one, so the capacitors across the series coils carry the label C1 and the
+// one in the shunt arm C2.
 constexpr std::string_view kBandElimConstantKTText[] = {
     "This T filter is similar to the PI filter, except for its physical layout.",
     "Like the PI filter, this one will permit all frequencies to pass except for",
@@ -127,8 +129,8 @@ constexpr SchematicStep kBandElimConstantKTEga[] = {
     Wire(560, 180, 580, 180),   Wire(330, 180, 330, 200),   Wire(565, 180, 565, 200),
     Wire(330, 200, 350, 200),   Wire(483, 200, 505, 200),   Wire(483, 180, 483, 200),
     Wire(540, 200, 565, 200),   Wire(380, 200, 415, 200),   Wire(415, 180, 415, 200),
-    Label("L1", 12, 46),        Label("L1", 12, 66),        Label("C1", 12, 55),
-    Label("L2", 18, 53),        Label("C2", 16, 46),        Label("C2", 16, 66),
+    Label("L1", 12, 46),        Label("L1", 12, 66),        Label("C2", 12, 55),
+    Label("L2", 18, 53),        Label("C1", 16, 46),        Label("C1", 16, 66),
 };
 constexpr SchematicStep kBandElimConstantKTCga[] = {
     Ind("a1", "s3", 90, 32),  Ind("a1", "s3", 174, 32), Cap("a1", "s6", 100, 47),
@@ -137,8 +139,8 @@ constexpr SchematicStep kBandElimConstantKTCga[] = {
     Wire(220, 32, 235, 32),   Wire(90, 32, 90, 47),     Wire(220, 32, 220, 46),
     Wire(90, 47, 100, 47),    Wire(174, 47, 184, 47),   Wire(174, 32, 174, 46),
     Wire(205, 46, 220, 46),   Wire(120, 46, 135, 46),   Wire(135, 32, 135, 46),
-    Label("L1", 3, 14),       Label("L1", 3, 25),       Label("C1", 3, 19),
-    Label("L2", 9, 17),       Label("C2", 8, 14),       Label("C2", 8, 25),
+    Label("L1", 3, 14),       Label("L1", 3, 25),       Label("C2", 3, 19),
+    Label("L2", 9, 17),       Label("C1", 8, 14),       Label("C1", 8, 25),
 };
 constexpr std::string_view kBandElimConstantKTShort[] = {
     " This program designs band-elimination",

@@ -16,9 +16,9 @@ constexpr std::string_view kLowPassConstantKPiText[] = {
     "of the filter in ohms and the cutoff frequency in hertz.",
 };
 constexpr SchematicStep kLowPassConstantKPiEga[] = {
-    Cap("a0", "s12", 400, 200),      Ind("a1", "s6", 400, 200),       Cap("a0", "s12", 520, 200),
-    Wire(385, 243, 540, 243),        Wire(385, 200, 400, 200),        Wire(520, 200, 540, 200),
-    Label("C", 16, 47),              Label("C", 16, 62),              Label("L", 14, 58),
+    Cap("a0", "s12", 400, 200), Ind("a1", "s6", 400, 200), Cap("a0", "s12", 520, 200),
+    Wire(385, 243, 540, 243),   Wire(385, 200, 400, 200), Wire(520, 200, 540, 200),
+    Label("C", 16, 47),         Label("C", 16, 62),       Label("L", 14, 58),
 };
 constexpr SchematicStep kLowPassConstantKPiCga[] = {
     Cap("a0", "s6", 125, 40),  Ind("a1", "s3", 125, 40),  Cap("a0", "s6", 174, 40),

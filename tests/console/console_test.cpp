@@ -66,6 +66,21 @@ TEST_F(ConsoleTest, CursorMoveCharactersDoNotWrite) {
   EXPECT_EQ(screen().cursorCol, 1);
 }
 
+TEST_F(ConsoleTest, CursorLeftAfterAFullLineStepsBackOverTheWrap) {
+  // An entry field that ends in the last column: printing it wraps the
+  // cursor, moving left puts it back on the field's last place.
+  con.SetCgaMode();
+  con.Locate(23, 33);
+  con.Print("________\x1d");
+  EXPECT_EQ(screen().cursorRow, 23);
+  EXPECT_EQ(screen().cursorCol, 40);
+  con.Print("0\x1d");
+  EXPECT_EQ(screen().cursorRow, 23);
+  EXPECT_EQ(screen().cursorCol, 40);
+  EXPECT_EQ(screen().RowText(23).substr(32), "_______0");
+  EXPECT_EQ(screen().RowText(24), std::string(40, ' '));
+}
+
 TEST_F(ConsoleTest, Cp437GlyphsShowAsUnicode) {
   con.Locate(1, 1);
   con.Print("\xCD\x10\x18\x19\xC4\xB3");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/compose.h"
 #include "tests/support/scenario.h"
 #include "toolkit/frame.h"
 
@@ -321,4 +322,27 @@ TEST(GraphicsScreens, SetUpsAndTextOverThePicture) {
   EXPECT_EQ(LitIn(cga.screen(), 32, 16, 47, 23), 0);
   EXPECT_EQ(LitIn(cga.screen(), 24, 16, 31, 23), 64);
   EXPECT_EQ(cga.screen().At(3, 6).fg, 3);  // text in colour 3
+}
+
+TEST(GraphicsScreens, DrawnResistorComposesAsBrailleBesideItsLabel) {
+  Drawing d;
+  DrawResistor(d.s(), "a0", "c14", "s3", 425, 190);
+  PrintAt(d.s(), 15, 50, "R1");
+  const Frame f = Compose(d.screen());
+  EXPECT_EQ(f.At(15, 50).glyph, U'R');
+  EXPECT_EQ(f.At(15, 51).glyph, U'1');
+  // The resistor spans x 423..427, y 190..232: column 54 of rows 14 to 17
+  // and, where the zig-zag swings left of x = 424, column 53 of rows 15 and
+  // 16; all in yellow on the blue background.
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c) {
+      const FrameCell& cell = f.At(r, c);
+      const bool braille = cell.glyph >= 0x2800 && cell.glyph <= 0x28FF;
+      const bool expected = r >= 14 && r <= 17 && (c == 54 || (c == 53 && (r == 15 || r == 16)));
+      EXPECT_EQ(braille, expected) << r << ", " << c;
+      if (braille) {
+        EXPECT_EQ(cell.fg, 14);
+      }
+      EXPECT_EQ(cell.bg, 1);
+    }
 }

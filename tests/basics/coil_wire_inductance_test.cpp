@@ -1,0 +1,89 @@
+// Inductance of a straight wire, a parallel pair and a circular group.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "basics/wire_inductance.h"
+#include "tests/basics/coil_ratio_support.h"
+
+namespace {
+
+TEST(WireInductance, Values) {
+  // (ln 400 - 1 + 0.25) x 0.02 = 0.1048.
+  EXPECT_FLOAT_EQ(StraightWireInductanceValue(0.1f, 1, 10), 0.1f);
+  // (ln 20 + 0.25 - 0.01) x 0.4 = 1.294.
+  EXPECT_FLOAT_EQ(WirePairInductanceValue(0.1f, 1, 100, 1), 1.29f);
+  // A wire much shorter than its diameter: negative.
+  EXPECT_FLOAT_EQ(StraightWireInductanceValue(100, 1, 5), -0.02f);
+}
+
+TEST(WireInductance, OneWireGroupIsAStraightWire) {
+  EXPECT_FLOAT_EQ(WireGroupEquivalentRadius(0.1f, 3, 1), 0.05f);
+  const double expected = 0.002 * 100 * (std::log(4 * 100 / 0.1) - 1);
+  EXPECT_NEAR(WireGroupInductanceValue(0.1f, 100, 3, 1), expected, 0.005);
+}
+
+TEST(WireInductance, ManyWiresStayFinite) {
+  // R^(n - 1) = 10^49 leaves the single-precision range; the n-th root
+  // does not.
+  const Single r = WireGroupEquivalentRadius(0.1f, 10, 50);
+  EXPECT_NEAR(r, std::pow(std::pow(10.0, 49) * 0.1 * 50 / 2, 1.0 / 50), 1e-4);
+  // Ten million wires: R^(n - 1) is out of every floating-point range, both
+  // ways; the equivalent radius tends to R.
+  EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 10, 1e7f), 10, 1e-3);
+  EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 0.5f, 1e7f), 0.5, 1e-4);
+  EXPECT_TRUE(std::isfinite(WireGroupInductanceValue(0.1f, 100, 10, 1e7f)));
+}
+
+TEST(StraightWireInductance, PageAndNegativeResult) {
+  const Outcome o = RunCode(77, "10{Enter}1{Enter}.5{Enter}n");
+  EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Straight Wire "));
+  EXPECT_EQ(o.Row(4), "Circuit designs using high speed logic, such as ECL, can be seriously affected");
+  EXPECT_EQ(o.Row(5), "by the inductance of interconnecting leads. To overcome such potential problems,");
+  EXPECT_EQ(o.Row(6), "it is necessary to determine the inductance of these leads.");
+  EXPECT_EQ(o.Row(13), "length of the wire, in centimeters, and the permeability (MU) of the wire.");
+  EXPECT_EQ(o.Row(16), "Enter the diameter of the wire (CM):       10");
+  EXPECT_EQ(o.Row(17), "Enter permeability of the wire (MU):    1");
+  EXPECT_EQ(o.Row(18), "Enter wire length (CM):       .5");
+  EXPECT_EQ(o.Row(20), "A wire with a diameter of 10 centimeters and a permeability of 1");
+  // (ln 0.2 - 1 + 0.25) x 0.001 = -0.0024, rounded to 0: a shorter wire
+  // shows the minus sign.
+  EXPECT_EQ(o.Row(21), "and length of .5 centimeters has an inductance of 0 microhenries");
+  ASSERT_EQ(o.handedTo, Program::Qorvex);
+  EXPECT_EQ(o.chain.selection, 7);
+
+  const Outcome negative = RunCode(77, "100{Enter}1{Enter}5{Enter}");
+  EXPECT_EQ(negative.Row(21), "and length of 5 centimeters has an inductance of-.02 microhenries");
+}
+
+TEST(WirePairInductance, PageWithSideView) {
+  const Outcome o = RunCode(78, ".1{Enter}1{Enter}100{Enter}1{Enter}");
+  EXPECT_EQ(o.Row(4), "This program finds the inductance of       │─────── L1 ─────────────│");
+  EXPECT_EQ(o.Row(6).substr(43), "═════════════════════════╗  ─┬─");
+  EXPECT_EQ(o.Row(10), "                                           ═══╪═════════════════════╝  ─┴─");
+  EXPECT_EQ(o.Row(12), "Enter (D), the diameter of the wire (CM):       .1");
+  EXPECT_EQ(o.Row(15), "Enter (D1), the distance between wires (CM):        1");
+  EXPECT_EQ(o.Row(17), "A wire pair with a diameter of .1 centimeters and a permeability of 1");
+  EXPECT_EQ(o.Row(18), "and length of 100 centimeters with a spacing of 1 centimeters will have an");
+  EXPECT_EQ(o.Row(19), "inductance of 1.29 microhenries.");
+}
+
+TEST(WireGroupInductance, PageWithSideAndEndView) {
+  const Outcome o = RunCode(79, ".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N");
+  EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Circularly Arranged Group of Parallel Wires "));
+  EXPECT_EQ(o.Row(4).substr(0, 34), "Sometimes to reduce the inductance");
+  EXPECT_NE(o.Row(4).find("Inductance (L)"), std::string::npos);
+  EXPECT_NE(o.Row(4).find("──>│D│<──"), std::string::npos);
+  EXPECT_NE(o.Row(5).find("╒═════════════════╕"), std::string::npos);
+  EXPECT_NE(o.Row(8).find("·<─R─>o"), std::string::npos);
+  EXPECT_NE(o.Row(10).find("│<────── L1 ─────>│"), std::string::npos);
+  EXPECT_EQ(o.Row(12), "a circularly arranged group of wires.");
+  EXPECT_EQ(o.Row(14), "Enter (D), the diameter of the wire (CM):       .1");
+  EXPECT_EQ(o.Row(18), "Enter the number of wires:        1");
+  EXPECT_EQ(o.Row(20), "A group of 1 wires arranged in a circle with a radius of 1 centimeters");
+  EXPECT_EQ(o.Row(21), "and wire diameter of .1 centimeters 100 centimeters long has an");
+  EXPECT_EQ(o.Row(22), "inductance of 1.46 microhenries.");
+  EXPECT_EQ(o.chain.selection, 7);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Transmission lines and VSWR: the lossless line's signed length and its
+// two input phases, the refused wire spacings, and the power check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "basics/lines.h"
+#include "tests/basics/network_scenario.h"
+
+namespace {
+
+// Line 50 ohms, reference 50 ohms, velocity factor 1, then the length.
+const std::string kLine = "50{Enter}50{Enter}1{Enter}";
+// 1 MHz into a load of 100 + j50 ohms.
+const std::string kLoad = "1{Enter}100{Enter}50{Enter}";
+
+}  // namespace
+
+TEST(LosslessLinePage, AnEighthWaveTurnsTheLoadByTheSignOfItsLength) {
+  struct Case {
+    const char* length;
+    const char* output;
+    const char* normalized;
+  } cases[] = {
+      // 37.5 m is 45 degrees at 1 MHz: towards the load the reactance
+      // changes sign, towards the generator it keeps it.
+      {"37.5", "Output impedance = 50  -j 50", "Normalized ZO = 1  -j 1"},
+      {"-37.5", "Output impedance = 25  + j 25", "Normalized ZO = .5  + j .5"},
+      {"-150", "Output impedance = 100  + j 50", "Normalized ZO = 2  + j 1"},
+  };
+  for (const Case& c : cases) {
+    const Outcome out = RunCalculator(93, kLine + (c.length[0] == '-' ? "-" + std::string(c.length + 1) : c.length) +
+                                              "{Enter}" + kLoad);
+    ASSERT_TRUE(out.waitingForKey) << c.length;
+    EXPECT_EQ(out.Row(20), c.output) << c.length;
+    EXPECT_EQ(out.Row(21), c.normalized) << c.length;
+    EXPECT_EQ(out.Row(22), "SWR = 2.618") << c.length;
+  }
+}
+
+TEST(LosslessLinePage, TheSignedLengthFieldShowsItsSign) {
+  const Outcome out = RunCalculator(93, kLine + "-150");
+  ASSERT_TRUE(out.waitingForKey);
+  const std::string prompt = "Enter length of line, negative if load is at far end (Meters): ";
+  EXPECT_EQ(out.Row(22), prompt + "_____150-");
+}
+
+TEST(LosslessLinePage, RefusesAZeroLengthOnItsRow) {
+  const Outcome out = RunCalculator(93, kLine + "0{Enter}-{Enter}");
+  ASSERT_TRUE(out.waitingForKey);
+  EXPECT_EQ(out.screen.bells, 2);
+  EXPECT_EQ(out.screen.cursorRow, 22);
+  EXPECT_EQ(out.Row(22), "Enter length of line, negative if load is at far end (Meters): ________");
+  EXPECT_EQ(out.Row(19), "Enter line impedance (Ohms):     50");
+}
+
+TEST(LosslessLinePage, TheLoadIsAskedOnClearedRows) {
+  const Outcome out = RunCalculator(93, kLine + "150{Enter}");
+  ASSERT_TRUE(out.waitingForKey);
+  EXPECT_EQ(out.Row(19), "Enter frequency (Mhz): ______");
+  for (int row = 20; row <= 23; ++row) EXPECT_EQ(out.Row(row), "") << row;
+  EXPECT_EQ(out.Row(17), "should be entered in meters.");
+}
+
+TEST(LosslessLinePage, ATotalReflectionShowsNoFiniteSwr) {
+  // A load of a hundred-thousandth of an ohm on a line of 999999 ohms
+  // reflects everything as far as single precision can tell.
+  const Outcome out =
+      RunCalculator(93, "999999{Enter}999999{Enter}1{Enter}150{Enter}1{Enter}.00001{Enter}.00001{Enter}");
+  ASSERT_TRUE(out.waitingForKey);
+  EXPECT_EQ(out.Row(22), "SWR = Overflow");
+  EXPECT_EQ(out.Row(23), "Do you want to try another calculation (Y/N)");
+}
+
+TEST(LosslessLineFormula, TotalReflectionHasAnInfiniteSwr) {
+  const LosslessLineResult r = SolveLosslessLine(999999, 999999, 1, 150, 1, 0.00001f, 0.00001f);
+  EXPECT_EQ(r.rho, 1);
+  EXPECT_TRUE(std::isinf(r.swr));
+  const LosslessLineResult half = SolveLosslessLine(50, 50, 1, 150, 1, 100, 50);
+  EXPECT_NEAR(half.swr, 2.618, 0.001);
+  EXPECT_NEAR(half.rho, std::sqrt(0.2), 1e-6);
+}
+
+TEST(WireLinePages, RefuseASpacingThatLeavesNoLine) {
+  struct Case {
+    int code;
+    const char* keys;
+    int messageRow;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {94, "4{Enter}1{Enter}1{Enter}", 16, "The distance above ground must be greater than one",
+       "quarter of the wire diameter."},
+      {94, "8{Enter}1{Enter}1{Enter}", 16, "The distance above ground must be greater than one",
+       "quarter of the wire diameter."},
+      {95, "2{Enter}1{Enter}1{Enter}", 18, "The distance between the wires must be greater than",
+       "half the wire diameter."},
+      {95, "9{Enter}1{Enter}1{Enter}", 18, "The distance between the wires must be greater than",
+       "half the wire diameter."},
+  };
+  for (const Case& c : cases) {
+    const Outcome out = RunCalculator(c.code, c.keys);
+    ASSERT_TRUE(out.waitingForKey) << c.code << " " << c.keys;
+    EXPECT_EQ(out.Row(c.messageRow), c.first) << c.code;
+    EXPECT_EQ(out.Row(c.messageRow + 1), c.second) << c.code;
+    EXPECT_EQ(out.At(c.messageRow, 1).fg, 14) << c.code;
+    EXPECT_EQ(out.Row(c.messageRow + 3), "Press any key to start over.") << c.code;
+    EXPECT_EQ(out.At(c.messageRow + 3, 1).fg, 15) << c.code;
+    EXPECT_EQ(out.Row(23), "") << c.code;
+
+    // Any key starts the page again without the closing question.
+    const Outcome again = RunCalculator(c.code, std::string(c.keys) + "n");
+    ASSERT_TRUE(again.waitingForKey) << c.code;
+    EXPECT_FALSE(again.handedTo.has_value()) << c.code;
+    EXPECT_EQ(again.Row(c.messageRow), "") << c.code;
+    EXPECT_EQ(again.screen.fg, 15) << c.code;
+  }
+}
+
+TEST(WireLineFormulas, FollowTheLogarithmOfTheSpacing) {
+  const WireLine single = SolveSingleWireLine(1, 25, 1000000);
+  EXPECT_TRUE(single.valid);
+  EXPECT_FLOAT_EQ(single.z0, 276);
+  EXPECT_FLOAT_EQ(single.l, 0.92f);
+  EXPECT_FLOAT_EQ(single.c, 12.06f);
+  EXPECT_FLOAT_EQ(single.r, 0.008f);
+  const WireLine two = SolveTwoWireLine(1, 50, 100000000);
+  EXPECT_FLOAT_EQ(two.z0, 552);
+  EXPECT_FLOAT_EQ(two.r, 0.166f);
+  EXPECT_FALSE(SolveSingleWireLine(4, 1, 1000000).valid);
+  EXPECT_FALSE(SolveTwoWireLine(2, 1, 1000000).valid);
+  EXPECT_TRUE(SolveTwoWireLine(2, 1.01f, 1000000).valid);
+}
+
+TEST(VswrFromPowerPage, TakesZeroReflectedPower) {
+  const Outcome out = RunCalculator(92, "{Enter}10{Enter}");
+  ASSERT_TRUE(out.waitingForKey);
+  EXPECT_EQ(out.Row(16), "Enter reflected wave power:     0");
+  EXPECT_EQ(out.Row(19), "VSWR =  1");
+  EXPECT_EQ(out.screen.bells, 0);
+}
+
+TEST(VswrFromPowerPage, AnIncidentPowerNotAboveTheReflectedStartsOver) {
+  for (const char* keys : {"4{Enter}4{Enter}", "5{Enter}4{Enter}", "{Enter}{Enter}"}) {
+    const Outcome out = RunCalculator(92, keys);
+    ASSERT_TRUE(out.waitingForKey) << keys;
+    EXPECT_EQ(out.Row(19), "The incident wave power must be greater than the reflected") << keys;
+    EXPECT_EQ(out.Row(20), "power.") << keys;
+    EXPECT_EQ(out.At(19, 1).fg, 14) << keys;
+    EXPECT_EQ(out.At(20, 1).fg, 14) << keys;
+    EXPECT_EQ(out.Row(22), "Press any key to start over.") << keys;
+    EXPECT_EQ(out.At(22, 1).fg, 15) << keys;
+    EXPECT_EQ(out.Row(23), "") << keys;
+
+    const Outcome again = RunCalculator(92, std::string(keys) + "{Esc}");
+    ASSERT_TRUE(again.waitingForKey) << keys;
+    EXPECT_EQ(again.Row(2), TitleBar(" Vswr Calculator ")) << keys;
+    EXPECT_EQ(again.Row(16), "Enter reflected wave power: _____") << keys;
+    EXPECT_EQ(again.Row(19), "") << keys;
+  }
+}
+
+TEST(VswrFromPowerPage, EscInThePowerFieldLeavesForTheMainMenu) {
+  const Outcome out = RunCalculator(92, "1{Enter}{Esc}");
+  ASSERT_EQ(out.handedTo, Program::Qorvex);
+  EXPECT_EQ(out.chain.selection, 9);
+}
+
+TEST(VswrFormula, GrowsAsTheReflectionNearsTheIncidentPower) {
+  EXPECT_FLOAT_EQ(VswrFromPowers(0, 10), 1);
+  EXPECT_FLOAT_EQ(VswrFromPowers(1, 4), 3);
+  EXPECT_GT(VswrFromPowers(99998, 99999), 100000);
+  EXPECT_TRUE(std::isfinite(VswrFromPowers(99998, 99999)));
+}

@@ -1,0 +1,231 @@
+#include "console/compose.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/headless.h"
+#include "console/palette.h"
+
+namespace {
+
+// A console on the EGA screen as the module frame sets it up (white on blue,
+// palette entry 1 showing display colour 15), or on the CGA drawing screen
+// (background 8, palette 1).
+struct Graphics {
+  explicit Graphics(ScreenMode mode) {
+    if (mode == ScreenMode::Ega) {
+      con.SetEgaMode();
+      con.Color(15, 1);
+      con.Palette(1, 15);
+    } else {
+      con.SetCgaMode();
+      con.CgaColor(8, 1);
+    }
+    con.Cls();
+  }
+  HeadlessPresenter presenter;
+  Console con{presenter};
+  Frame Composed() const { return Compose(con.screen()); }
+};
+
+// Terminal row r of the frame as UTF-8, trailing blanks removed.
+std::string FrameRow(const Frame& f, int r) {
+  std::string out;
+  for (int c = 1; c <= f.cols; ++c) AppendUtf8(out, f.At(r, c).glyph);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+TEST(Palette, DisplayAndCgaColoursToTheNearestTextColour) {
+  struct Case {
+    int display;
+    int pc;
+  } ega[] = {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {7, 7}, {20, 6}, {56, 8}, {57, 9}, {62, 14}, {63, 15}, {15, 7}, {59, 11}};
+  for (const Case& c : ega) EXPECT_EQ(NearestPcColour(EgaDisplayRgb(c.display)), c.pc) << "display " << c.display;
+
+  Graphics cga(ScreenMode::Cga);
+  const Screen& s = cga.con.screen();
+  EXPECT_EQ(AttributePcColour(s, 0), 8);
+  EXPECT_EQ(AttributePcColour(s, 1), 11);
+  EXPECT_EQ(AttributePcColour(s, 2), 13);
+  EXPECT_EQ(AttributePcColour(s, 3), 15);
+  cga.con.CgaColor(0, 0);
+  EXPECT_EQ(AttributePcColour(cga.con.screen(), 0), 0);
+  EXPECT_EQ(AttributePcColour(cga.con.screen(), 1), 10);
+  EXPECT_EQ(AttributePcColour(cga.con.screen(), 3), 14);
+
+  Graphics egaScreen(ScreenMode::Ega);
+  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 0), 1);   // background blue
+  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 14), 14);
+  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 1), 7);   // display colour 15
+}
+
+TEST(ComposeEga, EachPixelRowAndColumnLightsItsBrailleDot) {
+  struct Case {
+    int dx, dy;
+    char32_t glyph;
+  } cases[] = {
+      {0, 0, 0x2801},  {3, 2, 0x2801},  {0, 3, 0x2802},  {2, 6, 0x2802},  {1, 7, 0x2804},  {0, 9, 0x2804},
+      {3, 10, 0x2840}, {0, 13, 0x2840}, {4, 0, 0x2808},  {7, 4, 0x2810},  {5, 8, 0x2820},  {6, 13, 0x2880},
+  };
+  for (const Case& c : cases) {
+    Graphics g(ScreenMode::Ega);
+    // Cell (row 5, column 11) covers pixels 80..87, 56..69.
+    g.con.Pset(80 + c.dx, 56 + c.dy, 14);
+    const Frame f = g.Composed();
+    EXPECT_EQ(f.At(5, 11).glyph, c.glyph) << c.dx << ", " << c.dy;
+    EXPECT_EQ(f.At(5, 11).fg, 14);
+    EXPECT_EQ(f.At(5, 11).bg, 1);
+    EXPECT_EQ(f.At(5, 10).glyph, U' ');
+    EXPECT_EQ(f.At(4, 11).glyph, U' ');
+  }
+  // A one-pixel line along any pixel row lights a whole dot row.
+  Graphics line(ScreenMode::Ega);
+  line.con.Line(0, 8, 639, 8, 11);
+  EXPECT_EQ(line.Composed().At(1, 40).glyph, char32_t{0x2824});
+  EXPECT_EQ(line.Composed().At(1, 40).fg, 11);
+}
+
+TEST(ComposeEga, CellTakesTheColourMostOfItsLitPixelsHave) {
+  Graphics g(ScreenMode::Ega);
+  g.con.Line(16, 14, 18, 14, 14);  // three yellow pixels
+  g.con.Line(16, 20, 20, 20, 12);  // five light red ones
+  g.con.Line(16, 27, 19, 27, 15);  // four white ones
+  EXPECT_EQ(g.Composed().At(2, 3).fg, 12);
+  EXPECT_EQ(g.Composed().At(2, 3).glyph, char32_t{0x2800 + 0x01 + 0x02 + 0x10 + 0x40});
+}
+
+TEST(ComposeEga, ResistorShowsAsBrailleAndItsLabelAsText) {
+  Graphics g(ScreenMode::Ega);
+  // A resistor hanging from (425, 190): its pixels lie in columns 53 and 54
+  // of rows 14 to 17.
+  g.con.Line(425, 190, 425, 197, 14);
+  g.con.Line(425, 197, 427, 199, 14);
+  g.con.Line(427, 199, 423, 203, 14);
+  g.con.Line(423, 203, 427, 207, 14);
+  g.con.Line(425, 225, 425, 232, 14);
+  g.con.Locate(15, 50);
+  g.con.Print("R1");
+  const Frame f = g.Composed();
+  EXPECT_EQ(f.At(15, 50).glyph, U'R');
+  EXPECT_EQ(f.At(15, 51).glyph, U'1');
+  EXPECT_EQ(f.At(15, 50).fg, 15);
+  EXPECT_EQ(f.At(15, 50).bg, 1);
+  // Row 14 (pixels 182..195): the lead at x = 425 in pixel rows 8..13.
+  EXPECT_EQ(f.At(14, 54).glyph, char32_t{0x2800 + 0x04 + 0x40});
+  EXPECT_EQ(f.At(14, 54).fg, 14);
+  EXPECT_EQ(f.At(14, 53).glyph, U' ');
+  EXPECT_EQ(f.At(15, 53).glyph, char32_t{0x2800 + 0x20});  // (423, 203): right dot column, third dot row
+  EXPECT_EQ(f.At(17, 54).glyph, char32_t{0x2800 + 0x01 + 0x02 + 0x04});  // lead down to y = 232
+  int braille = 0;
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c) {
+      const char32_t glyph = f.At(r, c).glyph;
+      if (glyph >= 0x2800 && glyph <= 0x28FF) {
+        ++braille;
+        EXPECT_TRUE(r >= 14 && r <= 17 && c >= 53 && c <= 54) << r << ", " << c;
+      }
+    }
+  EXPECT_EQ(braille, 4);
+  EXPECT_EQ(FrameRow(f, 1), "");
+}
+
+TEST(ComposeEga, TextOwnsItsCellButALaterDrawingOverASpaceShows) {
+  Graphics g(ScreenMode::Ega);
+  g.con.Locate(3, 1);
+  g.con.Print("A ");
+  g.con.FillBox(0, 28, 15, 41, 14);  // over both cells after printing
+  const Frame f = g.Composed();
+  EXPECT_EQ(f.At(3, 1).glyph, U'A');
+  EXPECT_EQ(f.At(3, 2).glyph, char32_t{0x28FF});
+  EXPECT_FALSE(f.cursorVisible);
+  EXPECT_EQ(f.cursorRow, 3);
+  EXPECT_EQ(f.cursorCol, 3);
+}
+
+TEST(ComposeCga, EachCellTakesTwoTerminalColumnsOfTwoByTwoDots) {
+  struct Case {
+    int x, y;
+    int col;
+    char32_t glyph;
+  } cases[] = {
+      {0, 0, 1, 0x2801}, {1, 1, 1, 0x2801}, {2, 0, 1, 0x2808}, {3, 7, 1, 0x2880}, {4, 0, 2, 0x2801},
+      {7, 2, 2, 0x2810}, {8, 4, 3, 0x2804}, {319, 6, 80, 0x2880}, {160, 3, 41, 0x2802},
+  };
+  for (const Case& c : cases) {
+    Graphics g(ScreenMode::Cga);
+    g.con.Pset(c.x, 8 + c.y, 2);
+    const Frame f = g.Composed();
+    EXPECT_EQ(f.At(2, c.col).glyph, c.glyph) << c.x << ", " << c.y;
+    EXPECT_EQ(f.At(2, c.col).fg, 13);  // magenta of palette 1
+    EXPECT_EQ(f.At(2, c.col).bg, 8);   // background 8
+  }
+  // Only two bits of a pixel reach the CGA screen: 4 is the background.
+  Graphics g(ScreenMode::Cga);
+  g.con.Pset(0, 0, 4);
+  g.con.Pset(4, 0, 7);
+  EXPECT_EQ(g.Composed().At(1, 1).glyph, U' ');
+  EXPECT_EQ(g.Composed().At(1, 2).glyph, char32_t{0x2801});
+  EXPECT_EQ(g.Composed().At(1, 2).fg, 15);
+}
+
+TEST(ComposeCga, TextRunsArePackedFromTheirFirstCell) {
+  Graphics g(ScreenMode::Cga);
+  g.con.Locate(1, 1);
+  g.con.Print(" Low Pass Constant-K PI Filters");
+  g.con.Locate(4, 17);
+  g.con.Print("CA");
+  g.con.Locate(4, 22);
+  g.con.Print("CB");
+  g.con.Line(0, 30, 319, 30, 1);  // the wire under the labels, row 4
+  g.con.Locate(23, 2);
+  g.con.Print("Another set of values?  (Y/N)");
+  const Frame f = g.Composed();
+  // The run starts at cell 2, so at terminal column 3.
+  EXPECT_EQ(FrameRow(f, 1), "  Low Pass Constant-K PI Filters");
+  EXPECT_EQ(f.At(1, 3).fg, 15);
+  EXPECT_EQ(f.At(1, 3).bg, 8);
+  // The labels keep their places beside the symbols: cell 17 starts at
+  // terminal column 33, cell 22 at 43.
+  EXPECT_EQ(f.At(4, 33).glyph, U'C');
+  EXPECT_EQ(f.At(4, 34).glyph, U'A');
+  EXPECT_EQ(f.At(4, 43).glyph, U'C');
+  EXPECT_EQ(f.At(4, 44).glyph, U'B');
+  // The wire shows in the columns the labels leave free (dot row 3, both
+  // dot columns).
+  EXPECT_EQ(f.At(4, 1).glyph, char32_t{0x2800 + 0x40 + 0x80});
+  EXPECT_EQ(f.At(4, 1).fg, 11);
+  EXPECT_EQ(f.At(4, 37).glyph, char32_t{0x2800 + 0x40 + 0x80});
+  EXPECT_EQ(FrameRow(f, 23), "  Another set of values?  (Y/N)");
+  // The cursor after the last character follows the packed text.
+  EXPECT_EQ(f.cursorRow, 23);
+  EXPECT_EQ(f.cursorCol, 3 + 29);
+}
+
+TEST(ComposeCga, PromptAndFieldStayOneRunButClearedBlanksSplitLabels) {
+  Graphics g(ScreenMode::Cga);
+  // A prompt, then the field printed at the cursor and redrawn with the
+  // number typed into it, right-aligned.
+  g.con.Locate(21, 1);
+  g.con.Print(" Enter termination resistance: ");
+  g.con.Print("_____");
+  g.con.Locate(21, 32);
+  g.con.Print("   50");
+  // A row blanked by printing spaces, then two labels two cells apart.
+  g.con.Locate(5, 1);
+  g.con.PrintLine(std::string(40, ' '));
+  g.con.Locate(5, 17);
+  g.con.Print("L1");
+  g.con.Locate(5, 21);
+  g.con.Print("C1");
+  const Frame f = g.Composed();
+  EXPECT_EQ(FrameRow(f, 21), "  Enter termination resistance:    50");
+  EXPECT_EQ(f.At(5, 33).glyph, U'L');
+  EXPECT_EQ(f.At(5, 41).glyph, U'C');
+  EXPECT_EQ(f.At(5, 42).glyph, U'1');
+}
