@@ -9,6 +9,7 @@ set -u
 case_name=${1:?case}
 qorvex=${2:?path to qorvex}
 limit=${E2E_TIMEOUT:-60}
+unset TMUX  # the private server is ours even when the tests run inside tmux
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: skipped"
