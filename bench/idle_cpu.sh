@@ -6,6 +6,7 @@
 set -euo pipefail
 qorvex=${1:?path to qorvex}
 seconds=${2:-5}
+unset TMUX
 command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
 
 sock="kirvano-idle-$$"

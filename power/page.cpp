@@ -1,5 +1,6 @@
 #include "power/page.h"
 
+#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 void StartSchematicPage(Session& s) {
@@ -32,4 +33,12 @@ void PrintResult(Session& s, std::string_view label, double value, std::string_v
   s.con.Print(label);
   s.con.PrintNumber(value);
   s.con.PrintLine(unit);
+}
+
+void InputTolerance(Session& s, int row, std::string_view prompt, Single& tolerance) {
+  for (;;) {
+    InputNumber(s, row, 2, prompt, tolerance);
+    if (tolerance <= kWidestTolerance) return;
+    s.con.Bell();
+  }
 }

@@ -54,6 +54,20 @@ void PrintTimerResistor(Session& s, std::string_view label, int i, Single value,
   s.con.PrintLine(U[i]);
 }
 
+// The tolerance field: as KeptField, with a tolerance above
+// kWidestTolerance refused by the bell and asked again.
+void KeptTolerance(Session& s, Single& P) {
+  for (;;) {
+    Single value = P;
+    KeptField(s, " Enter resistor tolerance %: ", 2, value);
+    if (value <= kWidestTolerance) {
+      P = value;
+      return;
+    }
+    s.con.Bell();
+  }
+}
+
 bool Usable(Single v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
@@ -111,7 +125,7 @@ void MonostableTimer(Session& s, int variant) {
       EntryStart(s);
       KeptField(s, " Enter time delay in seconds:", 5, T);
       KeptField(s, " Enter C1 in ufd: ", 5, C);
-      KeptField(s, " Enter resistor tolerance %: ", 2, P);
+      KeptTolerance(s, P);
       if (T > 0 && C > 0) {
         R = 0;
         break;
@@ -171,7 +185,7 @@ void AstableTimer(Session& s, int variant) {
     for (;;) {
       EntryStart(s);
       KeptField(s, " in Hz (F<=100 Khz): ", 6, F, " Enter frequency");
-      KeptField(s, " Enter resistor tolerance %: ", 2, P);
+      KeptTolerance(s, P);
       KeptField(s, " Enter C1 in ufd: ", 5, C);
       KeptField(s, " Enter R1 Ohms: ", 7, R1);
       KeptField(s, " Enter R2 Ohms: ", 7, R2);

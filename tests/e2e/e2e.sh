@@ -9,6 +9,7 @@ set -u
 case_name=${1:?case}
 qorvex=${2:?path to qorvex}
 limit=${E2E_TIMEOUT:-60}
+unset TMUX  # the private server is ours even when the tests run inside tmux
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: skipped"
@@ -173,6 +174,103 @@ case "$case_name" in
     prompt_line=$(pane | grep -n 'e2e\$' | cut -d: -f1)
     [[ -n "$menu_line" && -n "$prompt_line" && $prompt_line -gt $((menu_line + 2)) ]] ||
       fail "the prompt is not below the main menu"
+    expect_exit_and_sane_shell 0
+    ;;
+
+  families)
+    # One calculator of each of the eight families, from the launcher and
+    # back to its submenu, in text mode.
+    start_shell
+    start_qorvex
+    title_screen
+    keys 1
+    main_menu
+    # Passive filters: low-pass constant-K PI.
+    keys Enter
+    wait_for "═ Passive Filter Design ═"
+    keys Enter
+    wait_for " Enter termination resistance: "
+    keys 5 0 Enter 1 0 0 0 0 0 0 Enter
+    wait_for " L =  15.92 uh"
+    keys n
+    wait_for "═ Passive Filter Design ═"
+    keys Up Enter
+    main_menu
+    # Active filters: active band-pass.
+    keys Down Enter
+    wait_for "═ Active Filter Design ═"
+    keys Enter
+    wait_for " Enter resistor tolerance (%): "
+    keys 5 Enter 1 0 0 0 Enter 1 0 0 Enter
+    wait_for " R 1 = 330 KilOhms"
+    keys n
+    wait_for "═ Active Filter Design ═"
+    keys Up Enter
+    main_menu
+    # Power supplies: interrupt time.
+    keys Down Down Enter
+    wait_for "═ Power Supply Designs ═"
+    keys Down Down Down Down Enter
+    wait_for " Enter unregulated voltage (volts): "
+    keys 2 0 Enter 2 Enter 1 2 Enter 1 Enter 1 0 0 0 Enter
+    wait_for "for 6 milliseconds after the line voltage has been interrupted."
+    keys n
+    wait_for "═ Power Supply Designs ═"
+    keys Up Enter
+    main_menu
+    # Operational amplifiers: inverting stage.
+    keys Down Down Down Enter
+    wait_for "═ Operational Amplifier Design ═"
+    keys Enter
+    wait_for " Enter resistor tolerance (%): "
+    keys 5 Enter 1 0 0 0 0 Enter 1 0 Enter 1 Enter
+    wait_for " R 2 = 100 KilOhms"
+    wait_for " Any key to return to OP amp Menu"
+    keys x
+    wait_for "═ Operational Amplifier Design ═"
+    keys Up Enter
+    main_menu
+    # Class-A transistor amplifier, straight from the main menu.
+    keys Down Down Down Down Enter
+    wait_for "Class A Transistor Amplifier Design"
+    keys 5 Enter s 0 Enter 5 0 Enter 5 0 Enter 2 0 0 Enter 1 2 Enter 1 0 0 0 Enter 5 Enter . 0 1 Enter 1 Enter 2 Enter
+    wait_for " R1= 82 KilOhms"
+    keys x
+    main_menu
+    # 555 timer: monostable.
+    keys Down Down Down Down Down Enter
+    wait_for "═ 555 Timer Circuit ═"
+    keys Enter
+    wait_for " Enter time delay in seconds:"
+    keys . 0 1 Enter 1 Enter 5 Enter
+    wait_for " R1 is 9.1 KilOhms"
+    keys n
+    wait_for "═ 555 Timer Circuit ═"
+    keys Up Enter
+    main_menu
+    # Basic electronics: capacitive reactance.
+    keys Down Down Down Down Down Down Enter
+    wait_for "═ Basic Electronics ═"
+    keys Down Down Down Enter
+    wait_for "Enter frequency (Hz): "
+    keys 1 0 0 0 Enter 1 Enter
+    wait_for "is 159.16 Ohms"
+    keys n
+    wait_for "═ Basic Electronics ═"
+    keys Up Enter
+    main_menu
+    # Communications electronics: voltage ratio in decibels.
+    keys Down Down Down Down Down Down Down Enter
+    wait_for "═ Communications Electronics ═"
+    keys Down Down Down Down Down Down Down Down Enter
+    wait_for "Enter voltage V2: "
+    keys 1 0 Enter 1 Enter
+    wait_for "The voltage ratio 10 : 1 is equal to  20 dB."
+    keys n
+    wait_for "═ Communications Electronics ═"
+    keys Up Enter
+    main_menu
+    keys Up Enter
     expect_exit_and_sane_shell 0
     ;;
 
