@@ -352,7 +352,7 @@ void ActiveBandpass(Session& s) {
   }
 
   Single tolerance = 0, f0 = 0, bw = 0;
-  InputNumber(s, 21, 2, " Enter resistor tolerance (%): ", tolerance);
+  InputTolerance(s, 21, 2, " Enter resistor tolerance (%): ", tolerance);
   for (;;) {
     InputHere(s, 8, " Enter center frequency (hz): ", f0);
     InputHere(s, 8, " Enter bandwidth (hz): ", bw);
@@ -427,7 +427,7 @@ void StateVariableBandpass(Session& s) {
     ClearRows(s, 16, 23);
     Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
     InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
-    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 8, " Enter center frequency (hz): ", f0);
     InputHere(s, 8, " Enter gain in dB: ", gain);
     InputHere(s, 8, " Enter desired Q: ", q);
@@ -491,7 +491,7 @@ void MultipleFeedbackBandpass(Session& s) {
       if (q > 10) s.con.Bell();
     } while (q > 10);
     Single tolerance = 0, gain = 0, f0 = 0;
-    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 2, " Enter gain in dB: ", gain);
     InputHere(s, 7, " Enter center frequency (hz): ", f0);
 

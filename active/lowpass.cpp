@@ -317,7 +317,7 @@ void ActiveLowPass1(Session& s) {
   }
   Single tolerance = 0, psi = 0, ratio = 0, fc = 0;
   ClearRows(s, 20, 20);
-  InputNumber(s, 20, 2, " Enter resistor tolerance (%): ", tolerance);
+  InputTolerance(s, 20, 2, " Enter resistor tolerance (%): ", tolerance);
   const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
   ClearRows(s, 20, 20);
   InputNumber(s, 20, 6, " Enter PSI: ", psi);
@@ -440,7 +440,7 @@ void ActiveLowPass2(Session& s) {
   }
   ClearRows(s, 20, 23);
   Single tolerance = 0, fc = 0, damping = 0;
-  InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+  InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
   InputHere(s, 7, " Enter cutoff frequency (hz): ", fc);
   s.con.PrintLine(" Enter damping ratio");
   s.con.Print(" (overdamped = 1.41): ");
@@ -508,7 +508,7 @@ void ButterworthThompsonLowPass(Session& s) {
 
     Single tolerance = 0, fc = 0, gain = 0, mu = 0;
     Single r[5] = {};
-    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 7, " Enter corner frequency (hz): ", fc);
     InputHere(s, 4, " Enter DC gain: ", gain);
     InputHere(s, 7, " Enter input impedance (Ohms): ", r[1]);

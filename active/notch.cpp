@@ -317,7 +317,7 @@ void WienBridgeNotch(Session& s) {
   }
   s.con.PrintLine();
   Single tolerance = 0, f0 = 0, bw = 0;
-  InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+  InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
   for (;;) {
     InputHere(s, 7, " Enter center frequency (hz): ", f0);
     InputHere(s, 7, " Enter bandwidth (hz): ", bw);
@@ -401,7 +401,7 @@ void TwinTeeNotch(Session& s) {
       ClearRows(s, 14, 23);
     }
     Single tolerance = 0, f0 = 0;
-    InputHere(s, 2, " Enter resistor tolerance (%): ", tolerance);
+    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 5, " Enter notch frequency (hz): ", f0);
 
     for (;;) {

@@ -41,9 +41,6 @@ Single WireGaugeForCurrent(Single amperes, Single milsPerAmpere) {
 
 namespace {
 
-// The widest tolerance the standard series is defined for, in percent.
-constexpr Single kWidestTolerance = 20;
-
 void ParallelResistancePage(Session& s) {
   BeginBasicsPage(s, " Parallel Resistance Calculator ", true);
   s.con.Locate(5, 1);
@@ -101,15 +98,8 @@ void StandardValueResistorPage(Session& s) {
   s.con.PrintLine("enter the non-standard value and the % of tolerance desired.");
   Single values[1] = {0};
   InputNumber(s, 8, 9, "Enter non-standard resistance value: ", values[0]);
-  // The series formula holds for tolerances up to 20 percent; above that
-  // its steps give negative values, so such a tolerance is refused like a
-  // zero.
   Single tolerance = 0;
-  for (;;) {
-    InputNumber(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
-    if (tolerance <= kWidestTolerance) break;
-    s.con.Bell();
-  }
+  InputTolerance(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
   Single standard = 0;
   NearestStandardValue(0, values, standard, tolerance);
   s.con.PrintLine();

@@ -104,7 +104,7 @@ void ClassAAmplifier(Session& s) {
   for (;;) {
     ClearRows(s, 19, 23);
     in.Vce = in.R4 = in.Imin = in.Imax = in.Bmin = in.Bmax = in.Vcc = in.P = 0;
-    InputTolerance(s, 19, " Enter tolerance of resistors: ", in.P);
+    InputTolerance(s, 19, 2, " Enter tolerance of resistors: ", in.P);
 
     ClearRows(s, 19, 23);
     s.con.PrintLine(" Enter S for silicon transistors or");

@@ -80,7 +80,7 @@ void InvertingAmplifier(Session& s) {
              {" This program designs inverting OP amps.", " You must enter the gain (Vout/Vin), the",
               " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
   Single T = 0, G = 0, GBW = 0;
-  InputTolerance(s, 19, " Enter resistor tolerance (%): ", T);
+  InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
   InputNumber(s, 21, 4, " Enter DC gain: ", G);
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
@@ -123,7 +123,7 @@ void NonInvertingAmplifier(Session& s) {
               " (Eout/Ein) > 1.1, the % tolerance", " of the resistors, a value for the",
               " feedback resistor R2, and the unity", " gain bandwidth."});
   Single T = 0, G = 0, GBW = 0;
-  InputTolerance(s, 19, " Enter resistor tolerance (%): ", T);
+  InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   s.con.Locate(20, 1);
   s.con.PrintLine(" Enter a value for");
   InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);

@@ -34,11 +34,3 @@ void PrintResult(Session& s, std::string_view label, double value, std::string_v
   s.con.PrintNumber(value);
   s.con.PrintLine(unit);
 }
-
-void InputTolerance(Session& s, int row, std::string_view prompt, Single& tolerance) {
-  for (;;) {
-    InputNumber(s, row, 2, prompt, tolerance);
-    if (tolerance <= kWidestTolerance) return;
-    s.con.Bell();
-  }
-}

@@ -7,14 +7,6 @@
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
 
-// The standard series hold for resistor tolerances up to 20 percent; above
-// that their steps give negative values, so a wider tolerance is refused
-// with the bell like a zero.
-constexpr Single kWidestTolerance = 20;
-
-// InputNumber for a resistor tolerance of at most kWidestTolerance.
-void InputTolerance(Session& s, int row, std::string_view prompt, Single& tolerance);
-
 // Page start of a calculator with a schematic: the 80-column text screen
 // with border 0 in CGA mode, the EGA screen in EGA mode, then a cleared
 // screen.

@@ -1,5 +1,7 @@
 #include "toolkit/entry.h"
 
+#include "toolkit/units.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -113,6 +115,14 @@ void InputNumber(Session& s, int row, int width, std::string_view prompt, Single
     EditLine(s, width, "", value);
     s.con.PrintLine();
     if (value != 0) return;
+    s.con.Bell();
+  }
+}
+
+void InputTolerance(Session& s, int row, int width, std::string_view prompt, Single& tolerance) {
+  for (;;) {
+    InputNumber(s, row, width, prompt, tolerance);
+    if (tolerance <= kWidestTolerance) return;
     s.con.Bell();
   }
 }

@@ -17,6 +17,10 @@ void EditLine(Session& s, int width, std::string_view signPair, Single& value);
 // with an unsigned field of `width`; a zero sounds the bell and asks again.
 void InputNumber(Session& s, int row, int width, std::string_view prompt, Single& value);
 
+// InputNumber for a resistor tolerance in percent: a value above
+// kWidestTolerance sounds the bell and is asked again, like a zero.
+void InputTolerance(Session& s, int row, int width, std::string_view prompt, Single& tolerance);
+
 // Reads the number a finished field buffer shows (spaces, digits, at most
 // one point).
 Single ParseFieldBuffer(std::string_view buffer);

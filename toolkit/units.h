@@ -18,6 +18,11 @@ void FreqUnits(Single& value, std::string& unit, FreqSpelling spelling = FreqSpe
 void TimeUnits(Single time, Single& shown, std::string& unit);
 // Ohms to "Ohms", "KilOhms" or " MegOhms", on element i of the arrays.
 void ResUnits(int i, Single values[], std::string units[]);
+// The widest tolerance, in percent, whose series the standard-value formula
+// gives: above it the steps overshoot a decade and the "standard" values
+// come out zero or negative.
+constexpr Single kWidestTolerance = 20;
+
 // The nearest value of the preferred series that the tolerance (percent)
 // selects, as a whole number; values[i] is left as it is.
 void NearestStandardValue(int i, const Single values[], Single& result, Single tolerance);

@@ -163,3 +163,13 @@ TEST(ParseFieldBuffer, ReadsTheDecimalShown) {
   EXPECT_FLOAT_EQ(ParseFieldBuffer("99999999"), 99999999.0f);
   EXPECT_FLOAT_EQ(ParseFieldBuffer("0.1"), 0.1f);
 }
+
+TEST(InputTolerance, RefusesTolerancesWiderThanTheSeriesHold) {
+  Bench bench("25{Enter}21{Enter}20{Enter}");
+  Single t = 0;
+  Outcome out = bench.Run([&](Session& s) { InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", t); });
+  EXPECT_TRUE(out.returned);
+  EXPECT_FLOAT_EQ(t, 20.0f);
+  EXPECT_EQ(out.screen.bells, 2);
+  EXPECT_EQ(out.Row(19), " Enter resistor tolerance (%): 20");
+}
