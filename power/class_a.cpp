@@ -44,10 +44,10 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   d.Imax = Store((P * 0.03f + 1) * in.Imax);
   d.Bmin = Store(std::exp(T1 * 0.00575f) * in.Bmin * 0.865f);
   const Single D = Store(T2 + (-25));
-  const Single K = Store(0.00895f - D * 0.00565 + static_cast<double>(D) * D * 0.00048f);
+  const Single K = Store(0.00895f - static_cast<double>(D) * 0.00565f + static_cast<double>(D) * D * 0.00048f);
   d.Bmax = Store((std::exp(T2 * 0.00575f) * 0.865f - (type + (-1)) * K) * in.Bmax);
   d.Icbo = in.Icbo;
-  if (in.type == 0) d.Icbo = Store(std::exp(D * 0.075f) * in.Icbo);
+  if (in.type == 0) d.Icbo = Store(std::exp(static_cast<double>(D) * 0.075f) * in.Icbo);
   const double Imin = d.Imin, Imax = d.Imax;
   d.R3raw = Store(Ratio(Vcc - in.Vce, Imin + Imax) * 2000 - R4);
   d.Rb = Store(Ratio((Imax - Imin) * R4 + (T2 - T1) * 2.5f,
