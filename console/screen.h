@@ -62,9 +62,12 @@ struct Screen {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return pixels[static_cast<size_t>(y) * width + x];
   }
+  // Sets a pixel; the colour is taken modulo the screen's colours (four on
+  // CGA, sixteen on EGA), as the display hardware does.
   void SetPixel(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(colour);
+    const int mask = mode == ScreenMode::Cga ? 3 : 15;
+    pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(colour & mask);
   }
 
   // Row r as UTF-8 text (code page 437 translated), all columns of the mode.

@@ -90,8 +90,8 @@ void DrawTurtle(Session& s, TurtleString turtle) {
         s.pen.colour = static_cast<int>(n & 15);
         break;
       default: {
+        if (std::string_view("UDLREFGH").find(command) == std::string_view::npos) break;  // not a move
         const MoveLength m = TurtleMove(command, hasNumber ? n : 1, s.pen.angle, s.pen.scale, rho);
-        if (m.dx == 0 && m.dy == 0 && std::string_view("UDLREFGH").find(command) == std::string_view::npos) break;
         const int nx = static_cast<int>(std::clamp(long{s.pen.x} + m.dx, -kFarAway, kFarAway));
         const int ny = static_cast<int>(std::clamp(long{s.pen.y} + m.dy, -kFarAway, kFarAway));
         s.con.Line(s.pen.x, s.pen.y, nx, ny, s.pen.colour);

@@ -173,3 +173,12 @@ TEST_F(ConsoleTest, ReadingPastTheScriptThrows) {
   EXPECT_EQ(con.Inkey(), "a");
   EXPECT_THROW(con.Inkey(), KeyScriptExhausted);
 }
+
+TEST_F(ConsoleTest, PixelColoursWrapToTheScreensColours) {
+  con.SetCgaMode();
+  con.Pset(1, 1, 15);
+  EXPECT_EQ(screen().Pixel(1, 1), 3);
+  con.SetEgaMode();
+  con.Pset(1, 1, 30);
+  EXPECT_EQ(screen().Pixel(1, 1), 14);
+}
