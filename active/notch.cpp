@@ -205,7 +205,11 @@ void DrawTwinTeeSchematic(Session& s) {
     DrawLine(s, 477, 156, 484, 159, 14);
     DrawLine(s, 477, 156, 495, 156, 14);
     DrawLine(s, 495, 156, 495, 165, 14);
-    InputMarks(s, 507, 215, 235, 3, 11);
+    // The marks are wider than they are tall: 7 pixels across, the plus
+    // sign's upright only 5.
+    DrawLine(s, 507, 215, 513, 215, 11);
+    DrawLine(s, 507, 235, 513, 235, 11);
+    DrawLine(s, 510, 233, 510, 237, 11);
     PrintAt(s, 9, 51, "R1");
     PrintAt(s, 9, 66, "R2");
     PrintAt(s, 11, 51, "C3");

@@ -1,0 +1,24 @@
+// Pixels of the active filter schematics where a mark or a ground is easy
+// to misplace by one pixel.
+#include <gtest/gtest.h>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+Outcome Drawn(int code, VideoMode mode) {
+  Bench bench(mode == 2 ? "x" : "", mode, static_cast<SelectionCode>(code));
+  return bench.RunProgram(Program::Qoract);
+}
+
+TEST(AuditTwinTeeSchematic, PlusMarkUprightIsFivePixelsTall) {
+  const Outcome out = Drawn(25, 3);
+  EXPECT_EQ(out.Pixel(507, 235), 11);
+  EXPECT_EQ(out.Pixel(513, 235), 11);
+  EXPECT_EQ(out.Pixel(510, 233), 11);
+  EXPECT_EQ(out.Pixel(510, 237), 11);
+  EXPECT_NE(out.Pixel(510, 232), 11);
+  EXPECT_NE(out.Pixel(510, 238), 11);
+}
+
+}  // namespace
