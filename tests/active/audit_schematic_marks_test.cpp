@@ -21,4 +21,13 @@ TEST(AuditTwinTeeSchematic, PlusMarkUprightIsFivePixelsTall) {
   EXPECT_NE(out.Pixel(510, 238), 11);
 }
 
+TEST(AuditLowPass1Schematic, GroundUnderC2StartsAtRow265) {
+  const Outcome out = Drawn(26, 3);
+  // Bars of 10, 6 and 2 pixels at y = 265, 267 and 269.
+  EXPECT_EQ(out.Pixel(505, 265), 14);
+  EXPECT_EQ(out.Pixel(507, 267), 14);
+  EXPECT_EQ(out.Pixel(509, 269), 14);
+  EXPECT_NE(out.Pixel(509, 270), 14);
+}
+
 }  // namespace
