@@ -2,6 +2,8 @@
 // to misplace by one pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/scenario.h"
 
 namespace {
@@ -28,6 +30,19 @@ TEST(AuditLowPass1Schematic, GroundUnderC2StartsAtRow265) {
   EXPECT_EQ(out.Pixel(507, 267), 14);
   EXPECT_EQ(out.Pixel(509, 269), 14);
   EXPECT_NE(out.Pixel(509, 270), 14);
+}
+
+TEST(AuditStateVariableSchematic, CgaDrawingStaysWithinTheTopPart) {
+  const Outcome out = Drawn(22, 2);
+  int maxX = -1, maxY = -1;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (out.Pixel(x, y) != 0) {
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+      }
+  EXPECT_EQ(maxX, 250);  // the band-pass output ends at x = 250
+  EXPECT_EQ(maxY, 90);   // the last bar of R5's ground
 }
 
 }  // namespace
