@@ -318,7 +318,7 @@ void DrawMultipleFeedbackSchematic(Session& s) {
     DrawLine(s, 110, 70, 110, 81, 2);
     DrawLine(s, 135, 61, 205, 61, 2);
     DrawLine(s, 150, 22, 150, 61, 2);
-    InputMarks(s, 111, 47, 65, 1, 2);
+    InputMarks(s, 111, 47, 65, 1, 3);
     PrintAt(s, 4, 7, "C1");
     PrintAt(s, 5, 13, "R3");
     PrintAt(s, 6, 7, "R1");

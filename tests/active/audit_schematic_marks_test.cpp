@@ -45,4 +45,17 @@ TEST(AuditStateVariableSchematic, CgaDrawingStaysWithinTheTopPart) {
   EXPECT_EQ(maxY, 90);   // the last bar of R5's ground
 }
 
+// On the CGA screen the band-pass schematics mark their op-amp inputs in
+// colour 3 (white), apart from the magenta wiring.
+TEST(AuditBandpassCgaSchematics, InputMarksInColourThree) {
+  struct Mark {
+    int code, x, y;
+  };
+  const Mark marks[] = {{21, 142, 25}, {21, 142, 45}, {22, 62, 33}, {22, 62, 51}, {23, 112, 47}, {23, 112, 65}};
+  for (const Mark& m : marks) {
+    const Outcome out = Drawn(m.code, 2);
+    EXPECT_EQ(out.Pixel(m.x, m.y), 3) << "code " << m.code << " at " << m.x << "," << m.y;
+  }
+}
+
 }  // namespace
