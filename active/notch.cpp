@@ -37,8 +37,9 @@ WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
 TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
-  const Single root2 = Store(std::pow(2.0, 0.5));
-  d.rb = Store(1 / (static_cast<double>(root2) * farads * f0 * 3.14159f));
+  // The square root of 2 is part of the expression, not a stored value.
+  const double root2 = std::pow(2.0, 0.5);
+  d.rb = Store(1 / (root2 * farads * f0 * 3.14159f));
   const Single c = Store(static_cast<double>(farads) * 1000000);
   Single rk = Store(Int(d.rb / 1000.0 + 0.5f));
   d.unit = "K Ohm";
