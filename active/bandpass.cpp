@@ -223,7 +223,7 @@ void DrawStateVariableSchematic(Session& s) {
     DrawCapacitor(s, "a1", "c2", "s4", 136, 28);  // C2
     DrawGround(s, "c2", 132, 66);
     DrawGround(s, "c2", 204, 70);
-    DrawGround(s, "c2", 50, 87);
+    DrawGround(s, "c2", 50, 86);
     // Summing node: R1, both R2.
     DrawLine(s, 66, 12, 66, 38, 2);
     DrawLine(s, 66, 38, 69, 38, 2);
@@ -252,7 +252,7 @@ void DrawStateVariableSchematic(Session& s) {
     DrawLine(s, 204, 64, 204, 70, 2);
     // Band-pass output, and through R4 to the plus input with R5.
     DrawLine(s, 130, 80, 162, 80, 2);
-    DrawLine(s, 162, 76, 254, 76, 2);
+    DrawLine(s, 162, 76, 250, 76, 2);
     DrawLine(s, 56, 80, 98, 80, 2);
     DrawLine(s, 56, 56, 56, 80, 2);
     DrawLine(s, 50, 56, 69, 56, 2);
@@ -318,7 +318,7 @@ void DrawMultipleFeedbackSchematic(Session& s) {
     DrawLine(s, 110, 70, 110, 81, 2);
     DrawLine(s, 135, 61, 205, 61, 2);
     DrawLine(s, 150, 22, 150, 61, 2);
-    InputMarks(s, 111, 47, 65, 1, 2);
+    InputMarks(s, 111, 47, 65, 1, 3);
     PrintAt(s, 4, 7, "C1");
     PrintAt(s, 5, 13, "R3");
     PrintAt(s, 6, 7, "R1");

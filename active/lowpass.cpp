@@ -97,7 +97,7 @@ void DrawLowPass1Schematic(Session& s) {
     DrawCapacitor(s, "a0", "c14", "s5", 510, 250);  // C2
     DrawResistor(s, "a1", "c14", "s3", 403, 230);   // R1
     DrawResistor(s, "a1", "c14", "s3", 460, 230);   // R2
-    DrawGround(s, "c14", 510, 266);
+    DrawGround(s, "c14", 510, 265);
     DrawLine(s, 385, 230, 403, 230, 14);
     DrawLine(s, 460, 229, 460, 230, 14);
     DrawLine(s, 510, 230, 510, 250, 14);

@@ -37,8 +37,9 @@ WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
 TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
-  const Single root2 = Store(std::pow(2.0, 0.5));
-  d.rb = Store(1 / (static_cast<double>(root2) * farads * f0 * 3.14159f));
+  // The square root of 2 is part of the expression, not a stored value.
+  const double root2 = std::pow(2.0, 0.5);
+  d.rb = Store(1 / (root2 * farads * f0 * 3.14159f));
   const Single c = Store(static_cast<double>(farads) * 1000000);
   Single rk = Store(Int(d.rb / 1000.0 + 0.5f));
   d.unit = "K Ohm";
@@ -205,7 +206,11 @@ void DrawTwinTeeSchematic(Session& s) {
     DrawLine(s, 477, 156, 484, 159, 14);
     DrawLine(s, 477, 156, 495, 156, 14);
     DrawLine(s, 495, 156, 495, 165, 14);
-    InputMarks(s, 507, 215, 235, 3, 11);
+    // The marks are wider than they are tall: 7 pixels across, the plus
+    // sign's upright only 5.
+    DrawLine(s, 507, 215, 513, 215, 11);
+    DrawLine(s, 507, 235, 513, 235, 11);
+    DrawLine(s, 510, 233, 510, 237, 11);
     PrintAt(s, 9, 51, "R1");
     PrintAt(s, 9, 66, "R2");
     PrintAt(s, 11, 51, "C3");
