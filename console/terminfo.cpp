@@ -30,16 +30,21 @@ int Number(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
+// tiparm fills in the parameters but leaves padding such as "$<5>" in place;
+// tputs turns it into the delay the terminal needs (or nothing), so it never
+// reaches the screen as text.
 std::string Param(const char* capability, int p1) {
   if (capability == nullptr) return {};
-  const char* s = tiparm(capability, p1);
-  return s ? s : "";
+  std::string out;
+  Append(out, tiparm(capability, p1));
+  return out;
 }
 
 std::string Param(const char* capability, int p1, int p2) {
   if (capability == nullptr) return {};
-  const char* s = tiparm(capability, p1, p2);
-  return s ? s : "";
+  std::string out;
+  Append(out, tiparm(capability, p1, p2));
+  return out;
 }
 
 void Append(std::string& out, const char* capability) {

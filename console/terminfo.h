@@ -12,7 +12,7 @@ const char* String(const char* name);
 // A numeric capability, or -1.
 int Number(const char* name);
 bool Flag(const char* name);
-// A string capability with its parameters filled in.
+// A string capability with its parameters filled in and its padding expanded.
 std::string Param(const char* capability, int p1);
 std::string Param(const char* capability, int p1, int p2);
 // Appends a capability (its padding expanded) to `out`; nothing for nullptr.

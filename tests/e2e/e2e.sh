@@ -344,6 +344,28 @@ case "$case_name" in
     expect_exit_and_sane_shell "$want"
     ;;
 
+  padded-term)
+    # vt100's terminfo entry carries padding ("$<5>" after cup, "$<50>"
+    # after clear): it is a delay for the terminal, never text on the screen.
+    infocmp vt100 >/dev/null 2>&1 || { echo "no vt100 terminfo entry: skipped"; exit 77; }
+    start_shell
+    keys "clear; TERM=vt100 $qorvex" Enter
+    title_screen
+    keys 1
+    main_menu
+    wait_row 4 "══► Passive filters"
+    wait_row 14 "══════════════════════ Use ↑ / ↓ keys and Enter to select ══════════════════════"
+    pane | grep -qF '$<' && fail "terminfo padding printed as text"
+    keys Down
+    wait_row 5 "══► Active filters"
+    wait_row 4 "    Passive filters"
+    pane | grep -qF '$<' && fail "terminfo padding printed as text"
+    keys Up Up
+    wait_row 12 "══► Quit to DOS"
+    keys Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
   suspend)
     start_shell
     start_qorvex
