@@ -380,9 +380,7 @@ void ActiveLowPass1(Session& s) {
     if (!(static_cast<double>(r1) + r2 > rmax)) break;
     for (;;) {
       ClearRows(s, 20, 23);
-      s.con.Print(" C1 (");
-      s.con.PrintNumber(c1First);
-      s.con.PrintLine(") is too small");
+      PrintValue(s, " C1 (", c1First, ") is too small");
       EditAfter(s, CursorRow(s), 5, " Enter next larger value: ", c1);
       if (c1 > c1First) break;
       s.con.Bell();
@@ -522,9 +520,7 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c1 = 0;
     for (;;) {
       s.con.Locate(c1Row, 1);
-      s.con.Print(" C1 should be larger than");
-      s.con.PrintNumber(b.c1Min);
-      s.con.PrintLine("nf. ");
+      PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
       EditAfter(s, CursorRow(s), 5, " Enter C1: ", c1);
       if (c1 > b.c1Min) break;
       s.con.Bell();

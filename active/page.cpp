@@ -50,20 +50,6 @@ void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) s.con.PrintLine(line);
 }
 
-void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
-  s.con.Print(label);
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
-}
-
-void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit) {
-  s.con.Print(letter);
-  s.con.PrintNumber(k);
-  s.con.Print("=");
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
-}
-
 int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 
 void InputHere(Session& s, int width, std::string_view prompt, Single& value) {

@@ -37,10 +37,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
 void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // Prints each line with a line end.
 void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
-// Prints label, number and unit word on one line.
-void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
-// Label, " k " and "=" then the value and its unit word: " R 1 = 47 KilOhms".
-void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit);
 
 int CursorRow(const Session& s);
 // InputNumber on the row the cursor stands on.

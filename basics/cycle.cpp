@@ -2,6 +2,7 @@
 
 #include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/units.h"
 
 void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
   SetTextScreen(s);
@@ -64,4 +65,11 @@ std::string LetterField(Session& s, int length, std::string_view allowed) {
       s.con.Bell();
     }
   }
+}
+
+void PrintResistance(Session& s, std::string_view label, Single ohms) {
+  Single values[1] = {ohms};
+  std::string units[1];
+  ResUnits(0, values, units);
+  PrintValue(s, label, values[0], units[0]);
 }

@@ -143,9 +143,7 @@ void LosslessLinePage(Session& s) {
 
 void PrintWireLine(Session& s, const WireLine& line) {
   s.con.PrintLine();
-  s.con.Print("Line components values are:   ZO =");
-  s.con.PrintNumber(line.z0);
-  s.con.PrintLine("Ohms");
+  PrintValue(s, "Line components values are:   ZO =", line.z0, "Ohms");
   const struct {
     const char* label;
     Single value;
@@ -153,9 +151,7 @@ void PrintWireLine(Session& s, const WireLine& line) {
   } rows[] = {{"L =", line.l, "Microhenries/meter"}, {"C =", line.c, "Picofarads/meter"}, {"R =", line.r, "Ohms/meter"}};
   for (const auto& row : rows) {
     s.con.Locate(s.con.screen().cursorRow, 31);
-    s.con.Print(row.label);
-    s.con.PrintNumber(row.value);
-    s.con.PrintLine(row.unit);
+    PrintValue(s, row.label, row.value, row.unit);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "basics/cycle.h"
 #include "toolkit/entry.h"
+#include "toolkit/frame.h"
 #include "toolkit/units.h"
 
 Single AngularFrequency(Single hertz) { return Store(static_cast<double>(hertz) * 6.28318f); }
@@ -38,15 +39,6 @@ Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
 
 namespace {
 
-// A reactance in ohms with its unit word.
-void PrintOhms(Session& s, Single ohms) {
-  Single values[1] = {ohms};
-  std::string units[1];
-  ResUnits(0, values, units);
-  s.con.PrintNumber(values[0]);
-  s.con.PrintLine(units[0]);
-}
-
 // The cursor row one below the cursor, leaving an empty row before a prompt.
 int OneRowLower(Session& s) { return s.con.screen().cursorRow + 1; }
 int NextFreeRow(Session& s) { return s.con.screen().cursorRow; }
@@ -73,8 +65,7 @@ void CapacitiveReactancePage(Session& s) {
   s.con.Print(" capacitor at");
   s.con.PrintNumber(f);
   s.con.PrintLine(fUnit);
-  s.con.Print("is");
-  PrintOhms(s, xc);
+  PrintResistance(s, "is", xc);
 }
 
 void InductiveReactancePage(Session& s) {
@@ -99,8 +90,7 @@ void InductiveReactancePage(Session& s) {
   s.con.Print(" inductor at");
   s.con.PrintNumber(f);
   s.con.PrintLine(fUnit);
-  s.con.Print("is");
-  PrintOhms(s, xl);
+  PrintResistance(s, "is", xl);
 }
 
 void LcCapacitancePage(Session& s) {
@@ -117,9 +107,7 @@ void LcCapacitancePage(Session& s) {
   std::string unit;
   CapUnits(c, unit);
   s.con.PrintLine();
-  s.con.Print("Capacitance = ");
-  s.con.PrintNumber(c);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Capacitance = ", c, unit);
 }
 
 void LcFrequencyPage(Session& s) {
@@ -136,9 +124,7 @@ void LcFrequencyPage(Session& s) {
   std::string unit;
   FreqUnits(f, unit, FreqSpelling::Basic);
   s.con.PrintLine();
-  s.con.Print("Frequency =");
-  s.con.PrintNumber(f);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Frequency =", f, unit);
   s.con.PrintLine();
 }
 
@@ -156,9 +142,7 @@ void LcInductancePage(Session& s) {
   std::string unit;
   IndUnits(l, unit);
   s.con.PrintLine();
-  s.con.Print("Inductance =");
-  s.con.PrintNumber(l);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Inductance =", l, unit);
 }
 
 void BypassCapacitorPage(Session& s) {
@@ -178,9 +162,7 @@ void BypassCapacitorPage(Session& s) {
   CapUnits(c, unit);
   s.con.PrintLine();
   s.con.PrintLine();
-  s.con.Print("Bypass capacitor is");
-  s.con.PrintNumber(c);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Bypass capacitor is", c, unit);
 }
 
 }  // namespace

@@ -82,13 +82,8 @@ void ParallelResistancePage(Session& s) {
     }
     sum = AddConductance(sum, ohms);
   }
-  Single values[1] = {EquivalentResistance(sum)};
-  std::string units[1];
-  ResUnits(0, values, units);
   s.con.PrintLine();
-  s.con.Print("The equivalent parallel resistance is:");
-  s.con.PrintNumber(values[0]);
-  s.con.PrintLine(units[0]);
+  PrintResistance(s, "The equivalent parallel resistance is:", EquivalentResistance(sum));
 }
 
 void StandardValueResistorPage(Session& s) {
@@ -149,9 +144,7 @@ void WireResistancePage(Session& s) {
   s.con.Print(" wire that is");
   s.con.PrintNumber(feet);
   s.con.PrintLine("feet long will have");
-  s.con.Print("a resistance of");
-  s.con.PrintNumber(ohms);
-  s.con.PrintLine("ohms.");
+  PrintValue(s, "a resistance of", ohms, "ohms.");
 }
 
 void WireSizeFromResistancePage(Session& s) {
@@ -177,9 +170,7 @@ void WireSizeFromResistancePage(Session& s) {
   s.con.Print(" wire that is");
   s.con.PrintNumber(feet);
   s.con.PrintLine(" feet long will have a");
-  s.con.Print("resistance of");
-  s.con.PrintNumber(ohms);
-  s.con.PrintLine(" ohms. ");
+  PrintValue(s, "resistance of", ohms, " ohms. ");
 }
 
 }  // namespace

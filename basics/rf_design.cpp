@@ -69,9 +69,7 @@ void RfAirCoreInductorPage(Session& s) {
   std::string unit;
   IndUnits(henries, unit);
   s.con.PrintLine();
-  s.con.Print("Close-wound coil design for");
-  s.con.PrintNumber(henries);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Close-wound coil design for", henries, unit);
   s.con.PrintLine();
   s.con.PrintLine();
   s.con.Print("Wire diameter =");
@@ -79,12 +77,8 @@ void RfAirCoreInductorPage(Session& s) {
   s.con.Print("mils or");
   s.con.PrintNumber(coil.gauge);
   s.con.PrintLine("gauge (AWG)");
-  s.con.Print("Coil diameter =");
-  s.con.PrintNumber(form);
-  s.con.PrintLine("inch     ");
-  s.con.Print("Coil length =");
-  s.con.PrintNumber(coil.lengthInches);
-  s.con.PrintLine("inch");
+  PrintValue(s, "Coil diameter =", form, "inch     ");
+  PrintValue(s, "Coil length =", coil.lengthInches, "inch");
   s.con.Print("Number of turns required =");
   s.con.PrintNumber(coil.turns);
   s.con.PrintLine();
@@ -210,9 +204,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.Locate(row + 2, 1);
   const Single mhz = GaussianBandwidthMhz(width, amplitude);
   s.con.PrintLine();
-  s.con.Print("The badnwidth required to pass a pulse with a time slot of");
-  s.con.PrintNumber(width);
-  s.con.PrintLine("nanoseconds");
+  PrintValue(s, "The badnwidth required to pass a pulse with a time slot of", width, "nanoseconds");
   s.con.Print("and a normalized amplitude of");
   s.con.PrintNumber(amplitude);
   s.con.Print("at the edge of the slot is");

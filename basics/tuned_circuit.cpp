@@ -210,9 +210,7 @@ void TunedCircuits(Session& s, TunedValues& v) {
   s.con.PrintLine(v.cu);
   s.con.Print("Inductance: ");
   ShowInductance(s, v);
-  s.con.Print("Capacitive and inductive reactance are each ");
-  s.con.PrintNumber(r.x);
-  s.con.PrintLine("ohms");
+  PrintValue(s, "Capacitive and inductive reactance are each ", r.x, "ohms");
   PressAnyKey(s);
 }
 
@@ -251,19 +249,13 @@ void CoilWindingPage(Session& s, TunedValues& v) {
     s.con.Print("The inductance is");
   }
   ShowInductance(s, v);
-  s.con.Print("Coil diameter is");
-  s.con.PrintNumber(v.diameter);
-  s.con.PrintLine("inches");
-  s.con.Print("Coil length is");
-  s.con.PrintNumber(v.length);
-  s.con.PrintLine("inches");
+  PrintValue(s, "Coil diameter is", v.diameter, "inches");
+  PrintValue(s, "Coil length is", v.length, "inches");
   s.con.Print("The number of turns are");
   s.con.PrintNumber(v.turns > 3200 ? v.turns : Store(Int(v.turns * 10.0 + 0.05f) / 10.0f));
   s.con.PrintLine();
   if (v.gauge > 0) {
-    s.con.Print("Close wound will require #");
-    s.con.PrintNumber(v.gauge);
-    s.con.PrintLine("enameled wire");
+    PrintValue(s, "Close wound will require #", v.gauge, "enameled wire");
   }
   s.con.PrintLine();
   if (v.gauge == 0) s.con.PrintLine("The wire gauge is outside of the range of #10 to #26");

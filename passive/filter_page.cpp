@@ -114,21 +114,17 @@ void EntryBand(Session& s, Single& r, Single& f1, Single& f2, std::string_view r
 
 namespace {
 
-// The label, the number in the console's short form, the unit word.
+// The label, the value converted to its unit, the unit word.
 void PrintInductance(Session& s, std::string_view label, Single henries) {
   std::string unit;
   IndUnits(henries, unit);
-  s.con.Print(label);
-  s.con.PrintNumber(henries);
-  s.con.PrintLine(unit);
+  PrintValue(s, label, henries, unit);
 }
 
 void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
   std::string unit;
   CapUnits(microfarads, unit);
-  s.con.Print(label);
-  s.con.PrintNumber(microfarads);
-  s.con.PrintLine(unit);
+  PrintValue(s, label, microfarads, unit);
 }
 
 }  // namespace

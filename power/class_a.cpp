@@ -169,9 +169,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 20, 5, " emitter voltage (Vce): ", in.Vce);
       if (!(in.Vce < in.Vcc)) {
         s.con.Bell();
-        s.con.Print(" Vce must be < supply voltage Vcc (");
-        s.con.PrintNumber(in.Vcc);
-        s.con.PrintLine(")");
+        PrintValue(s, " Vce must be < supply voltage Vcc (", in.Vcc, ")");
         s.con.Bell();
       }
     } while (!(in.Vce < in.Vcc));
@@ -232,11 +230,11 @@ void ClassAAmplifier(Session& s) {
   ClearRows(s, 14, 23);
   s.con.PrintLine(" For a stabilized bias circuit:");
   s.con.PrintLine();
-  PrintResult(s, " R1=", R[1], U[1]);
-  PrintResult(s, " R2=", R[2], U[2]);
-  PrintResult(s, " R3=", R[3], U[3]);
-  PrintResult(s, " R4=", R[4], U[4]);
-  PrintResult(s, " BIAS =", d.bias, "VOLTS");
+  PrintValue(s, " R1=", R[1], U[1]);
+  PrintValue(s, " R2=", R[2], U[2]);
+  PrintValue(s, " R3=", R[3], U[3]);
+  PrintValue(s, " R4=", R[4], U[4]);
+  PrintValue(s, " BIAS =", d.bias, "VOLTS");
   WaitAnyKey(s, " Any key to return to Main Menu");
 }
 

@@ -25,11 +25,7 @@ double Ratio(double a, double b) {
 // " R 1 = 10 KilOhms": the resistor table row i, as scaled by ResUnits.
 void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {
   ResUnits(i, R, U);
-  s.con.Print(" R");
-  s.con.PrintNumber(i);
-  s.con.Print("=");
-  s.con.PrintNumber(R[i]);
-  s.con.PrintLine(U[i]);
+  PrintIndexed(s, " R", i, R[i], U[i]);
 }
 
 }  // namespace
@@ -94,12 +90,12 @@ void InvertingAmplifier(Session& s) {
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintResult(s, " The input impedance is:", R[1], U[1]);
-  PrintResult(s, " The actual DC gain is:", d.gain, "");
+  PrintValue(s, " The input impedance is:", R[1], U[1]);
+  PrintValue(s, " The actual DC gain is:", d.gain, "");
   Single BW = 0;
   std::string unit;
   ShownBandwidth(d.bandwidth, BW, unit);
-  PrintResult(s, " Closed loop bandwidth is:", BW, unit);
+  PrintValue(s, " Closed loop bandwidth is:", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
 
@@ -145,11 +141,11 @@ void NonInvertingAmplifier(Session& s) {
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintResult(s, " The actual DC gain is: ", d.gain, "");
+  PrintValue(s, " The actual DC gain is: ", d.gain, "");
   Single BW = 0;
   std::string unit;
   ShownBandwidth(d.bandwidth, BW, unit);
-  PrintResult(s, " Closed loop bandwidth is: ", BW, unit);
+  PrintValue(s, " Closed loop bandwidth is: ", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
 

@@ -28,9 +28,3 @@ void EnterCgaDrawing(Session& s, std::string_view shortTitle) {
   s.con.Locate(1, 1);
   s.con.PrintLine(shortTitle);
 }
-
-void PrintResult(Session& s, std::string_view label, double value, std::string_view unit) {
-  s.con.Print(label);
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
-}

@@ -19,6 +19,3 @@ void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_
 // CGA mode: "Press any key to continue", then the CGA drawing screen with
 // its short title at row 1.
 void EnterCgaDrawing(Session& s, std::string_view shortTitle);
-// label, the value in the console's number form, then the unit word and a
-// line end.
-void PrintResult(Session& s, std::string_view label, double value, std::string_view unit);

@@ -141,7 +141,7 @@ namespace {
 void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
   s.con.PrintLine(" For light loads and high line voltage");
   s.con.PrintLine(" the voltage drop across the regulator");
-  PrintResult(s, " will be", drop, volts);
+  PrintValue(s, " will be", drop, volts);
 }
 
 SupplySpec AskSupplySpec(Session& s) {
@@ -174,11 +174,11 @@ void TwoDiodeSupply(Session& s) {
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = TwoDiodeDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "volts");
-    PrintResult(s, " Each half of the secondary =", d.Vs, "volts");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating =", d.power, "va");
-    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "volts");
+    PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating =", d.power, "va");
+    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
     AskAnother(s, again, kAnotherSupply);
@@ -207,10 +207,10 @@ void BridgeSupply(Session& s) {
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = BridgeDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "volts");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating ", d.power, "va");
-    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "volts");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating ", d.power, "va");
+    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
     AskAnother(s, again, kAnotherSupply);
@@ -237,10 +237,10 @@ void DualOutputSupply(Session& s) {
     PrintLines(s, 10, 1, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = DualOutputDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "ct");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating =", d.power, "va");
-    PrintResult(s, " Recommend capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "ct");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating =", d.power, "va");
+    PrintValue(s, " Recommend capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts");
     AskAnother(s, again, kAnotherSupply);
@@ -294,7 +294,7 @@ void TransformerlessSupply(Session& s) {
     const Single suggested = C;
     do {
       s.con.Locate(19, 1);
-      PrintResult(s, " The value for C should be", suggested, "uf");
+      PrintValue(s, " The value for C should be", suggested, "uf");
       s.con.Locate(20, 1);
       s.con.Print(" Enter the nearest standard value: ");
       EditLine(s, 4, "", C);
@@ -304,8 +304,8 @@ void TransformerlessSupply(Session& s) {
     const Single Vout = TransformerlessOutput(Vac, f, RL, C);
     ClearRows(s, 18, 23);
     s.con.Locate(19, 1);
-    PrintResult(s, " With a capacitor of", C, "ufd");
-    PrintResult(s, " the output voltage will be", Vout, "volts");
+    PrintValue(s, " With a capacitor of", C, "ufd");
+    PrintValue(s, " the output voltage will be", Vout, "volts");
     s.con.PrintLine();
     AskAnother(s, again, kAnotherSupply);
   }
@@ -342,7 +342,7 @@ void InterruptTime(Session& s) {
     }
     s.con.PrintLine();
     s.con.PrintLine("This power supply will continue to supply the load with regulated voltage");
-    PrintResult(s, "for", t, "milliseconds after the line voltage has been interrupted.");
+    PrintValue(s, "for", t, "milliseconds after the line voltage has been interrupted.");
     s.con.PrintLine();
     s.con.PrintLine();
     AskAnother(s, again, kAnotherSupply);

@@ -71,3 +71,15 @@ void PrintAt(Session& s, int row, int col, std::string_view text) {
   s.con.Locate(row, col);
   s.con.PrintLine(text);
 }
+
+void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
+  s.con.Print(label);
+  s.con.PrintNumber(value);
+  s.con.PrintLine(unit);
+}
+
+void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit) {
+  s.con.Print(letter);
+  s.con.PrintNumber(k);
+  PrintValue(s, "=", value, unit);
+}

@@ -33,3 +33,8 @@ void WaitAnyKey(Session& s, std::string_view message);
 void PressAnyKeyToContinue(Session& s);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
+// Prints label, the number in the console's short form and the unit word on
+// one line: " C = 0.47 ufd".
+void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
+// Letter, index, "=" then the value and its unit word: " R 1 = 47 KilOhms".
+void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit);
