@@ -39,13 +39,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
   PrintLines(s, lines);
 }
 
-void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
-  PressAnyKeyToContinue(s);
-  SetCgaDrawingScreen(s);
-  s.con.Locate(1, 1);
-  s.con.PrintLine(shortTitle);
-}
-
 void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) s.con.PrintLine(line);
 }

@@ -33,8 +33,6 @@ inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
 // row 2. A page that starts again in CGA mode goes back to the text screen
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
-// "Press any key to continue", the CGA drawing screen, the short title.
-void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // Prints each line with a line end.
 void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
 

@@ -32,9 +32,7 @@ void ShowFilterPage(Session& s, const FilterPage& page) {
   for (std::string_view line : page.explanation) s.con.PrintLine(line);
   if (s.chain.videoMode == 3) DrawSchematic(s, page.ega, "c14", 14);
   if (s.chain.videoMode == 2) {
-    PressAnyKeyToContinue(s);
-    SetCgaDrawingScreen(s);
-    PrintAt(s, 1, 1, page.cgaTitle);
+    BeginCgaDrawing(s, page.cgaTitle);
     DrawSchematic(s, page.cga, "c1", 1);
     s.con.Locate(13, 1);
     for (std::string_view line : page.cgaExplanation) s.con.PrintLine(line);

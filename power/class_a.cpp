@@ -92,7 +92,7 @@ void ClassAAmplifier(Session& s) {
               "at the low temperature extreme."});
   if (s.chain.videoMode == 3) DrawClassAEga(s);
   if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Class A Transistor Amplifier Design");
+    BeginCgaDrawing(s, " Class A Transistor Amplifier Design");
     DrawClassACga(s);
   }
   PrintLines(s, 14, 1,

@@ -69,7 +69,7 @@ void InvertingAmplifier(Session& s) {
                  "divided by one plus the closed-loop gain."});
   if (s.chain.videoMode == 3) DrawInvertingEga(s);
   if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Inverting Operational Amplifiers");
+    BeginCgaDrawing(s, " Inverting Operational Amplifiers");
     DrawInvertingCga(s);
   }
   PrintLines(s, 13, 1,
@@ -111,7 +111,7 @@ void NonInvertingAmplifier(Session& s) {
                  "The amplifier output will go into saturation if the input is allowed to float.", ""});
   if (s.chain.videoMode == 3) DrawNonInvertingEga(s);
   if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Non-Inverting Operational amplifiers");
+    BeginCgaDrawing(s, " Non-Inverting Operational amplifiers");
     DrawNonInvertingCga(s);
   }
   PrintLines(s, 13, 1,

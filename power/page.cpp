@@ -21,10 +21,3 @@ void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_
     s.con.PrintLine(line);
   }
 }
-
-void EnterCgaDrawing(Session& s, std::string_view shortTitle) {
-  PressAnyKeyToContinue(s);
-  SetCgaDrawingScreen(s);
-  s.con.Locate(1, 1);
-  s.con.PrintLine(shortTitle);
-}

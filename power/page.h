@@ -16,6 +16,3 @@ void StartSchematicPage(Session& s);
 void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines);
 // Prints the lines one per row from (row, col) on.
 void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_view> lines);
-// CGA mode: "Press any key to continue", then the CGA drawing screen with
-// its short title at row 1.
-void EnterCgaDrawing(Session& s, std::string_view shortTitle);

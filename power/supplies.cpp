@@ -166,7 +166,7 @@ void TwoDiodeSupply(Session& s) {
                    "discrete regulator or an integrated circuit."});
     if (s.chain.videoMode == 3) DrawTwoDiodeEga(s);
     if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
+      BeginCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
       DrawTwoDiodeCga(s);
     }
     PrintLines(s, 10, 1,
@@ -199,7 +199,7 @@ void BridgeSupply(Session& s) {
                    "have to be higher to get the same output power."});
     if (s.chain.videoMode == 3) DrawBridgeEga(s);
     if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
+      BeginCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
       DrawBridgeCga(s);
     }
     PrintLines(s, 10, 1,
@@ -231,7 +231,7 @@ void DualOutputSupply(Session& s) {
                    "positive and negative voltages."});
     if (s.chain.videoMode == 3) DrawDualOutputEga(s);
     if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
+      BeginCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
       DrawDualOutputCga(s);
     }
     PrintLines(s, 10, 1, {" This program designs a dual regulated", " power supply. All voltages in volts."});
@@ -265,7 +265,7 @@ void TransformerlessSupply(Session& s) {
                 "possibility of electrical shock exists."});
     if (s.chain.videoMode == 3) DrawTransformerlessEga(s);
     if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
+      BeginCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
       DrawTransformerlessCga(s);
     }
     PrintLines(s, 12, 1,

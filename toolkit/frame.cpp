@@ -67,6 +67,12 @@ void PressAnyKeyToContinue(Session& s) {
   s.con.WaitKey();
 }
 
+void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
+  PressAnyKeyToContinue(s);
+  SetCgaDrawingScreen(s);
+  PrintAt(s, 1, 1, shortTitle);
+}
+
 void PrintAt(Session& s, int row, int col, std::string_view text) {
   s.con.Locate(row, col);
   s.con.PrintLine(text);

@@ -31,6 +31,9 @@ void WaitAnyKey(Session& s, std::string_view message);
 // Prints an empty line and "Press any key to continue", then waits for any
 // key (the step before a CGA drawing screen).
 void PressAnyKeyToContinue(Session& s);
+// The hand-off to a CGA drawing: "Press any key to continue", the CGA
+// drawing screen, then the short title at row 1, column 1.
+void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
 // Prints label, the number in the console's short form and the unit word on
