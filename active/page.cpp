@@ -39,10 +39,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
   PrintLines(s, lines);
 }
 
-void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) s.con.PrintLine(line);
-}
-
 int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 
 void InputHere(Session& s, int width, std::string_view prompt, Single& value) {

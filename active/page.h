@@ -33,8 +33,6 @@ inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
 // row 2. A page that starts again in CGA mode goes back to the text screen
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
-// Prints each line with a line end.
-void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
 
 int CursorRow(const Session& s);
 // InputNumber on the row the cursor stands on.

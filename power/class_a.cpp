@@ -80,7 +80,7 @@ void ClassAAmplifier(Session& s) {
   s.con.Cls();
   s.con.Locate(1, 25);
   s.con.PrintLine("Class A Transistor Amplifier Design");
-  PrintLines(s, 2, 1,
+  PrintLines(s, 2,
              {"Computer-aided circuit design is popular among engineers because it enables",
               "the designer to change the value of one or more components and lets him see",
               "what the effect will be on the rest of the design. It does this quickly,",
@@ -95,7 +95,7 @@ void ClassAAmplifier(Session& s) {
     BeginCgaDrawing(s, " Class A Transistor Amplifier Design");
     DrawClassACga(s);
   }
-  PrintLines(s, 14, 1,
+  PrintLines(s, 14,
              {" This program solves the circuit", " equations for a stabilized, self-biased",
               " transistor operating as a class A", " amplifier under small signal conditions"});
 

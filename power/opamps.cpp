@@ -72,7 +72,7 @@ void InvertingAmplifier(Session& s) {
     BeginCgaDrawing(s, " Inverting Operational Amplifiers");
     DrawInvertingCga(s);
   }
-  PrintLines(s, 13, 1,
+  PrintLines(s, 13,
              {" This program designs inverting OP amps.", " You must enter the gain (Vout/Vin), the",
               " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
   Single T = 0, G = 0, GBW = 0;
@@ -114,7 +114,7 @@ void NonInvertingAmplifier(Session& s) {
     BeginCgaDrawing(s, " Non-Inverting Operational amplifiers");
     DrawNonInvertingCga(s);
   }
-  PrintLines(s, 13, 1,
+  PrintLines(s, 13,
              {" This program designs Non-Inverting ", " OP amps. You must enter the gain",
               " (Eout/Ein) > 1.1, the % tolerance", " of the resistors, a value for the",
               " feedback resistor R2, and the unity", " gain bandwidth."});

@@ -12,12 +12,5 @@ void StartSchematicPage(Session& s) {
 void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines) {
   s.con.Locate(1, titleCol);
   s.con.PrintLine(title);
-  PrintLines(s, 2, 1, lines);
-}
-
-void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) {
-    s.con.Locate(row++, col);
-    s.con.PrintLine(line);
-  }
+  PrintLines(s, 2, lines);
 }

@@ -14,5 +14,3 @@ void StartSchematicPage(Session& s);
 // Prints `title` at row 1, column `titleCol`, then one line per row from
 // row 2, column 1.
 void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines);
-// Prints the lines one per row from (row, col) on.
-void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_view> lines);

@@ -169,7 +169,7 @@ void TwoDiodeSupply(Session& s) {
       BeginCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
       DrawTwoDiodeCga(s);
     }
-    PrintLines(s, 10, 1,
+    PrintLines(s, 10,
                {" This program designs a two-diode full", " wave rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
@@ -202,7 +202,7 @@ void BridgeSupply(Session& s) {
       BeginCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
       DrawBridgeCga(s);
     }
-    PrintLines(s, 10, 1,
+    PrintLines(s, 10,
                {" This program designs a bridge full-wave", " rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
@@ -234,7 +234,7 @@ void DualOutputSupply(Session& s) {
       BeginCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
       DrawDualOutputCga(s);
     }
-    PrintLines(s, 10, 1, {" This program designs a dual regulated", " power supply. All voltages in volts."});
+    PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = DualOutputDesign(AskSupplySpec(s));
     PrintValue(s, " Total secondary voltage =", d.total, "ct");
@@ -253,11 +253,11 @@ void TransformerlessSupply(Session& s) {
     StartSchematicPage(s);
     s.con.Locate(1, 25);
     s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
-    PrintLines(s, 2, 1,
+    PrintLines(s, 2,
                {"This is an unregulated power supply and the range of output current is rather",
                 "limited. The regulation and current can be improved by adding a Zener diode  ",
                 "across the load. "});
-    PrintLines(s, 6, 1,
+    PrintLines(s, 6,
                {"When using a power supply of this type, there are a few important things to ",
                 "remember. First, the output voltage in inversely proportional to the frequency.",
                 "Another important point is that this power supply is not isolated from the line.",
@@ -268,7 +268,7 @@ void TransformerlessSupply(Session& s) {
       BeginCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
       DrawTransformerlessCga(s);
     }
-    PrintLines(s, 12, 1,
+    PrintLines(s, 12,
                {" This program designs a low cost, trans-", " formerless, DC power supply. You must ",
                 " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
                 " are the load resistance and desired ", " load voltage."});
@@ -316,7 +316,7 @@ void InterruptTime(Session& s) {
   while (again == 1) {
     s.con.Cls();
     DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
-    PrintLines(s, 5, 1,
+    PrintLines(s, 5,
                {"This program will calculate the amount of time a regulated power supply will",
                 "continue to provide a regulated output after the line voltage has been      ",
                 "interrupted. You must enter the power supply parameters as follows:"});

@@ -78,6 +78,14 @@ void PrintAt(Session& s, int row, int col, std::string_view text) {
   s.con.PrintLine(text);
 }
 
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) s.con.PrintLine(line);
+}
+
+void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) PrintAt(s, row++, 1, line);
+}
+
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
   s.con.Print(label);
   s.con.PrintNumber(value);

@@ -2,6 +2,7 @@
 // prompts.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "launcher/chain.h"
@@ -36,6 +37,10 @@ void PressAnyKeyToContinue(Session& s);
 void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
+// Prints each line with a line end, from the cursor on.
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
+// Prints the lines one per row from column 1 of `row` on.
+void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines);
 // Prints label, the number in the console's short form and the unit word on
 // one line: " C = 0.47 ufd".
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
