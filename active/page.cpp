@@ -39,12 +39,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
   PrintLines(s, lines);
 }
 
-int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
-
-void InputHere(Session& s, int width, std::string_view prompt, Single& value) {
-  InputNumber(s, CursorRow(s), width, prompt, value);
-}
-
 void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
   s.con.Locate(row, 1);
   s.con.Print(prompt);

@@ -34,9 +34,6 @@ inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
 
-int CursorRow(const Session& s);
-// InputNumber on the row the cursor stands on.
-void InputHere(Session& s, int width, std::string_view prompt, Single& value);
 // Prints the prompt at column 1 of `row`, reads an unsigned field that may
 // be zero, ends the line.
 void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value);

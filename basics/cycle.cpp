@@ -19,7 +19,7 @@ bool AnotherCalculation(Session& s) {
 }
 
 std::string LetterField(Session& s, int length, std::string_view allowed) {
-  const int row = s.con.screen().cursorRow;
+  const int row = CursorRow(s);
   const int col = s.con.screen().cursorCol;
   std::string result(static_cast<size_t>(length), ' ');
   int count = 0;

@@ -39,10 +39,6 @@ Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
 
 namespace {
 
-// The cursor row one below the cursor, leaving an empty row before a prompt.
-int OneRowLower(Session& s) { return s.con.screen().cursorRow + 1; }
-int NextFreeRow(Session& s) { return s.con.screen().cursorRow; }
-
 void CapacitiveReactancePage(Session& s) {
   BeginBasicsPage(s, " Capacitive Reactance Calculator ");
   s.con.Locate(5, 1);
@@ -100,9 +96,9 @@ void LcCapacitancePage(Session& s) {
   s.con.PrintLine("This program calculates the capacitance of a L-C network.  You must supply the");
   s.con.PrintLine("values for the inductor and frequency.");
   Single f = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single l = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  InputHere(s, 9, "Enter inductance (h): ", l);
   Single c = LcCapacitanceMicrofarads(f, l);
   std::string unit;
   CapUnits(c, unit);
@@ -117,9 +113,9 @@ void LcFrequencyPage(Session& s) {
   s.con.PrintLine("This program calculates the frequency of a L-C network.  You must supply the");
   s.con.PrintLine("values for the inductor and capacitor.");
   Single c = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter capacitance (uf): ", c);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter capacitance (uf): ", c);
   Single l = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  InputHere(s, 9, "Enter inductance (h): ", l);
   Single f = LcFrequencyHertz(c, l);
   std::string unit;
   FreqUnits(f, unit, FreqSpelling::Basic);
@@ -135,9 +131,9 @@ void LcInductancePage(Session& s) {
   s.con.PrintLine("This program calculates the inductance of a L-C network.  You must supply the");
   s.con.PrintLine("values for the capacitor and frequency.");
   Single f = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single c = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter capacitance (uf): ", c);
+  InputHere(s, 9, "Enter capacitance (uf): ", c);
   Single l = LcInductanceHenries(f, c);
   std::string unit;
   IndUnits(l, unit);

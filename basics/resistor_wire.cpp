@@ -132,7 +132,7 @@ void WireResistancePage(Session& s) {
   s.con.PrintLine("so either of the materials can be specified.");
   Single gauge = 0, feet = 0;
   InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
-  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);
   s.con.PrintLine();
@@ -158,7 +158,7 @@ void WireSizeFromResistancePage(Session& s) {
   s.con.PrintLine("resistance for a given length of wire.");
   Single ohms = 0, feet = 0;
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
-  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single gauge = WireGaugeForResistance(ohms, feet, material.resistivity);
   s.con.PrintLine();

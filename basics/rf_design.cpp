@@ -91,7 +91,7 @@ struct LineEntries {
 };
 LineEntries AskLineEntries(Session& s) {
   LineEntries e;
-  const int row = s.con.screen().cursorRow + 1;
+  const int row = CursorRow(s) + 1;
   InputNumber(s, row, 6, "Enter line impedance ZO (Ohms): ", e.z0);
   InputNumber(s, row + 1, 6, "Enter substrate thickness (inch): ", e.substrate);
   InputNumber(s, row + 2, 6, "Enter conductor thickness (inch): ", e.conductor);
@@ -186,7 +186,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.PrintLine("The bandwidth calculated by this program contains over 95 percent of the pulse");
   s.con.PrintLine("power. To use the program, the pulse width in nanoseconds and the normalized");
   s.con.PrintLine("amplitude must be entered. The frequency is rounded of to the nearest megahertz.");
-  const int row = s.con.screen().cursorRow + 1;
+  const int row = CursorRow(s) + 1;
   Single width = 0, amplitude = 0;
   InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);
   // A normalised amplitude above 1 has no Gaussian pulse (the square root

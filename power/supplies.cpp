@@ -91,7 +91,7 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
 
 void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL, Single& VN, Single& VH, Single& I) {
   Vo = Vr = Vp = VL = VN = VH = I = 0;
-  const int row = s.con.screen().cursorRow;
+  const int row = CursorRow(s);
   InputNumber(s, row, 5, " Enter output voltage: ", Vo);
   InputNumber(s, row + 1, 4, " Enter voltage regulator drop: ", Vr);
   InputNumber(s, row + 2, 4, " Enter peak to peak ripple voltage: ", Vp);

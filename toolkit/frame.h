@@ -35,6 +35,8 @@ void PressAnyKeyToContinue(Session& s);
 // The hand-off to a CGA drawing: "Press any key to continue", the CGA
 // drawing screen, then the short title at row 1, column 1.
 void BeginCgaDrawing(Session& s, std::string_view shortTitle);
+// The text row the cursor stands on.
+inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
 // Prints each line with a line end, from the cursor on.
