@@ -26,9 +26,6 @@ void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit);
 // the value is below one kilohm; `value` is scaled in place.
 void KilohmsOrOhms(Single& value, std::string& unit);
 
-inline bool IsEga(const Session& s) { return s.chain.videoMode == 3; }
-inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
-
 // Clears the screen, prints the title at row 1 and the explanation from
 // row 2. A page that starts again in CGA mode goes back to the text screen
 // first, so its explanation has the 80 columns it was written for.

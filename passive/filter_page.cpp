@@ -30,8 +30,8 @@ void ShowFilterPage(Session& s, const FilterPage& page) {
   BeginPage(s);
   s.con.PrintLine(page.title);
   for (std::string_view line : page.explanation) s.con.PrintLine(line);
-  if (s.chain.videoMode == 3) DrawSchematic(s, page.ega, "c14", 14);
-  if (s.chain.videoMode == 2) {
+  if (IsEga(s)) DrawSchematic(s, page.ega, "c14", 14);
+  if (IsCga(s)) {
     BeginCgaDrawing(s, page.cgaTitle);
     DrawSchematic(s, page.cga, "c1", 1);
     s.con.Locate(13, 1);

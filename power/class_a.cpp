@@ -76,7 +76,7 @@ void ClassAAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
   SetTextScreen(s, true);
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsEga(s)) SetEgaScreen(s);
   s.con.Cls();
   s.con.Locate(1, 25);
   s.con.PrintLine("Class A Transistor Amplifier Design");
@@ -90,8 +90,8 @@ void ClassAAmplifier(Session& s) {
               "The method used in the program involves simultaneously solving the circuit",
               "equation at both temperature extremes. An assumption is made that ICBO=0",
               "at the low temperature extreme."});
-  if (s.chain.videoMode == 3) DrawClassAEga(s);
-  if (s.chain.videoMode == 2) {
+  if (IsEga(s)) DrawClassAEga(s);
+  if (IsCga(s)) {
     BeginCgaDrawing(s, " Class A Transistor Amplifier Design");
     DrawClassACga(s);
   }

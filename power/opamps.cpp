@@ -67,8 +67,8 @@ void InvertingAmplifier(Session& s) {
                  "feedback resistor R2. The input impedance is equal to R1 and the closed-loop",
                  "bandwidth is equal to the unity-gain frequency of the operational amplifier",
                  "divided by one plus the closed-loop gain."});
-  if (s.chain.videoMode == 3) DrawInvertingEga(s);
-  if (s.chain.videoMode == 2) {
+  if (IsEga(s)) DrawInvertingEga(s);
+  if (IsCga(s)) {
     BeginCgaDrawing(s, " Inverting Operational Amplifiers");
     DrawInvertingCga(s);
   }
@@ -109,8 +109,8 @@ void NonInvertingAmplifier(Session& s) {
                  "R2 to R1. The closed-loop bandwidth at 3 DB is equal to the amplifier unity-gain",
                  "frequency divided by the closed-loop gain.", "",
                  "The amplifier output will go into saturation if the input is allowed to float.", ""});
-  if (s.chain.videoMode == 3) DrawNonInvertingEga(s);
-  if (s.chain.videoMode == 2) {
+  if (IsEga(s)) DrawNonInvertingEga(s);
+  if (IsCga(s)) {
     BeginCgaDrawing(s, " Non-Inverting Operational amplifiers");
     DrawNonInvertingCga(s);
   }

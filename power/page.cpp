@@ -4,8 +4,8 @@
 #include "toolkit/frame.h"
 
 void StartSchematicPage(Session& s) {
-  if (s.chain.videoMode == 2) SetTextScreen(s, true);
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsCga(s)) SetTextScreen(s, true);
+  if (IsEga(s)) SetEgaScreen(s);
   s.con.Cls();
 }
 

@@ -164,8 +164,8 @@ void TwoDiodeSupply(Session& s) {
                    "and load current. All voltages are entered in volts, and the load current is ",
                    "entered in amperes. The regulator, indicated as a block, can be either a ",
                    "discrete regulator or an integrated circuit."});
-    if (s.chain.videoMode == 3) DrawTwoDiodeEga(s);
-    if (s.chain.videoMode == 2) {
+    if (IsEga(s)) DrawTwoDiodeEga(s);
+    if (IsCga(s)) {
       BeginCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
       DrawTwoDiodeCga(s);
     }
@@ -197,8 +197,8 @@ void BridgeSupply(Session& s) {
                    "center-tapped secondary transformers are not needed and the voltage of the",
                    "secondary winding is lower with the bridge circuit. Of course the current will",
                    "have to be higher to get the same output power."});
-    if (s.chain.videoMode == 3) DrawBridgeEga(s);
-    if (s.chain.videoMode == 2) {
+    if (IsEga(s)) DrawBridgeEga(s);
+    if (IsCga(s)) {
       BeginCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
       DrawBridgeCga(s);
     }
@@ -229,8 +229,8 @@ void DualOutputSupply(Session& s) {
                    "use a full-wave complementary rectifier design. This circuit combines both the",
                    "two-diode and bridge full-wave rectifiers into a circuit that will supply both",
                    "positive and negative voltages."});
-    if (s.chain.videoMode == 3) DrawDualOutputEga(s);
-    if (s.chain.videoMode == 2) {
+    if (IsEga(s)) DrawDualOutputEga(s);
+    if (IsCga(s)) {
       BeginCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
       DrawDualOutputCga(s);
     }
@@ -263,8 +263,8 @@ void TransformerlessSupply(Session& s) {
                 "Another important point is that this power supply is not isolated from the line.",
                 "If the case of the device being powered is not nonconductive or grounded, the",
                 "possibility of electrical shock exists."});
-    if (s.chain.videoMode == 3) DrawTransformerlessEga(s);
-    if (s.chain.videoMode == 2) {
+    if (IsEga(s)) DrawTransformerlessEga(s);
+    if (IsCga(s)) {
       BeginCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
       DrawTransformerlessCga(s);
     }

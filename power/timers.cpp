@@ -114,7 +114,7 @@ void MonostableTimer(Session& s, int variant) {
                    "during this time by the application of a negative pulse to the reset terminal",
                    "pin 4. The output will then remain in the low state until a trigger pulse is",
                    "again applied."});
-    if (s.chain.videoMode == 2) {
+    if (IsCga(s)) {
       PressAnyKeyToContinue(s);
       SetCgaDrawingScreen(s);
     }
@@ -173,7 +173,7 @@ void AstableTimer(Session& s, int variant) {
                    "discharges between 1/3 Vcc and 2/3 Vcc. As in the triggered mode, the charge ",
                    "and discharge times, and therefore the frequency are independent of the supply",
                    "voltage. "});
-    if (s.chain.videoMode == 2) {
+    if (IsCga(s)) {
       PressAnyKeyToContinue(s);
       SetCgaDrawingScreen(s);
     }
@@ -214,8 +214,8 @@ void AstableTimer(Session& s, int variant) {
 }
 
 void DrawTimerSchematic(Session& s, int variant) {
-  if (s.chain.videoMode == 3) DrawTimerSchematicEga(s, variant);
-  if (s.chain.videoMode == 2) DrawTimerSchematicCga(s, variant);
+  if (IsEga(s)) DrawTimerSchematicEga(s, variant);
+  if (IsCga(s)) DrawTimerSchematicCga(s, variant);
 }
 
 void DrawTimerSchematicEga(Session& s, int variant) {

@@ -21,7 +21,7 @@ void SetCgaDrawingScreen(Session& s) {
 }
 
 void BeginPage(Session& s) {
-  if (s.chain.videoMode == 2) SetTextScreen(s);
+  if (IsCga(s)) SetTextScreen(s);
   s.con.Cls();
   s.con.Locate(1, 20);
 }

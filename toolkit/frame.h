@@ -7,6 +7,10 @@
 
 #include "launcher/chain.h"
 
+// The display chosen on the launcher's title screen.
+inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
+inline bool IsEga(const Session& s) { return s.chain.videoMode == 3; }
+
 // Text mode with colour, 80 columns, bright white on blue; border 0 when
 // asked for.
 void SetTextScreen(Session& s, bool borderZero = false);
