@@ -4,6 +4,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -576,18 +577,8 @@ void ButterworthThompsonLowPass(Session& s) {
       ClearRows(s, 12, 23);
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
       for (int k = 1; k <= 4; ++k) {
-        const int row = CursorRow(s);
         Single value = 0;
-        for (;;) {
-          s.con.Locate(row, 1);
-          s.con.Print(" Enter R");
-          s.con.PrintNumber(k);
-          s.con.Print("= ");
-          EditLine(s, 6, "", value);
-          s.con.PrintLine();
-          if (value != 0) break;
-          s.con.Bell();
-        }
+        InputHere(s, 6, " Enter R" + FormatNumber(k) + "= ", value);
         r[k] = Store(value * 1000.0);
       }
       InputHere(s, 5, " Enter C1: ", c1);
