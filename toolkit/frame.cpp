@@ -54,9 +54,7 @@ void AskAnother(Session& s, int& answer, std::string_view prompt) {
 void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set of values?  (Y/N)"); }
 
 void WaitAnyKey(Session& s, std::string_view message) {
-  s.con.Locate(23, 1);
-  s.con.PrintLine(std::string(40, ' '));
-  s.con.Locate(23, 1);
+  ClearRows(s, 23, 23);
   s.con.PrintLine(message);
   s.con.WaitKey();
 }
