@@ -39,13 +39,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
   PrintLines(s, lines);
 }
 
-void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
-  s.con.Locate(row, 1);
-  s.con.Print(prompt);
-  EditLine(s, width, "", value);
-  s.con.PrintLine();
-}
-
 void WaitForMenu(Session& s) { WaitAnyKey(s, " Any key to return to Active Filter Menu"); }
 
 void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour) {

@@ -31,9 +31,6 @@ void KilohmsOrOhms(Single& value, std::string& unit);
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
 
-// Prints the prompt at column 1 of `row`, reads an unsigned field that may
-// be zero, ends the line.
-void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value);
 
 // The closing prompt of the module.
 void WaitForMenu(Session& s);

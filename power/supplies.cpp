@@ -295,10 +295,7 @@ void TransformerlessSupply(Session& s) {
     do {
       s.con.Locate(19, 1);
       PrintValue(s, " The value for C should be", suggested, "uf");
-      s.con.Locate(20, 1);
-      s.con.Print(" Enter the nearest standard value: ");
-      EditLine(s, 4, "", C);
-      s.con.PrintLine();
+      EditAfter(s, 20, 4, " Enter the nearest standard value: ", C);
       if (C == 0) s.con.Bell();
     } while (C == 0);
     const Single Vout = TransformerlessOutput(Vac, f, RL, C);

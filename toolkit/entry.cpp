@@ -109,12 +109,16 @@ void EditLine(Session& s, int width, std::string_view signPair, Single& value) {
   if (signPair.size() >= 2) value = Store(static_cast<double>(value) * sign);
 }
 
+void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
+  s.con.Locate(row, 1);
+  s.con.Print(prompt);
+  EditLine(s, width, "", value);
+  s.con.PrintLine();
+}
+
 void InputNumber(Session& s, int row, int width, std::string_view prompt, Single& value) {
   for (;;) {
-    s.con.Locate(row, 1);
-    s.con.Print(prompt);
-    EditLine(s, width, "", value);
-    s.con.PrintLine();
+    EditAfter(s, row, width, prompt, value);
     if (value != 0) return;
     s.con.Bell();
   }
