@@ -1,7 +1,6 @@
 #include "active/page.h"
 
 #include "toolkit/draw.h"
-#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {

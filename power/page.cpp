@@ -1,6 +1,5 @@
 #include "power/page.h"
 
-#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 void StartSchematicPage(Session& s) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "launcher/chain.h"
-#include "toolkit/numbers.h"
 
 // Page start of a calculator with a schematic: the 80-column text screen
 // with border 0 in CGA mode, the EGA screen in EGA mode, then a cleared
