@@ -137,11 +137,12 @@ void ResultsBar(Session& s) {
   s.con.PrintLine();
 }
 
-void ShowInductance(Session& s, TunedValues& v) {
+// The label and the inductance in its unit word; the shown value and word
+// are kept for the line of previous values.
+void ShowInductance(Session& s, std::string_view label, TunedValues& v) {
   v.ld = v.r.l;
   IndUnits(v.ld, v.lu);
-  s.con.PrintNumber(v.ld);
-  s.con.PrintLine(v.lu);
+  PrintValue(s, label, v.ld, v.lu);
 }
 
 void TunedCircuits(Session& s, TunedValues& v) {
@@ -198,18 +199,13 @@ void TunedCircuits(Session& s, TunedValues& v) {
   }
 
   ResultsBar(s);
-  s.con.Print("Frequency: ");
   v.fd = r.f;
   FreqUnits(v.fd, v.fu, FreqSpelling::Basic);
-  s.con.PrintNumber(v.fd);
-  s.con.PrintLine(v.fu);
-  s.con.Print("Capacitance: ");
+  PrintValue(s, "Frequency: ", v.fd, v.fu);
   v.cd = Store(r.c * 1000000.0);
   CapUnits(v.cd, v.cu);
-  s.con.PrintNumber(v.cd);
-  s.con.PrintLine(v.cu);
-  s.con.Print("Inductance: ");
-  ShowInductance(s, v);
+  PrintValue(s, "Capacitance: ", v.cd, v.cu);
+  ShowInductance(s, "Inductance: ", v);
   PrintValue(s, "Capacitive and inductive reactance are each ", r.x, "ohms");
   PressAnyKey(s);
 }
@@ -239,16 +235,13 @@ void CoilWindingPage(Session& s, TunedValues& v) {
   ResultsBar(s);
   if (v.permeability > 0) {
     s.con.PrintLine();
-    s.con.Print("Slug tuned coil with core permeability of");
-    s.con.PrintNumber(v.permeability);
-    s.con.PrintLine();
-    s.con.Print("Maximum inductance is");
+    PrintValue(s, "Slug tuned coil with core permeability of", v.permeability, "");
+    ShowInductance(s, "Maximum inductance is", v);
   } else {
     s.con.PrintLine("Air core coil");
     s.con.PrintLine();
-    s.con.Print("The inductance is");
+    ShowInductance(s, "The inductance is", v);
   }
-  ShowInductance(s, v);
   PrintValue(s, "Coil diameter is", v.diameter, "inches");
   PrintValue(s, "Coil length is", v.length, "inches");
   s.con.Print("The number of turns are");
