@@ -167,9 +167,7 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 18, 56, "C2");
     PrintAt(s, 20, 70, "R4");
     PrintAt(s, 23, 70, "R3");
-    DrawLine(s, 498, 235, 502, 235, 11);
-    DrawLine(s, 498, 260, 502, 260, 11);
-    DrawLine(s, 500, 258, 500, 262, 11);
+    InputMarks(s, 498, 235, 260, 2, 11);
     PrintAt(s, 17, 42, "E in");
     PrintAt(s, 17, 70, "E out");
   } else if (IsCga(s)) {
@@ -196,9 +194,7 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 6, 15, "C2");
     PrintAt(s, 7, 21, "R4");
     PrintAt(s, 8, 25, "R3");
-    DrawLine(s, 141, 25, 143, 25, 2);
-    DrawLine(s, 141, 45, 143, 45, 2);
-    DrawLine(s, 142, 46, 142, 44, 2);
+    InputMarks(s, 141, 25, 45, 1, 2);
     PrintAt(s, 4, 2, "E in");
     PrintAt(s, 5, 30, "E out");
   }

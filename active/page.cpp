@@ -1,6 +1,5 @@
 #include "active/page.h"
 
-#include "toolkit/draw.h"
 #include "toolkit/frame.h"
 
 void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
@@ -39,12 +38,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
 }
 
 void WaitForMenu(Session& s) { WaitAnyKey(s, " Any key to return to Active Filter Menu"); }
-
-void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour) {
-  DrawLine(s, x, yMinus, x + 2 * h, yMinus, colour);
-  DrawLine(s, x, yPlus, x + 2 * h, yPlus, colour);
-  DrawLine(s, x + h, yPlus - h, x + h, yPlus + h, colour);
-}
 
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines) {
   ClearRows(s, row, 23);

@@ -35,10 +35,6 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
 // The closing prompt of the module.
 void WaitForMenu(Session& s);
 
-// The plus and minus marks at an op-amp's inputs: minus from (x, yMinus)
-// to (x + 2h, yMinus), plus the same at yPlus with its upright stroke.
-void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour);
-
 // For values no circuit can have: from `row` on, the bell and the lines of
 // the message (yellow where the screen has it), then " Press any key to
 // start over" and a key.

@@ -165,9 +165,7 @@ void DrawInvertingEga(Session& s) {
   PrintAt(s, 16, 56, "R3");
   PrintAt(s, 15, 66, "E out");
   PrintAt(s, 15, 47, "E in");
-  DrawLine(s, 443, 176, 447, 176, 11);  // minus
-  DrawLine(s, 443, 195, 447, 195, 11);  // plus
-  DrawLine(s, 445, 193, 445, 197, 11);
+  InputMarks(s, 443, 176, 195, 2, 11);
 }
 
 void DrawInvertingCga(Session& s) {
@@ -181,9 +179,7 @@ void DrawInvertingCga(Session& s) {
   DrawLine(s, 166, 50, 200, 50, 2);
   DrawLine(s, 180, 30, 180, 50, 2);
   DrawLine(s, 80, 88, 200, 88, 2);
-  DrawLine(s, 141, 39, 145, 39, 3);
-  DrawLine(s, 141, 55, 145, 55, 3);
-  DrawLine(s, 143, 53, 143, 57, 3);
+  InputMarks(s, 141, 39, 55, 2, 3);
   PrintAt(s, 3, 19, "R2");
   PrintAt(s, 5, 13, "R1");
   PrintAt(s, 9, 14, "R3");
@@ -201,9 +197,7 @@ void DrawNonInvertingEga(Session& s) {
   DrawLine(s, 516, 185, 516, 220, 14);  // feedback
   DrawLine(s, 345, 263, 540, 263, 14);  // common
   DrawLine(s, 430, 220, 430, 200, 14);
-  DrawLine(s, 443, 176, 447, 176, 11);  // plus at the upper input
-  DrawLine(s, 445, 174, 445, 178, 11);
-  DrawLine(s, 443, 195, 447, 195, 11);  // minus at the lower input
+  InputMarks(s, 443, 195, 176, 2, 11);  // plus at the upper input, minus at the lower
   PrintAt(s, 17, 59, "R2");
   PrintAt(s, 18, 51, "R1");
   PrintAt(s, 16, 68, "E out");
