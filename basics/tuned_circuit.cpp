@@ -260,14 +260,8 @@ void CoilWindingPage(Session& s, TunedValues& v) {
 void TunedCircuitAndCoil(Session& s) {
   TunedValues values;
   for (;;) {
-    SetTextScreen(s);
-    s.con.Cls();
-    s.con.PrintLine();
-    DrawTitleBar(s, " Tuned Circuit and Coil Winding ");
-    s.con.Locate(4, 1);
-    s.con.PrintLine("    Go directly to coil winding");
-    s.con.PrintLine("    Tuned circuits");
-    s.con.PrintLine("    QUIT");
+    BeginBasicsPage(s, " Tuned Circuit and Coil Winding ");
+    PrintLines(s, 4, {"    Go directly to coil winding", "    Tuned circuits", "    QUIT"});
     const int item = MenuSelect(s, 4, 6);
     if (item == 1) {
       CoilWindingPage(s, values);
