@@ -71,7 +71,7 @@ struct TunedValues {
   Resonance r;
   Single fd = 0, cd = 0, ld = 0;  // as last shown, with their unit words
   std::string fu, cu, lu;
-  Single diameter = 0, length = 0, turns = 0, permeability = 0, turnsPerInch = 0;
+  Single diameter = 0, length = 0, turns = 0, permeability = 0;
   int gauge = 0;
 };
 
@@ -229,7 +229,6 @@ void CoilWindingPage(Session& s, TunedValues& v) {
   const CoilWinding coil = WindCoil(v.r.l, v.diameter, v.length, v.turns, v.permeability);
   v.r.l = coil.inductance;
   v.turns = coil.turns;
-  v.turnsPerInch = coil.turnsPerInch;
   v.gauge = coil.gauge;
 
   ResultsBar(s);
