@@ -1,5 +1,6 @@
 // What the active filter pages share: the standard C1 series, the unit word
-// of the second capacitor, and the small screen steps every page repeats.
+// of the second capacitor, the page start and the module's closing and
+// start-over messages.
 #pragma once
 
 #include <initializer_list>
@@ -30,7 +31,6 @@ void KilohmsOrOhms(Single& value, std::string& unit);
 // row 2. A page that starts again in CGA mode goes back to the text screen
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
-
 
 // The closing prompt of the module.
 void WaitForMenu(Session& s);
