@@ -1,5 +1,5 @@
 // The module frame: screen set-ups, page start, row blanking, closing
-// prompts.
+// prompts, the CGA hand-off and the printers of page lines and values.
 #pragma once
 
 #include <initializer_list>
@@ -48,7 +48,8 @@ void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints the lines one per row from column 1 of `row` on.
 void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines);
 // Prints label, the number in the console's short form and the unit word on
-// one line: " C = 0.47 ufd".
+// one line: (" C = ", 0.47, "ufd") shows " C =  .47 ufd".
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
-// Letter, index, "=" then the value and its unit word: " R 1 = 47 KilOhms".
+// Letter, index, "=" then the value and its unit word: (" R", 1, 47,
+// "KilOhms") shows " R 1 = 47 KilOhms".
 void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit);
