@@ -156,22 +156,19 @@ TEST(PageLines, ValuesIndexedValuesAndLinesFromTheCursorOrARow) {
 }
 
 TEST(BeginCgaDrawing, WaitsForAKeyThenPutsTheShortTitleOnTheCgaScreen) {
-  Bench waiting("", 2);
-  Outcome before = waiting.Run([](Session& s) {
+  const auto handOff = [](Session& s) {
     SetTextScreen(s);
     s.con.Cls();
     BeginCgaDrawing(s, " SHORT TITLE");
-  });
+  };
+  Bench waiting("", 2);
+  Outcome before = waiting.Run(handOff);
   EXPECT_TRUE(before.waitingForKey);
   EXPECT_EQ(before.screen.mode, ScreenMode::Text);
   EXPECT_EQ(before.Row(2), "Press any key to continue");
 
   Bench bench("x", 2);
-  Outcome out = bench.Run([](Session& s) {
-    SetTextScreen(s);
-    s.con.Cls();
-    BeginCgaDrawing(s, " SHORT TITLE");
-  });
+  Outcome out = bench.Run(handOff);
   EXPECT_TRUE(out.returned);
   EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(out.screen.cgaBackground, 8);
