@@ -4,6 +4,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -166,9 +167,7 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 18, 56, "C2");
     PrintAt(s, 20, 70, "R4");
     PrintAt(s, 23, 70, "R3");
-    DrawLine(s, 498, 235, 502, 235, 11);
-    DrawLine(s, 498, 260, 502, 260, 11);
-    DrawLine(s, 500, 258, 500, 262, 11);
+    InputMarks(s, 498, 235, 260, 2, 11);
     PrintAt(s, 17, 42, "E in");
     PrintAt(s, 17, 70, "E out");
   } else if (IsCga(s)) {
@@ -195,9 +194,7 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 6, 15, "C2");
     PrintAt(s, 7, 21, "R4");
     PrintAt(s, 8, 25, "R3");
-    DrawLine(s, 141, 25, 143, 25, 2);
-    DrawLine(s, 141, 45, 143, 45, 2);
-    DrawLine(s, 142, 46, 142, 44, 2);
+    InputMarks(s, 141, 25, 45, 1, 2);
     PrintAt(s, 4, 2, "E in");
     PrintAt(s, 5, 30, "E out");
   }
@@ -380,9 +377,7 @@ void ActiveLowPass1(Session& s) {
     if (!(static_cast<double>(r1) + r2 > rmax)) break;
     for (;;) {
       ClearRows(s, 20, 23);
-      s.con.Print(" C1 (");
-      s.con.PrintNumber(c1First);
-      s.con.PrintLine(") is too small");
+      PrintValue(s, " C1 (", c1First, ") is too small");
       EditAfter(s, CursorRow(s), 5, " Enter next larger value: ", c1);
       if (c1 > c1First) break;
       s.con.Bell();
@@ -522,9 +517,7 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c1 = 0;
     for (;;) {
       s.con.Locate(c1Row, 1);
-      s.con.Print(" C1 should be larger than");
-      s.con.PrintNumber(b.c1Min);
-      s.con.PrintLine("nf. ");
+      PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
       EditAfter(s, CursorRow(s), 5, " Enter C1: ", c1);
       if (c1 > b.c1Min) break;
       s.con.Bell();
@@ -580,18 +573,8 @@ void ButterworthThompsonLowPass(Session& s) {
       ClearRows(s, 12, 23);
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
       for (int k = 1; k <= 4; ++k) {
-        const int row = CursorRow(s);
         Single value = 0;
-        for (;;) {
-          s.con.Locate(row, 1);
-          s.con.Print(" Enter R");
-          s.con.PrintNumber(k);
-          s.con.Print("= ");
-          EditLine(s, 6, "", value);
-          s.con.PrintLine();
-          if (value != 0) break;
-          s.con.Bell();
-        }
+        InputHere(s, 6, " Enter R" + FormatNumber(k) + "= ", value);
         r[k] = Store(value * 1000.0);
       }
       InputHere(s, 5, " Enter C1: ", c1);

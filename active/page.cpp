@@ -1,7 +1,5 @@
 #include "active/page.h"
 
-#include "toolkit/draw.h"
-#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
@@ -39,51 +37,7 @@ void StartPage(Session& s, int titleColumn, std::string_view title, std::initial
   PrintLines(s, lines);
 }
 
-void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
-  PressAnyKeyToContinue(s);
-  SetCgaDrawingScreen(s);
-  s.con.Locate(1, 1);
-  s.con.PrintLine(shortTitle);
-}
-
-void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) s.con.PrintLine(line);
-}
-
-void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
-  s.con.Print(label);
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
-}
-
-void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit) {
-  s.con.Print(letter);
-  s.con.PrintNumber(k);
-  s.con.Print("=");
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
-}
-
-int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
-
-void InputHere(Session& s, int width, std::string_view prompt, Single& value) {
-  InputNumber(s, CursorRow(s), width, prompt, value);
-}
-
-void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
-  s.con.Locate(row, 1);
-  s.con.Print(prompt);
-  EditLine(s, width, "", value);
-  s.con.PrintLine();
-}
-
 void WaitForMenu(Session& s) { WaitAnyKey(s, " Any key to return to Active Filter Menu"); }
-
-void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour) {
-  DrawLine(s, x, yMinus, x + 2 * h, yMinus, colour);
-  DrawLine(s, x, yPlus, x + 2 * h, yPlus, colour);
-  DrawLine(s, x + h, yPlus - h, x + h, yPlus + h, colour);
-}
 
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines) {
   ClearRows(s, row, 23);

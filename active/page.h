@@ -1,5 +1,6 @@
 // What the active filter pages share: the standard C1 series, the unit word
-// of the second capacitor, and the small screen steps every page repeats.
+// of the second capacitor, the page start and the module's closing and
+// start-over messages.
 #pragma once
 
 #include <initializer_list>
@@ -26,35 +27,13 @@ void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit);
 // the value is below one kilohm; `value` is scaled in place.
 void KilohmsOrOhms(Single& value, std::string& unit);
 
-inline bool IsEga(const Session& s) { return s.chain.videoMode == 3; }
-inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
-
 // Clears the screen, prints the title at row 1 and the explanation from
 // row 2. A page that starts again in CGA mode goes back to the text screen
 // first, so its explanation has the 80 columns it was written for.
 void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
-// "Press any key to continue", the CGA drawing screen, the short title.
-void BeginCgaDrawing(Session& s, std::string_view shortTitle);
-// Prints each line with a line end.
-void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
-// Prints label, number and unit word on one line.
-void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
-// Label, " k " and "=" then the value and its unit word: " R 1 = 47 KilOhms".
-void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit);
-
-int CursorRow(const Session& s);
-// InputNumber on the row the cursor stands on.
-void InputHere(Session& s, int width, std::string_view prompt, Single& value);
-// Prints the prompt at column 1 of `row`, reads an unsigned field that may
-// be zero, ends the line.
-void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value);
 
 // The closing prompt of the module.
 void WaitForMenu(Session& s);
-
-// The plus and minus marks at an op-amp's inputs: minus from (x, yMinus)
-// to (x + 2h, yMinus), plus the same at yPlus with its upright stroke.
-void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour);
 
 // For values no circuit can have: from `row` on, the bell and the lines of
 // the message (yellow where the screen has it), then " Press any key to

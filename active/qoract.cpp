@@ -35,7 +35,7 @@ bool RunCalculator(Session& s, int code) {
 
 void RunQoract(Session& s) {
   SetTextScreen(s);
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsEga(s)) SetEgaScreen(s);
   RunCalculator(s, s.chain.selection);
   s.chain.selection = HandBackValue(Program::Qoract, s.chain.selection);
   ChainTo(s, Program::Qorvex);

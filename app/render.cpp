@@ -39,7 +39,7 @@ int Usage(const char* message) {
 // A PI low-pass section as the passive filter page draws it, then a
 // resistor, an op-amp and grounds, with labels beside them.
 void DrawSymbolScene(Session& s) {
-  if (s.chain.videoMode == 3) {
+  if (IsEga(s)) {
     SetEgaScreen(s);
     s.con.Cls();
     PrintAt(s, 1, 20, "Drawing primitives");

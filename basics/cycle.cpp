@@ -2,6 +2,7 @@
 
 #include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/units.h"
 
 void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
   SetTextScreen(s);
@@ -18,7 +19,7 @@ bool AnotherCalculation(Session& s) {
 }
 
 std::string LetterField(Session& s, int length, std::string_view allowed) {
-  const int row = s.con.screen().cursorRow;
+  const int row = CursorRow(s);
   const int col = s.con.screen().cursorCol;
   std::string result(static_cast<size_t>(length), ' ');
   int count = 0;
@@ -64,4 +65,11 @@ std::string LetterField(Session& s, int length, std::string_view allowed) {
       s.con.Bell();
     }
   }
+}
+
+void PrintResistance(Session& s, std::string_view label, Single ohms) {
+  Single values[1] = {ohms};
+  std::string units[1];
+  ResUnits(0, values, units);
+  PrintValue(s, label, values[0], units[0]);
 }

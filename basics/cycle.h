@@ -1,11 +1,13 @@
 // What the basic and communications calculators share: the page start of
-// their cycle, the closing question, and the letter field.
+// their cycle, the closing question, the letter field and the resistance
+// line.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "launcher/chain.h"
+#include "toolkit/numbers.h"
 
 // Text screen, cleared; then an empty line (unless `titleOnRow1`) and the
 // framed title bar.
@@ -18,6 +20,10 @@ bool AnotherCalculation(Session& s);
 // Reads up to `length` characters from `allowed` at the cursor; returns them
 // padded with spaces to `length`. Esc leaves for the main menu.
 std::string LetterField(Session& s, int length, std::string_view allowed);
+
+// Prints label, the resistance in ohms scaled to its unit word ("Ohms",
+// "KilOhms" or " MegOhms") and a line end.
+void PrintResistance(Session& s, std::string_view label, Single ohms);
 
 // Runs a calculator page until the user declines another calculation.
 template <typename Page>

@@ -143,19 +143,15 @@ void LosslessLinePage(Session& s) {
 
 void PrintWireLine(Session& s, const WireLine& line) {
   s.con.PrintLine();
-  s.con.Print("Line components values are:   ZO =");
-  s.con.PrintNumber(line.z0);
-  s.con.PrintLine("Ohms");
+  PrintValue(s, "Line components values are:   ZO =", line.z0, "Ohms");
   const struct {
     const char* label;
     Single value;
     const char* unit;
   } rows[] = {{"L =", line.l, "Microhenries/meter"}, {"C =", line.c, "Picofarads/meter"}, {"R =", line.r, "Ohms/meter"}};
   for (const auto& row : rows) {
-    s.con.Locate(s.con.screen().cursorRow, 31);
-    s.con.Print(row.label);
-    s.con.PrintNumber(row.value);
-    s.con.PrintLine(row.unit);
+    s.con.Locate(CursorRow(s), 31);
+    PrintValue(s, row.label, row.value, row.unit);
   }
 }
 
@@ -212,9 +208,9 @@ bool TwoWireLinePage(Session& s) {
   s.con.PrintLine("be entered in centimeters, any consistent units can be used since the units");
   s.con.PrintLine("cancel out in the calculation.");
   Single d = 0, spacing = 0, f = 0;
-  InputNumber(s, s.con.screen().cursorRow + 1, 6, "Enter wire diameter (CM): ", d);
-  InputNumber(s, s.con.screen().cursorRow, 6, "Enter distance between wires (CM): ", spacing);
-  InputNumber(s, s.con.screen().cursorRow, 6, "Enter frequency (Mhz): ", f);
+  InputNumber(s, CursorRow(s) + 1, 6, "Enter wire diameter (CM): ", d);
+  InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
+  InputHere(s, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
   const WireLine line = SolveTwoWireLine(d, spacing, f);
   if (!line.valid) {

@@ -88,15 +88,6 @@ void PrintDrawing(Session& s, const std::string_view* drawing, const std::string
   for (int i = 0; i < lines; ++i) PrintBeside(s, lefts[i], kDrawingColumn, drawing[i]);
 }
 
-void PrintResistor(Session& s, std::string_view label, Single value) {
-  Single values[1] = {value};
-  std::string units[1];
-  ResUnits(0, values, units);
-  s.con.Print(label);
-  s.con.PrintNumber(values[0]);
-  s.con.PrintLine(units[0]);
-}
-
 void TransformerTurnsRatioPage(Session& s) {
   BeginBasicsPage(s, " Transformer Turns Ratio ");
   s.con.Locate(5, 1);
@@ -108,9 +99,7 @@ void TransformerTurnsRatioPage(Session& s) {
   InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
   const Single n = TurnsRatio(zp, zs);
   s.con.PrintLine();
-  s.con.Print("The turns ratio for a transformer with primary impedance of");
-  s.con.PrintNumber(zp);
-  s.con.PrintLine("ohms");
+  PrintValue(s, "The turns ratio for a transformer with primary impedance of", zp, "ohms");
   s.con.Print("and a secondary impedance of");
   s.con.PrintNumber(zs);
   s.con.Print("ohms is");
@@ -152,9 +141,9 @@ void DeltaToWyePage(Session& s) {
   const Wye w = DeltaToWyeValues(d);
   ClearRows(s, 17, 23);
   s.con.PrintLine("For a Delta to Wye transformation");
-  PrintResistor(s, "R1 =", w.r1);
-  PrintResistor(s, "R2 =", w.r2);
-  PrintResistor(s, "R3 =", w.r3);
+  PrintResistance(s, "R1 =", w.r1);
+  PrintResistance(s, "R2 =", w.r2);
+  PrintResistance(s, "R3 =", w.r3);
 }
 
 void WyeToDeltaPage(Session& s) {
@@ -184,9 +173,9 @@ void WyeToDeltaPage(Session& s) {
   InputNumber(s, 23, 8, "Enter resistor R3: ", w.r3);
   const Delta d = WyeToDeltaValues(w);
   ClearRows(s, 17, 23);
-  PrintResistor(s, "RA =", d.ra);
-  PrintResistor(s, "RB =", d.rb);
-  PrintResistor(s, "RC =", d.rc);
+  PrintResistance(s, "RA =", d.ra);
+  PrintResistance(s, "RB =", d.rb);
+  PrintResistance(s, "RC =", d.rc);
 }
 
 // The line every decibel page ends with: "The <what> ratio a : b is equal

@@ -5,6 +5,7 @@
 
 #include "basics/cycle.h"
 #include "toolkit/entry.h"
+#include "toolkit/frame.h"
 #include "toolkit/units.h"
 
 Single AngularFrequency(Single hertz) { return Store(static_cast<double>(hertz) * 6.28318f); }
@@ -38,19 +39,6 @@ Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
 
 namespace {
 
-// A reactance in ohms with its unit word.
-void PrintOhms(Session& s, Single ohms) {
-  Single values[1] = {ohms};
-  std::string units[1];
-  ResUnits(0, values, units);
-  s.con.PrintNumber(values[0]);
-  s.con.PrintLine(units[0]);
-}
-
-// The cursor row one below the cursor, leaving an empty row before a prompt.
-int OneRowLower(Session& s) { return s.con.screen().cursorRow + 1; }
-int NextFreeRow(Session& s) { return s.con.screen().cursorRow; }
-
 void CapacitiveReactancePage(Session& s) {
   BeginBasicsPage(s, " Capacitive Reactance Calculator ");
   s.con.Locate(5, 1);
@@ -73,8 +61,7 @@ void CapacitiveReactancePage(Session& s) {
   s.con.Print(" capacitor at");
   s.con.PrintNumber(f);
   s.con.PrintLine(fUnit);
-  s.con.Print("is");
-  PrintOhms(s, xc);
+  PrintResistance(s, "is", xc);
 }
 
 void InductiveReactancePage(Session& s) {
@@ -99,8 +86,7 @@ void InductiveReactancePage(Session& s) {
   s.con.Print(" inductor at");
   s.con.PrintNumber(f);
   s.con.PrintLine(fUnit);
-  s.con.Print("is");
-  PrintOhms(s, xl);
+  PrintResistance(s, "is", xl);
 }
 
 void LcCapacitancePage(Session& s) {
@@ -110,16 +96,14 @@ void LcCapacitancePage(Session& s) {
   s.con.PrintLine("This program calculates the capacitance of a L-C network.  You must supply the");
   s.con.PrintLine("values for the inductor and frequency.");
   Single f = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single l = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  InputHere(s, 9, "Enter inductance (h): ", l);
   Single c = LcCapacitanceMicrofarads(f, l);
   std::string unit;
   CapUnits(c, unit);
   s.con.PrintLine();
-  s.con.Print("Capacitance = ");
-  s.con.PrintNumber(c);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Capacitance = ", c, unit);
 }
 
 void LcFrequencyPage(Session& s) {
@@ -129,16 +113,14 @@ void LcFrequencyPage(Session& s) {
   s.con.PrintLine("This program calculates the frequency of a L-C network.  You must supply the");
   s.con.PrintLine("values for the inductor and capacitor.");
   Single c = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter capacitance (uf): ", c);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter capacitance (uf): ", c);
   Single l = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter inductance (h): ", l);
+  InputHere(s, 9, "Enter inductance (h): ", l);
   Single f = LcFrequencyHertz(c, l);
   std::string unit;
   FreqUnits(f, unit, FreqSpelling::Basic);
   s.con.PrintLine();
-  s.con.Print("Frequency =");
-  s.con.PrintNumber(f);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Frequency =", f, unit);
   s.con.PrintLine();
 }
 
@@ -149,16 +131,14 @@ void LcInductancePage(Session& s) {
   s.con.PrintLine("This program calculates the inductance of a L-C network.  You must supply the");
   s.con.PrintLine("values for the capacitor and frequency.");
   Single f = 0;
-  InputNumber(s, OneRowLower(s), 9, "Enter frequency (hz): ", f);
+  InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single c = 0;
-  InputNumber(s, NextFreeRow(s), 9, "Enter capacitance (uf): ", c);
+  InputHere(s, 9, "Enter capacitance (uf): ", c);
   Single l = LcInductanceHenries(f, c);
   std::string unit;
   IndUnits(l, unit);
   s.con.PrintLine();
-  s.con.Print("Inductance =");
-  s.con.PrintNumber(l);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Inductance =", l, unit);
 }
 
 void BypassCapacitorPage(Session& s) {
@@ -178,9 +158,7 @@ void BypassCapacitorPage(Session& s) {
   CapUnits(c, unit);
   s.con.PrintLine();
   s.con.PrintLine();
-  s.con.Print("Bypass capacitor is");
-  s.con.PrintNumber(c);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Bypass capacitor is", c, unit);
 }
 
 }  // namespace

@@ -82,13 +82,8 @@ void ParallelResistancePage(Session& s) {
     }
     sum = AddConductance(sum, ohms);
   }
-  Single values[1] = {EquivalentResistance(sum)};
-  std::string units[1];
-  ResUnits(0, values, units);
   s.con.PrintLine();
-  s.con.Print("The equivalent parallel resistance is:");
-  s.con.PrintNumber(values[0]);
-  s.con.PrintLine(units[0]);
+  PrintResistance(s, "The equivalent parallel resistance is:", EquivalentResistance(sum));
 }
 
 void StandardValueResistorPage(Session& s) {
@@ -96,15 +91,14 @@ void StandardValueResistorPage(Session& s) {
   s.con.Locate(5, 1);
   s.con.PrintLine("This program computes the closest standard value of resistors. You must");
   s.con.PrintLine("enter the non-standard value and the % of tolerance desired.");
-  Single values[1] = {0};
-  InputNumber(s, 8, 9, "Enter non-standard resistance value: ", values[0]);
+  Single value = 0;
+  InputNumber(s, 8, 9, "Enter non-standard resistance value: ", value);
   Single tolerance = 0;
   InputTolerance(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
-  Single standard = 0;
-  NearestStandardValue(0, values, standard, tolerance);
+  const Single standard = NearestStandard(value, tolerance);
   s.con.PrintLine();
   s.con.Print("The closest standard value to");
-  s.con.PrintNumber(values[0]);
+  s.con.PrintNumber(value);
   s.con.Print("is");
   s.con.PrintNumber(standard);
   s.con.PrintLine();
@@ -137,7 +131,7 @@ void WireResistancePage(Session& s) {
   s.con.PrintLine("so either of the materials can be specified.");
   Single gauge = 0, feet = 0;
   InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
-  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);
   s.con.PrintLine();
@@ -149,9 +143,7 @@ void WireResistancePage(Session& s) {
   s.con.Print(" wire that is");
   s.con.PrintNumber(feet);
   s.con.PrintLine("feet long will have");
-  s.con.Print("a resistance of");
-  s.con.PrintNumber(ohms);
-  s.con.PrintLine("ohms.");
+  PrintValue(s, "a resistance of", ohms, "ohms.");
 }
 
 void WireSizeFromResistancePage(Session& s) {
@@ -165,7 +157,7 @@ void WireSizeFromResistancePage(Session& s) {
   s.con.PrintLine("resistance for a given length of wire.");
   Single ohms = 0, feet = 0;
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
-  InputNumber(s, s.con.screen().cursorRow, 8, "Enter the length of wire (feet): ", feet);
+  InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single gauge = WireGaugeForResistance(ohms, feet, material.resistivity);
   s.con.PrintLine();
@@ -177,9 +169,7 @@ void WireSizeFromResistancePage(Session& s) {
   s.con.Print(" wire that is");
   s.con.PrintNumber(feet);
   s.con.PrintLine(" feet long will have a");
-  s.con.Print("resistance of");
-  s.con.PrintNumber(ohms);
-  s.con.PrintLine(" ohms. ");
+  PrintValue(s, "resistance of", ohms, " ohms. ");
 }
 
 }  // namespace

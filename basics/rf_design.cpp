@@ -69,9 +69,7 @@ void RfAirCoreInductorPage(Session& s) {
   std::string unit;
   IndUnits(henries, unit);
   s.con.PrintLine();
-  s.con.Print("Close-wound coil design for");
-  s.con.PrintNumber(henries);
-  s.con.PrintLine(unit);
+  PrintValue(s, "Close-wound coil design for", henries, unit);
   s.con.PrintLine();
   s.con.PrintLine();
   s.con.Print("Wire diameter =");
@@ -79,12 +77,8 @@ void RfAirCoreInductorPage(Session& s) {
   s.con.Print("mils or");
   s.con.PrintNumber(coil.gauge);
   s.con.PrintLine("gauge (AWG)");
-  s.con.Print("Coil diameter =");
-  s.con.PrintNumber(form);
-  s.con.PrintLine("inch     ");
-  s.con.Print("Coil length =");
-  s.con.PrintNumber(coil.lengthInches);
-  s.con.PrintLine("inch");
+  PrintValue(s, "Coil diameter =", form, "inch     ");
+  PrintValue(s, "Coil length =", coil.lengthInches, "inch");
   s.con.Print("Number of turns required =");
   s.con.PrintNumber(coil.turns);
   s.con.PrintLine();
@@ -97,7 +91,7 @@ struct LineEntries {
 };
 LineEntries AskLineEntries(Session& s) {
   LineEntries e;
-  const int row = s.con.screen().cursorRow + 1;
+  const int row = CursorRow(s) + 1;
   InputNumber(s, row, 6, "Enter line impedance ZO (Ohms): ", e.z0);
   InputNumber(s, row + 1, 6, "Enter substrate thickness (inch): ", e.substrate);
   InputNumber(s, row + 2, 6, "Enter conductor thickness (inch): ", e.conductor);
@@ -192,7 +186,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.PrintLine("The bandwidth calculated by this program contains over 95 percent of the pulse");
   s.con.PrintLine("power. To use the program, the pulse width in nanoseconds and the normalized");
   s.con.PrintLine("amplitude must be entered. The frequency is rounded of to the nearest megahertz.");
-  const int row = s.con.screen().cursorRow + 1;
+  const int row = CursorRow(s) + 1;
   Single width = 0, amplitude = 0;
   InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);
   // A normalised amplitude above 1 has no Gaussian pulse (the square root
@@ -210,9 +204,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.Locate(row + 2, 1);
   const Single mhz = GaussianBandwidthMhz(width, amplitude);
   s.con.PrintLine();
-  s.con.Print("The badnwidth required to pass a pulse with a time slot of");
-  s.con.PrintNumber(width);
-  s.con.PrintLine("nanoseconds");
+  PrintValue(s, "The badnwidth required to pass a pulse with a time slot of", width, "nanoseconds");
   s.con.Print("and a normalized amplitude of");
   s.con.PrintNumber(amplitude);
   s.con.Print("at the edge of the slot is");

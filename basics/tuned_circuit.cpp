@@ -71,7 +71,7 @@ struct TunedValues {
   Resonance r;
   Single fd = 0, cd = 0, ld = 0;  // as last shown, with their unit words
   std::string fu, cu, lu;
-  Single diameter = 0, length = 0, turns = 0, permeability = 0, turnsPerInch = 0;
+  Single diameter = 0, length = 0, turns = 0, permeability = 0;
   int gauge = 0;
 };
 
@@ -137,11 +137,12 @@ void ResultsBar(Session& s) {
   s.con.PrintLine();
 }
 
-void ShowInductance(Session& s, TunedValues& v) {
+// The label and the inductance in its unit word; the shown value and word
+// are kept for the line of previous values.
+void ShowInductance(Session& s, std::string_view label, TunedValues& v) {
   v.ld = v.r.l;
   IndUnits(v.ld, v.lu);
-  s.con.PrintNumber(v.ld);
-  s.con.PrintLine(v.lu);
+  PrintValue(s, label, v.ld, v.lu);
 }
 
 void TunedCircuits(Session& s, TunedValues& v) {
@@ -198,21 +199,14 @@ void TunedCircuits(Session& s, TunedValues& v) {
   }
 
   ResultsBar(s);
-  s.con.Print("Frequency: ");
   v.fd = r.f;
   FreqUnits(v.fd, v.fu, FreqSpelling::Basic);
-  s.con.PrintNumber(v.fd);
-  s.con.PrintLine(v.fu);
-  s.con.Print("Capacitance: ");
+  PrintValue(s, "Frequency: ", v.fd, v.fu);
   v.cd = Store(r.c * 1000000.0);
   CapUnits(v.cd, v.cu);
-  s.con.PrintNumber(v.cd);
-  s.con.PrintLine(v.cu);
-  s.con.Print("Inductance: ");
-  ShowInductance(s, v);
-  s.con.Print("Capacitive and inductive reactance are each ");
-  s.con.PrintNumber(r.x);
-  s.con.PrintLine("ohms");
+  PrintValue(s, "Capacitance: ", v.cd, v.cu);
+  ShowInductance(s, "Inductance: ", v);
+  PrintValue(s, "Capacitive and inductive reactance are each ", r.x, "ohms");
   PressAnyKey(s);
 }
 
@@ -235,35 +229,25 @@ void CoilWindingPage(Session& s, TunedValues& v) {
   const CoilWinding coil = WindCoil(v.r.l, v.diameter, v.length, v.turns, v.permeability);
   v.r.l = coil.inductance;
   v.turns = coil.turns;
-  v.turnsPerInch = coil.turnsPerInch;
   v.gauge = coil.gauge;
 
   ResultsBar(s);
   if (v.permeability > 0) {
     s.con.PrintLine();
-    s.con.Print("Slug tuned coil with core permeability of");
-    s.con.PrintNumber(v.permeability);
-    s.con.PrintLine();
-    s.con.Print("Maximum inductance is");
+    PrintValue(s, "Slug tuned coil with core permeability of", v.permeability, "");
+    ShowInductance(s, "Maximum inductance is", v);
   } else {
     s.con.PrintLine("Air core coil");
     s.con.PrintLine();
-    s.con.Print("The inductance is");
+    ShowInductance(s, "The inductance is", v);
   }
-  ShowInductance(s, v);
-  s.con.Print("Coil diameter is");
-  s.con.PrintNumber(v.diameter);
-  s.con.PrintLine("inches");
-  s.con.Print("Coil length is");
-  s.con.PrintNumber(v.length);
-  s.con.PrintLine("inches");
+  PrintValue(s, "Coil diameter is", v.diameter, "inches");
+  PrintValue(s, "Coil length is", v.length, "inches");
   s.con.Print("The number of turns are");
   s.con.PrintNumber(v.turns > 3200 ? v.turns : Store(Int(v.turns * 10.0 + 0.05f) / 10.0f));
   s.con.PrintLine();
   if (v.gauge > 0) {
-    s.con.Print("Close wound will require #");
-    s.con.PrintNumber(v.gauge);
-    s.con.PrintLine("enameled wire");
+    PrintValue(s, "Close wound will require #", v.gauge, "enameled wire");
   }
   s.con.PrintLine();
   if (v.gauge == 0) s.con.PrintLine("The wire gauge is outside of the range of #10 to #26");
@@ -275,14 +259,8 @@ void CoilWindingPage(Session& s, TunedValues& v) {
 void TunedCircuitAndCoil(Session& s) {
   TunedValues values;
   for (;;) {
-    SetTextScreen(s);
-    s.con.Cls();
-    s.con.PrintLine();
-    DrawTitleBar(s, " Tuned Circuit and Coil Winding ");
-    s.con.Locate(4, 1);
-    s.con.PrintLine("    Go directly to coil winding");
-    s.con.PrintLine("    Tuned circuits");
-    s.con.PrintLine("    QUIT");
+    BeginBasicsPage(s, " Tuned Circuit and Coil Winding ");
+    PrintLines(s, 4, {"    Go directly to coil winding", "    Tuned circuits", "    QUIT"});
     const int item = MenuSelect(s, 4, 6);
     if (item == 1) {
       CoilWindingPage(s, values);

@@ -6,6 +6,7 @@
 #include "basics/cycle.h"
 #include "basics/diagram.h"
 #include "toolkit/entry.h"
+#include "toolkit/frame.h"
 
 Single StraightWireInductanceValue(Single diameter, Single permeability, Single length) {
   const double d = diameter, mu = permeability, l = length;
@@ -102,9 +103,7 @@ void WirePairInductancePage(Session& s) {
   s.con.Print("centimeters with a spacing of");
   s.con.PrintNumber(spacing);
   s.con.PrintLine("centimeters will have an");
-  s.con.Print("inductance of");
-  s.con.PrintNumber(inductance);
-  s.con.PrintLine("microhenries.");
+  PrintValue(s, "inductance of", inductance, "microhenries.");
 }
 
 void WireGroupInductancePage(Session& s) {
@@ -142,9 +141,7 @@ void WireGroupInductancePage(Session& s) {
   s.con.Print("centimeters");
   s.con.PrintNumber(l);
   s.con.PrintLine("centimeters long has an");
-  s.con.Print("inductance of");
-  s.con.PrintNumber(inductance);
-  s.con.PrintLine("microhenries.");
+  PrintValue(s, "inductance of", inductance, "microhenries.");
 }
 
 }  // namespace

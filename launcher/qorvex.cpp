@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launcher/menu.h"
+#include "toolkit/frame.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ constexpr std::array<std::string_view, 9> kMainItems = {
 
 // Text mode with colour, 80 columns, bright white on blue, border 0.
 void LauncherScreen(Session& s) {
-  s.con.SetTextMode();
-  s.con.Color(15, 1, 0);
+  SetTextScreen(s, true);
   s.con.Cls();
 }
 

@@ -30,11 +30,9 @@ void ShowFilterPage(Session& s, const FilterPage& page) {
   BeginPage(s);
   s.con.PrintLine(page.title);
   for (std::string_view line : page.explanation) s.con.PrintLine(line);
-  if (s.chain.videoMode == 3) DrawSchematic(s, page.ega, "c14", 14);
-  if (s.chain.videoMode == 2) {
-    PressAnyKeyToContinue(s);
-    SetCgaDrawingScreen(s);
-    PrintAt(s, 1, 1, page.cgaTitle);
+  if (IsEga(s)) DrawSchematic(s, page.ega, "c14", 14);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, page.cgaTitle);
     DrawSchematic(s, page.cga, "c1", 1);
     s.con.Locate(13, 1);
     for (std::string_view line : page.cgaExplanation) s.con.PrintLine(line);
@@ -114,21 +112,17 @@ void EntryBand(Session& s, Single& r, Single& f1, Single& f2, std::string_view r
 
 namespace {
 
-// The label, the number in the console's short form, the unit word.
+// The label, the value converted to its unit, the unit word.
 void PrintInductance(Session& s, std::string_view label, Single henries) {
   std::string unit;
   IndUnits(henries, unit);
-  s.con.Print(label);
-  s.con.PrintNumber(henries);
-  s.con.PrintLine(unit);
+  PrintValue(s, label, henries, unit);
 }
 
 void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
   std::string unit;
   CapUnits(microfarads, unit);
-  s.con.Print(label);
-  s.con.PrintNumber(microfarads);
-  s.con.PrintLine(unit);
+  PrintValue(s, label, microfarads, unit);
 }
 
 }  // namespace

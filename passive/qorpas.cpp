@@ -44,7 +44,7 @@ bool RunCalculator(Session& s, int code) {
 }  // namespace
 
 void RunQorpas(Session& s) {
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsEga(s)) SetEgaScreen(s);
   RunCalculator(s, s.chain.selection);
   s.chain.selection = HandBackValue(Program::Qorpas, s.chain.selection);
   ChainTo(s, Program::Qorvex);

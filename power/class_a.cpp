@@ -76,11 +76,11 @@ void ClassAAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
   SetTextScreen(s, true);
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsEga(s)) SetEgaScreen(s);
   s.con.Cls();
   s.con.Locate(1, 25);
   s.con.PrintLine("Class A Transistor Amplifier Design");
-  PrintLines(s, 2, 1,
+  PrintLines(s, 2,
              {"Computer-aided circuit design is popular among engineers because it enables",
               "the designer to change the value of one or more components and lets him see",
               "what the effect will be on the rest of the design. It does this quickly,",
@@ -90,12 +90,12 @@ void ClassAAmplifier(Session& s) {
               "The method used in the program involves simultaneously solving the circuit",
               "equation at both temperature extremes. An assumption is made that ICBO=0",
               "at the low temperature extreme."});
-  if (s.chain.videoMode == 3) DrawClassAEga(s);
-  if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Class A Transistor Amplifier Design");
+  if (IsEga(s)) DrawClassAEga(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Class A Transistor Amplifier Design");
     DrawClassACga(s);
   }
-  PrintLines(s, 14, 1,
+  PrintLines(s, 14,
              {" This program solves the circuit", " equations for a stabilized, self-biased",
               " transistor operating as a class A", " amplifier under small signal conditions"});
 
@@ -169,9 +169,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 20, 5, " emitter voltage (Vce): ", in.Vce);
       if (!(in.Vce < in.Vcc)) {
         s.con.Bell();
-        s.con.Print(" Vce must be < supply voltage Vcc (");
-        s.con.PrintNumber(in.Vcc);
-        s.con.PrintLine(")");
+        PrintValue(s, " Vce must be < supply voltage Vcc (", in.Vcc, ")");
         s.con.Bell();
       }
     } while (!(in.Vce < in.Vcc));
@@ -232,11 +230,11 @@ void ClassAAmplifier(Session& s) {
   ClearRows(s, 14, 23);
   s.con.PrintLine(" For a stabilized bias circuit:");
   s.con.PrintLine();
-  PrintResult(s, " R1=", R[1], U[1]);
-  PrintResult(s, " R2=", R[2], U[2]);
-  PrintResult(s, " R3=", R[3], U[3]);
-  PrintResult(s, " R4=", R[4], U[4]);
-  PrintResult(s, " BIAS =", d.bias, "VOLTS");
+  PrintValue(s, " R1=", R[1], U[1]);
+  PrintValue(s, " R2=", R[2], U[2]);
+  PrintValue(s, " R3=", R[3], U[3]);
+  PrintValue(s, " R4=", R[4], U[4]);
+  PrintValue(s, " BIAS =", d.bias, "VOLTS");
   WaitAnyKey(s, " Any key to return to Main Menu");
 }
 

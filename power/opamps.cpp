@@ -25,11 +25,7 @@ double Ratio(double a, double b) {
 // " R 1 = 10 KilOhms": the resistor table row i, as scaled by ResUnits.
 void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {
   ResUnits(i, R, U);
-  s.con.Print(" R");
-  s.con.PrintNumber(i);
-  s.con.Print("=");
-  s.con.PrintNumber(R[i]);
-  s.con.PrintLine(U[i]);
+  PrintIndexed(s, " R", i, R[i], U[i]);
 }
 
 }  // namespace
@@ -71,12 +67,12 @@ void InvertingAmplifier(Session& s) {
                  "feedback resistor R2. The input impedance is equal to R1 and the closed-loop",
                  "bandwidth is equal to the unity-gain frequency of the operational amplifier",
                  "divided by one plus the closed-loop gain."});
-  if (s.chain.videoMode == 3) DrawInvertingEga(s);
-  if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Inverting Operational Amplifiers");
+  if (IsEga(s)) DrawInvertingEga(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Inverting Operational Amplifiers");
     DrawInvertingCga(s);
   }
-  PrintLines(s, 13, 1,
+  PrintLines(s, 13,
              {" This program designs inverting OP amps.", " You must enter the gain (Vout/Vin), the",
               " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
   Single T = 0, G = 0, GBW = 0;
@@ -94,12 +90,12 @@ void InvertingAmplifier(Session& s) {
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintResult(s, " The input impedance is:", R[1], U[1]);
-  PrintResult(s, " The actual DC gain is:", d.gain, "");
+  PrintValue(s, " The input impedance is:", R[1], U[1]);
+  PrintValue(s, " The actual DC gain is:", d.gain, "");
   Single BW = 0;
   std::string unit;
   ShownBandwidth(d.bandwidth, BW, unit);
-  PrintResult(s, " Closed loop bandwidth is:", BW, unit);
+  PrintValue(s, " Closed loop bandwidth is:", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
 
@@ -113,12 +109,12 @@ void NonInvertingAmplifier(Session& s) {
                  "R2 to R1. The closed-loop bandwidth at 3 DB is equal to the amplifier unity-gain",
                  "frequency divided by the closed-loop gain.", "",
                  "The amplifier output will go into saturation if the input is allowed to float.", ""});
-  if (s.chain.videoMode == 3) DrawNonInvertingEga(s);
-  if (s.chain.videoMode == 2) {
-    EnterCgaDrawing(s, " Non-Inverting Operational amplifiers");
+  if (IsEga(s)) DrawNonInvertingEga(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Non-Inverting Operational amplifiers");
     DrawNonInvertingCga(s);
   }
-  PrintLines(s, 13, 1,
+  PrintLines(s, 13,
              {" This program designs Non-Inverting ", " OP amps. You must enter the gain",
               " (Eout/Ein) > 1.1, the % tolerance", " of the resistors, a value for the",
               " feedback resistor R2, and the unity", " gain bandwidth."});
@@ -145,11 +141,11 @@ void NonInvertingAmplifier(Session& s) {
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintResult(s, " The actual DC gain is: ", d.gain, "");
+  PrintValue(s, " The actual DC gain is: ", d.gain, "");
   Single BW = 0;
   std::string unit;
   ShownBandwidth(d.bandwidth, BW, unit);
-  PrintResult(s, " Closed loop bandwidth is: ", BW, unit);
+  PrintValue(s, " Closed loop bandwidth is: ", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
 
@@ -169,9 +165,7 @@ void DrawInvertingEga(Session& s) {
   PrintAt(s, 16, 56, "R3");
   PrintAt(s, 15, 66, "E out");
   PrintAt(s, 15, 47, "E in");
-  DrawLine(s, 443, 176, 447, 176, 11);  // minus
-  DrawLine(s, 443, 195, 447, 195, 11);  // plus
-  DrawLine(s, 445, 193, 445, 197, 11);
+  InputMarks(s, 443, 176, 195, 2, 11);
 }
 
 void DrawInvertingCga(Session& s) {
@@ -185,9 +179,7 @@ void DrawInvertingCga(Session& s) {
   DrawLine(s, 166, 50, 200, 50, 2);
   DrawLine(s, 180, 30, 180, 50, 2);
   DrawLine(s, 80, 88, 200, 88, 2);
-  DrawLine(s, 141, 39, 145, 39, 3);
-  DrawLine(s, 141, 55, 145, 55, 3);
-  DrawLine(s, 143, 53, 143, 57, 3);
+  InputMarks(s, 141, 39, 55, 2, 3);
   PrintAt(s, 3, 19, "R2");
   PrintAt(s, 5, 13, "R1");
   PrintAt(s, 9, 14, "R3");
@@ -205,9 +197,7 @@ void DrawNonInvertingEga(Session& s) {
   DrawLine(s, 516, 185, 516, 220, 14);  // feedback
   DrawLine(s, 345, 263, 540, 263, 14);  // common
   DrawLine(s, 430, 220, 430, 200, 14);
-  DrawLine(s, 443, 176, 447, 176, 11);  // plus at the upper input
-  DrawLine(s, 445, 174, 445, 178, 11);
-  DrawLine(s, 443, 195, 447, 195, 11);  // minus at the lower input
+  InputMarks(s, 443, 195, 176, 2, 11);  // plus at the upper input, minus at the lower
   PrintAt(s, 17, 59, "R2");
   PrintAt(s, 18, 51, "R1");
   PrintAt(s, 16, 68, "E out");

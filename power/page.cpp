@@ -1,36 +1,15 @@
 #include "power/page.h"
 
-#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 void StartSchematicPage(Session& s) {
-  if (s.chain.videoMode == 2) SetTextScreen(s, true);
-  if (s.chain.videoMode == 3) SetEgaScreen(s);
+  if (IsCga(s)) SetTextScreen(s, true);
+  if (IsEga(s)) SetEgaScreen(s);
   s.con.Cls();
 }
 
 void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines) {
   s.con.Locate(1, titleCol);
   s.con.PrintLine(title);
-  PrintLines(s, 2, 1, lines);
-}
-
-void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) {
-    s.con.Locate(row++, col);
-    s.con.PrintLine(line);
-  }
-}
-
-void EnterCgaDrawing(Session& s, std::string_view shortTitle) {
-  PressAnyKeyToContinue(s);
-  SetCgaDrawingScreen(s);
-  s.con.Locate(1, 1);
-  s.con.PrintLine(shortTitle);
-}
-
-void PrintResult(Session& s, std::string_view label, double value, std::string_view unit) {
-  s.con.Print(label);
-  s.con.PrintNumber(value);
-  s.con.PrintLine(unit);
+  PrintLines(s, 2, lines);
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "launcher/chain.h"
-#include "toolkit/numbers.h"
 
 // Page start of a calculator with a schematic: the 80-column text screen
 // with border 0 in CGA mode, the EGA screen in EGA mode, then a cleared
@@ -14,11 +13,3 @@ void StartSchematicPage(Session& s);
 // Prints `title` at row 1, column `titleCol`, then one line per row from
 // row 2, column 1.
 void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines);
-// Prints the lines one per row from (row, col) on.
-void PrintLines(Session& s, int row, int col, std::initializer_list<std::string_view> lines);
-// CGA mode: "Press any key to continue", then the CGA drawing screen with
-// its short title at row 1.
-void EnterCgaDrawing(Session& s, std::string_view shortTitle);
-// label, the value in the console's number form, then the unit word and a
-// line end.
-void PrintResult(Session& s, std::string_view label, double value, std::string_view unit);

@@ -91,7 +91,7 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
 
 void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL, Single& VN, Single& VH, Single& I) {
   Vo = Vr = Vp = VL = VN = VH = I = 0;
-  const int row = s.con.screen().cursorRow;
+  const int row = CursorRow(s);
   InputNumber(s, row, 5, " Enter output voltage: ", Vo);
   InputNumber(s, row + 1, 4, " Enter voltage regulator drop: ", Vr);
   InputNumber(s, row + 2, 4, " Enter peak to peak ripple voltage: ", Vp);
@@ -141,7 +141,7 @@ namespace {
 void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
   s.con.PrintLine(" For light loads and high line voltage");
   s.con.PrintLine(" the voltage drop across the regulator");
-  PrintResult(s, " will be", drop, volts);
+  PrintValue(s, " will be", drop, volts);
 }
 
 SupplySpec AskSupplySpec(Session& s) {
@@ -164,21 +164,21 @@ void TwoDiodeSupply(Session& s) {
                    "and load current. All voltages are entered in volts, and the load current is ",
                    "entered in amperes. The regulator, indicated as a block, can be either a ",
                    "discrete regulator or an integrated circuit."});
-    if (s.chain.videoMode == 3) DrawTwoDiodeEga(s);
-    if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
+    if (IsEga(s)) DrawTwoDiodeEga(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
       DrawTwoDiodeCga(s);
     }
-    PrintLines(s, 10, 1,
+    PrintLines(s, 10,
                {" This program designs a two-diode full", " wave rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = TwoDiodeDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "volts");
-    PrintResult(s, " Each half of the secondary =", d.Vs, "volts");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating =", d.power, "va");
-    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "volts");
+    PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating =", d.power, "va");
+    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
     AskAnother(s, again, kAnotherSupply);
@@ -197,20 +197,20 @@ void BridgeSupply(Session& s) {
                    "center-tapped secondary transformers are not needed and the voltage of the",
                    "secondary winding is lower with the bridge circuit. Of course the current will",
                    "have to be higher to get the same output power."});
-    if (s.chain.videoMode == 3) DrawBridgeEga(s);
-    if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
+    if (IsEga(s)) DrawBridgeEga(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
       DrawBridgeCga(s);
     }
-    PrintLines(s, 10, 1,
+    PrintLines(s, 10,
                {" This program designs a bridge full-wave", " rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = BridgeDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "volts");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating ", d.power, "va");
-    PrintResult(s, " Recommended capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "volts");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating ", d.power, "va");
+    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
     AskAnother(s, again, kAnotherSupply);
@@ -229,18 +229,18 @@ void DualOutputSupply(Session& s) {
                    "use a full-wave complementary rectifier design. This circuit combines both the",
                    "two-diode and bridge full-wave rectifiers into a circuit that will supply both",
                    "positive and negative voltages."});
-    if (s.chain.videoMode == 3) DrawDualOutputEga(s);
-    if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
+    if (IsEga(s)) DrawDualOutputEga(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
       DrawDualOutputCga(s);
     }
-    PrintLines(s, 10, 1, {" This program designs a dual regulated", " power supply. All voltages in volts."});
+    PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
     const SupplyDesign d = DualOutputDesign(AskSupplySpec(s));
-    PrintResult(s, " Total secondary voltage =", d.total, "ct");
-    PrintResult(s, " Transformer secondary current =", d.Is, "amp");
-    PrintResult(s, " Transformer power rating =", d.power, "va");
-    PrintResult(s, " Recommend capacitance =", d.C, "ufd");
+    PrintValue(s, " Total secondary voltage =", d.total, "ct");
+    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
+    PrintValue(s, " Transformer power rating =", d.power, "va");
+    PrintValue(s, " Recommend capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts");
     AskAnother(s, again, kAnotherSupply);
@@ -253,22 +253,22 @@ void TransformerlessSupply(Session& s) {
     StartSchematicPage(s);
     s.con.Locate(1, 25);
     s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
-    PrintLines(s, 2, 1,
+    PrintLines(s, 2,
                {"This is an unregulated power supply and the range of output current is rather",
                 "limited. The regulation and current can be improved by adding a Zener diode  ",
                 "across the load. "});
-    PrintLines(s, 6, 1,
+    PrintLines(s, 6,
                {"When using a power supply of this type, there are a few important things to ",
                 "remember. First, the output voltage in inversely proportional to the frequency.",
                 "Another important point is that this power supply is not isolated from the line.",
                 "If the case of the device being powered is not nonconductive or grounded, the",
                 "possibility of electrical shock exists."});
-    if (s.chain.videoMode == 3) DrawTransformerlessEga(s);
-    if (s.chain.videoMode == 2) {
-      EnterCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
+    if (IsEga(s)) DrawTransformerlessEga(s);
+    if (IsCga(s)) {
+      BeginCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
       DrawTransformerlessCga(s);
     }
-    PrintLines(s, 12, 1,
+    PrintLines(s, 12,
                {" This program designs a low cost, trans-", " formerless, DC power supply. You must ",
                 " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
                 " are the load resistance and desired ", " load voltage."});
@@ -294,18 +294,15 @@ void TransformerlessSupply(Session& s) {
     const Single suggested = C;
     do {
       s.con.Locate(19, 1);
-      PrintResult(s, " The value for C should be", suggested, "uf");
-      s.con.Locate(20, 1);
-      s.con.Print(" Enter the nearest standard value: ");
-      EditLine(s, 4, "", C);
-      s.con.PrintLine();
+      PrintValue(s, " The value for C should be", suggested, "uf");
+      EditAfter(s, 20, 4, " Enter the nearest standard value: ", C);
       if (C == 0) s.con.Bell();
     } while (C == 0);
     const Single Vout = TransformerlessOutput(Vac, f, RL, C);
     ClearRows(s, 18, 23);
     s.con.Locate(19, 1);
-    PrintResult(s, " With a capacitor of", C, "ufd");
-    PrintResult(s, " the output voltage will be", Vout, "volts");
+    PrintValue(s, " With a capacitor of", C, "ufd");
+    PrintValue(s, " the output voltage will be", Vout, "volts");
     s.con.PrintLine();
     AskAnother(s, again, kAnotherSupply);
   }
@@ -316,7 +313,7 @@ void InterruptTime(Session& s) {
   while (again == 1) {
     s.con.Cls();
     DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
-    PrintLines(s, 5, 1,
+    PrintLines(s, 5,
                {"This program will calculate the amount of time a regulated power supply will",
                 "continue to provide a regulated output after the line voltage has been      ",
                 "interrupted. You must enter the power supply parameters as follows:"});
@@ -342,7 +339,7 @@ void InterruptTime(Session& s) {
     }
     s.con.PrintLine();
     s.con.PrintLine("This power supply will continue to supply the load with regulated voltage");
-    PrintResult(s, "for", t, "milliseconds after the line voltage has been interrupted.");
+    PrintValue(s, "for", t, "milliseconds after the line voltage has been interrupted.");
     s.con.PrintLine();
     s.con.PrintLine();
     AskAnother(s, again, kAnotherSupply);

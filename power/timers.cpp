@@ -49,9 +49,7 @@ void PrintTimerResistor(Session& s, std::string_view label, int i, Single value,
                         std::string U[]) {
   R[i] = NearestStandard(value, tolerance);
   ResUnits(i, R, U);
-  s.con.Print(label);
-  s.con.PrintNumber(R[i]);
-  s.con.PrintLine(U[i]);
+  PrintValue(s, label, R[i], U[i]);
 }
 
 // The tolerance field: as KeptField, with a tolerance above
@@ -116,7 +114,7 @@ void MonostableTimer(Session& s, int variant) {
                    "during this time by the application of a negative pulse to the reset terminal",
                    "pin 4. The output will then remain in the low state until a trigger pulse is",
                    "again applied."});
-    if (s.chain.videoMode == 2) {
+    if (IsCga(s)) {
       PressAnyKeyToContinue(s);
       SetCgaDrawingScreen(s);
     }
@@ -150,12 +148,10 @@ void MonostableTimer(Session& s, int variant) {
     Single shown = 0;
     std::string unit;
     TimeUnits(T, shown, unit);
-    PrintResult(s, " Time delay is", shown, unit);
+    PrintValue(s, " Time delay is", shown, unit);
     shown = C;
     CapUnits(shown, unit);
-    s.con.Print(" C1 is");
-    s.con.PrintNumber(shown);
-    s.con.PrintLine(" " + unit);
+    PrintValue(s, " C1 is", shown, " " + unit);
     PrintTimerResistor(s, " R1 is", 1, R, P, Rt, U);
     s.con.Locate(23, 1);
     AskAnother(s, again, kAnotherTimer);
@@ -177,7 +173,7 @@ void AstableTimer(Session& s, int variant) {
                    "discharges between 1/3 Vcc and 2/3 Vcc. As in the triggered mode, the charge ",
                    "and discharge times, and therefore the frequency are independent of the supply",
                    "voltage. "});
-    if (s.chain.videoMode == 2) {
+    if (IsCga(s)) {
       PressAnyKeyToContinue(s);
       SetCgaDrawingScreen(s);
     }
@@ -206,20 +202,20 @@ void AstableTimer(Session& s, int variant) {
     Single shown = F;
     std::string unit;
     FreqUnits(shown, unit);
-    PrintResult(s, " Frequency is", shown, unit);
+    PrintValue(s, " Frequency is", shown, unit);
     shown = C;
     CapUnits(shown, unit);
-    PrintResult(s, " Capacitor C1 is", shown, unit);
+    PrintValue(s, " Capacitor C1 is", shown, unit);
     PrintTimerResistor(s, " R1 is", 1, R1, P, Rt, U);
     PrintTimerResistor(s, " R2 is", 2, R2, P, Rt, U);
-    PrintResult(s, " Duty cycle is", Store(RoundTo(D, 2)), "%");
+    PrintValue(s, " Duty cycle is", Store(RoundTo(D, 2)), "%");
     AskAnother(s, again, kAnotherTimer);
   }
 }
 
 void DrawTimerSchematic(Session& s, int variant) {
-  if (s.chain.videoMode == 3) DrawTimerSchematicEga(s, variant);
-  if (s.chain.videoMode == 2) DrawTimerSchematicCga(s, variant);
+  if (IsEga(s)) DrawTimerSchematicEga(s, variant);
+  if (IsCga(s)) DrawTimerSchematicCga(s, variant);
 }
 
 void DrawTimerSchematicEga(Session& s, int variant) {

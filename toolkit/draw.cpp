@@ -113,6 +113,12 @@ void DrawLine(Session& s, int x1, int y1, int x2, int y2, int colour, int kind) 
   }
 }
 
+void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour) {
+  DrawLine(s, x, yMinus, x + 2 * h, yMinus, colour);
+  DrawLine(s, x, yPlus, x + 2 * h, yPlus, colour);
+  DrawLine(s, x + h, yPlus - h, x + h, yPlus + h, colour);
+}
+
 namespace {
 
 void DrawSymbol(Session& s, std::string_view angle, std::string_view colour, std::string_view scale, int x, int y,

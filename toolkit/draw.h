@@ -38,5 +38,8 @@ void DrawResistor(Session& s, std::string_view angle, std::string_view colour, s
 void DrawCapacitor(Session& s, std::string_view angle, std::string_view colour, std::string_view scale, int x, int y);
 void DrawInductor(Session& s, std::string_view angle, std::string_view colour, std::string_view scale, int x, int y);
 void DrawOpAmp(Session& s, std::string_view angle, std::string_view colour, std::string_view scale, int x, int y);
+// The plus and minus marks at an op-amp's inputs: minus from (x, yMinus)
+// to (x + 2h, yMinus), plus the same at yPlus with its upright stroke.
+void InputMarks(Session& s, int x, int yMinus, int yPlus, int h, int colour);
 // Three upright bars of 10, 6 and 2 pixels centred on x, 2 pixels apart.
 void DrawGround(Session& s, std::string_view prefix, int x, int y);

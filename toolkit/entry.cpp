@@ -1,5 +1,6 @@
 #include "toolkit/entry.h"
 
+#include "toolkit/frame.h"
 #include "toolkit/units.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ Single ParseFieldBuffer(std::string_view buffer) {
 }
 
 void EditLine(Session& s, int width, std::string_view signPair, Single& value) {
-  const int row = s.con.screen().cursorRow;
+  const int row = CursorRow(s);
   const int col = s.con.screen().cursorCol;
   const int signPlaces = static_cast<int>(signPair.size()) / 2;
 
@@ -108,15 +109,23 @@ void EditLine(Session& s, int width, std::string_view signPair, Single& value) {
   if (signPair.size() >= 2) value = Store(static_cast<double>(value) * sign);
 }
 
+void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value) {
+  s.con.Locate(row, 1);
+  s.con.Print(prompt);
+  EditLine(s, width, "", value);
+  s.con.PrintLine();
+}
+
 void InputNumber(Session& s, int row, int width, std::string_view prompt, Single& value) {
   for (;;) {
-    s.con.Locate(row, 1);
-    s.con.Print(prompt);
-    EditLine(s, width, "", value);
-    s.con.PrintLine();
+    EditAfter(s, row, width, prompt, value);
     if (value != 0) return;
     s.con.Bell();
   }
+}
+
+void InputHere(Session& s, int width, std::string_view prompt, Single& value) {
+  InputNumber(s, CursorRow(s), width, prompt, value);
 }
 
 void InputTolerance(Session& s, int row, int width, std::string_view prompt, Single& tolerance) {

@@ -13,9 +13,15 @@
 // right of the field); with "" the minus key changes nothing.
 void EditLine(Session& s, int width, std::string_view signPair, Single& value);
 
+// Prints the prompt at column 1 of `row`, reads an unsigned field that may
+// be zero, ends the line.
+void EditAfter(Session& s, int row, int width, std::string_view prompt, Single& value);
+
 // Prints the prompt at column 1 of `row` and reads a number greater than 0
 // with an unsigned field of `width`; a zero sounds the bell and asks again.
 void InputNumber(Session& s, int row, int width, std::string_view prompt, Single& value);
+// InputNumber on the row the cursor stands on.
+void InputHere(Session& s, int width, std::string_view prompt, Single& value);
 
 // InputNumber for a resistor tolerance in percent: a value above
 // kWidestTolerance sounds the bell and is asked again, like a zero.

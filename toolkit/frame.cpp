@@ -21,7 +21,7 @@ void SetCgaDrawingScreen(Session& s) {
 }
 
 void BeginPage(Session& s) {
-  if (s.chain.videoMode == 2) SetTextScreen(s);
+  if (IsCga(s)) SetTextScreen(s);
   s.con.Cls();
   s.con.Locate(1, 20);
 }
@@ -54,9 +54,7 @@ void AskAnother(Session& s, int& answer, std::string_view prompt) {
 void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set of values?  (Y/N)"); }
 
 void WaitAnyKey(Session& s, std::string_view message) {
-  s.con.Locate(23, 1);
-  s.con.PrintLine(std::string(40, ' '));
-  s.con.Locate(23, 1);
+  ClearRows(s, 23, 23);
   s.con.PrintLine(message);
   s.con.WaitKey();
 }
@@ -67,7 +65,33 @@ void PressAnyKeyToContinue(Session& s) {
   s.con.WaitKey();
 }
 
+void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
+  PressAnyKeyToContinue(s);
+  SetCgaDrawingScreen(s);
+  PrintAt(s, 1, 1, shortTitle);
+}
+
 void PrintAt(Session& s, int row, int col, std::string_view text) {
   s.con.Locate(row, col);
   s.con.PrintLine(text);
+}
+
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) s.con.PrintLine(line);
+}
+
+void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) PrintAt(s, row++, 1, line);
+}
+
+void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
+  s.con.Print(label);
+  s.con.PrintNumber(value);
+  s.con.PrintLine(unit);
+}
+
+void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit) {
+  s.con.Print(letter);
+  s.con.PrintNumber(k);
+  PrintValue(s, "=", value, unit);
 }

@@ -1,10 +1,15 @@
 // The module frame: screen set-ups, page start, row blanking, closing
-// prompts.
+// prompts, the CGA hand-off and the printers of page lines and values.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "launcher/chain.h"
+
+// The display chosen on the launcher's title screen.
+inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }
+inline bool IsEga(const Session& s) { return s.chain.videoMode == 3; }
 
 // Text mode with colour, 80 columns, bright white on blue; border 0 when
 // asked for.
@@ -31,5 +36,20 @@ void WaitAnyKey(Session& s, std::string_view message);
 // Prints an empty line and "Press any key to continue", then waits for any
 // key (the step before a CGA drawing screen).
 void PressAnyKeyToContinue(Session& s);
+// The hand-off to a CGA drawing: "Press any key to continue", the CGA
+// drawing screen, then the short title at row 1, column 1.
+void BeginCgaDrawing(Session& s, std::string_view shortTitle);
+// The text row the cursor stands on.
+inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
+// Prints each line with a line end, from the cursor on.
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
+// Prints the lines one per row from column 1 of `row` on.
+void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines);
+// Prints label, the number in the console's short form and the unit word on
+// one line: (" C = ", 0.47, "ufd") shows " C =  .47 ufd".
+void PrintValue(Session& s, std::string_view label, double value, std::string_view unit);
+// Letter, index, "=" then the value and its unit word: (" R", 1, 47,
+// "KilOhms") shows " R 1 = 47 KilOhms".
+void PrintIndexed(Session& s, std::string_view letter, int k, double value, std::string_view unit);

@@ -12,13 +12,3 @@
 inline Outcome RunCalculator(int code, std::string_view keys, VideoMode mode = 1) {
   return RunProgramUnit(Program::Qorbas, ChainState{mode, static_cast<SelectionCode>(code)}, keys);
 }
-
-// The framed title line as it shows on screen.
-inline std::string TitleBar(std::string_view title) {
-  const int n = (80 - static_cast<int>(title.size())) / 2;
-  std::string bar;
-  for (int i = 0; i < n; ++i) bar += "\u2550";
-  bar += title;
-  for (int i = 0; i < n; ++i) bar += "\u2550";
-  return bar;
-}

@@ -169,11 +169,6 @@ std::vector<SubmenuCase> Submenus() {
   };
 }
 
-std::string TitleBar(const std::string& title) {
-  const int n = (80 - static_cast<int>(title.size())) / 2;
-  return Rule(n) + title + Rule(n);
-}
-
 }  // namespace
 
 TEST(Submenus, LayoutWhenReopenedBySelection) {

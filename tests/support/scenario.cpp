@@ -55,3 +55,9 @@ Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys)
   Bench bench(keys, chain.videoMode, chain.selection);
   return bench.RunProgram(program);
 }
+
+std::string TitleBar(std::string_view title) {
+  std::string rule;
+  for (size_t i = 0; i < (80 - title.size()) / 2; ++i) rule += "\u2550";
+  return rule + std::string(title) + rule;
+}

@@ -57,3 +57,7 @@ Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys)
 
 // Trailing blanks removed.
 std::string Trimmed(std::string s);
+
+// The framed title line as DrawTitleBar leaves it on screen (UTF-8): n
+// double rules, the title, n double rules, n = (80 - length) / 2.
+std::string TitleBar(std::string_view title);

@@ -133,3 +133,45 @@ TEST(ModuleEntry, FilterModulesEnterTheEgaScreenInMode3) {
   EXPECT_EQ(RunProgramUnit(Program::Qoract, {3, 99}, "").chain.selection, 2);
   EXPECT_EQ(RunProgramUnit(Program::Qorbas, {1, 89}, "").chain.selection, 89);
 }
+
+TEST(PageLines, ValuesIndexedValuesAndLinesFromTheCursorOrARow) {
+  Bench bench;
+  Outcome out = bench.Run([](Session& s) {
+    s.con.Locate(3, 5);
+    PrintValue(s, " C = ", 0.47, "ufd");
+    PrintIndexed(s, " R", 2, 4.7, "KilOhms");
+    PrintLines(s, {"first", "second"});
+    s.con.Locate(10, 30);
+    PrintLines(s, 12, {"at row 12", "at row 13"});
+  });
+  EXPECT_EQ(out.Row(3), "     C =  .47 ufd");
+  EXPECT_EQ(out.Row(4), " R 2 = 4.7 KilOhms");
+  EXPECT_EQ(out.Row(5), "first");
+  EXPECT_EQ(out.Row(6), "second");
+  EXPECT_EQ(out.Row(10), "");
+  EXPECT_EQ(out.Row(12), "at row 12");
+  EXPECT_EQ(out.Row(13), "at row 13");
+  EXPECT_EQ(out.screen.cursorRow, 14);
+  EXPECT_EQ(out.screen.cursorCol, 1);
+}
+
+TEST(BeginCgaDrawing, WaitsForAKeyThenPutsTheShortTitleOnTheCgaScreen) {
+  const auto handOff = [](Session& s) {
+    SetTextScreen(s);
+    s.con.Cls();
+    BeginCgaDrawing(s, " SHORT TITLE");
+  };
+  Bench waiting("", 2);
+  Outcome before = waiting.Run(handOff);
+  EXPECT_TRUE(before.waitingForKey);
+  EXPECT_EQ(before.screen.mode, ScreenMode::Text);
+  EXPECT_EQ(before.Row(2), "Press any key to continue");
+
+  Bench bench("x", 2);
+  Outcome out = bench.Run(handOff);
+  EXPECT_TRUE(out.returned);
+  EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
+  EXPECT_EQ(out.screen.cgaBackground, 8);
+  EXPECT_EQ(out.Row(1), " SHORT TITLE");
+  EXPECT_EQ(out.screen.cursorRow, 2);
+}
