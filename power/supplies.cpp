@@ -14,61 +14,61 @@ constexpr std::string_view kAnotherSupply = " Another set of values?  (Y/N)";
 // RMS winding voltage at nominal line that still gives the rectifier the
 // output, the regulator drop, the diode drop and half the ripple at low
 // line, to 0.1 V.
-Single SecondaryVoltage(const SupplySpec& spec, Single diodeDrop) {
-  const double Vo = spec.Vo, Vr = spec.Vr, Vp = spec.Vp, VL = spec.VL, VN = spec.VN;
+Single SecondaryVoltage(const SupplySpec& supply, Single diodeDrop) {
+  const double Vo = supply.Vo, Vr = supply.Vr, Vp = supply.Vp, VL = supply.VL, VN = supply.VN;
   return Store(Int((((Vo + Vr) + diodeDrop) + (Vp / 2)) / ((std::sqrt(2.0) * VL) * 0.92f) * 10 * VN + 0.5f) / 10);
 }
 
 // Secondary current: the load current times factor / 10, to 0.01 A.
-Single SecondaryCurrent(const SupplySpec& spec, int factor) {
-  const double I = spec.I;
+Single SecondaryCurrent(const SupplySpec& supply, int factor) {
+  const double I = supply.I;
   return Store(Int(I * factor * 10 + 0.5f) / 100);
 }
 
 // Reservoir capacitor in microfarads, tripled above 1 A.
-Single ReservoirCapacitor(const SupplySpec& spec, Single Is) {
-  Single C = Store(Int(static_cast<double>(Is) * 60000 / spec.Vp + 0.5f) / 10);
-  if (spec.I > 1) C = Store(C * 3.0);
+Single ReservoirCapacitor(const SupplySpec& supply, Single Is) {
+  Single C = Store(Int(static_cast<double>(Is) * 60000 / supply.Vp + 0.5f) / 10);
+  if (supply.I > 1) C = Store(C * 3.0);
   return C;
 }
 
-Single RegulatorDrop(const SupplySpec& spec, Single Vs) {
-  const double VL = spec.VL, VH = spec.VH;
+Single RegulatorDrop(const SupplySpec& supply, Single Vs) {
+  const double VL = supply.VL, VH = supply.VH;
   return Store(Int(10 / (VL * 2) * VH * Vs + 0.5f) / 10);
 }
 
 }  // namespace
 
-SupplyDesign TwoDiodeDesign(const SupplySpec& spec) {
+SupplyDesign TwoDiodeDesign(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(spec, 1.25f);
+  d.Vs = SecondaryVoltage(supply, 1.25f);
   d.total = Store(d.Vs * 2.0);
-  d.Is = SecondaryCurrent(spec, 12);
+  d.Is = SecondaryCurrent(supply, 12);
   d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
-  d.C = ReservoirCapacitor(spec, d.Is);
-  d.drop = RegulatorDrop(spec, d.Vs);
+  d.C = ReservoirCapacitor(supply, d.Is);
+  d.drop = RegulatorDrop(supply, d.Vs);
   return d;
 }
 
-SupplyDesign BridgeDesign(const SupplySpec& spec) {
+SupplyDesign BridgeDesign(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(spec, 2.5f);
+  d.Vs = SecondaryVoltage(supply, 2.5f);
   d.total = d.Vs;
-  d.Is = SecondaryCurrent(spec, 18);
+  d.Is = SecondaryCurrent(supply, 18);
   d.power = Store(Int(static_cast<double>(d.Is) * 10 * d.Vs + 0.5f) / 10);
-  d.C = ReservoirCapacitor(spec, d.Is);
-  d.drop = RegulatorDrop(spec, d.Vs);
+  d.C = ReservoirCapacitor(supply, d.Is);
+  d.drop = RegulatorDrop(supply, d.Vs);
   return d;
 }
 
-SupplyDesign DualOutputDesign(const SupplySpec& spec) {
+SupplyDesign DualOutputDesign(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(spec, 1.25f);
+  d.Vs = SecondaryVoltage(supply, 1.25f);
   d.total = Store(d.Vs * 2.0);
-  d.Is = SecondaryCurrent(spec, 18);
+  d.Is = SecondaryCurrent(supply, 18);
   d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
-  d.C = ReservoirCapacitor(spec, d.Is);
-  d.drop = RegulatorDrop(spec, d.Vs);
+  d.C = ReservoirCapacitor(supply, d.Is);
+  d.drop = RegulatorDrop(supply, d.Vs);
   return d;
 }
 
@@ -145,9 +145,9 @@ void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
 }
 
 SupplySpec AskSupplySpec(Session& s) {
-  SupplySpec spec;
-  EnterSupplySpec(s, spec.Vo, spec.Vr, spec.Vp, spec.VL, spec.VN, spec.VH, spec.I);
-  return spec;
+  SupplySpec supply;
+  EnterSupplySpec(s, supply.Vo, supply.Vr, supply.Vp, supply.VL, supply.VN, supply.VH, supply.I);
+  return supply;
 }
 
 }  // namespace

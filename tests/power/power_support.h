@@ -29,7 +29,7 @@ inline std::string Cells(const Screen& screen, int row, int col, int n) {
   return screen.RowText(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(n));
 }
 
-// Keys for a supply specification in the order EnterSupplySpec asks.
+// Keys for the supply requirements in the order EnterSupplySpec asks.
 inline std::string SupplyKeys(std::string_view vo, std::string_view vr, std::string_view vp, std::string_view vn,
                               std::string_view vl, std::string_view vh, std::string_view i) {
   std::string k;

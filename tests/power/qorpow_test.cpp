@@ -11,16 +11,16 @@ namespace {
 // Each calculator closes with its own question; the module then hands back
 // the number of the submenu it came from.
 TEST(Qorpow, HandBackValues) {
-  const std::string spec = SupplyKeys("12", "3", "1", "117", "105", "130", "1");
+  const std::string supplyKeys = SupplyKeys("12", "3", "1", "117", "105", "130", "1");
   struct Case {
     SelectionCode code;
     std::string keys;
     SelectionCode back;
   };
   const Case cases[] = {
-      {31, spec + "n", 3},
-      {32, spec + "n", 3},
-      {33, spec + "n", 3},
+      {31, supplyKeys + "n", 3},
+      {32, supplyKeys + "n", 3},
+      {33, supplyKeys + "n", 3},
       {34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n", 3},
       {35, "20{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}n", 3},
       {41, "5{Enter}10000{Enter}10{Enter}1{Enter}x", 4},
