@@ -319,10 +319,21 @@ size_t FrameWriter::LowerBound(const Frame& frame, bool bell) const {
   size_t bytes = 0;
   std::vector<Look> shown = shown_;
   int row = row_, col = col_;
+  // The pen of the last painted cell: each change of colour, bold or blink
+  // costs the one string that makes it.
+  Look last;
+  bool haveLast = pen_.known;
+  last.fg = pen_.fg;
+  last.bg = pen_.bg;
+  last.bold = pen_.bold;
+  last.blink = pen_.blink;
   if (!shownValid_) {
     // The clear, and the background it needs.
     const int8_t bg = ClearBackground(frame);
-    bytes += codes_.clear.size() + (bg >= 0 ? codes_.setab[static_cast<size_t>(bg)].size() : 0);
+    bytes += codes_.sgr0.size() + codes_.clear.size() + (bg >= 0 ? codes_.setab[static_cast<size_t>(bg)].size() : 0);
+    last = Look{};
+    last.bg = bg;
+    haveLast = true;
     Look erased;
     erased.bg = codes_.colours < 8 ? -1 : bg >= 0 ? bg : -2;
     std::fill(shown.begin(), shown.end(), erased);
@@ -335,14 +346,6 @@ size_t FrameWriter::LowerBound(const Frame& frame, bool bell) const {
     if (at(r, c).SameAs(w)) return false;
     return !(skipLast && r == kRows && c == kCols) || LastCellErasable(w);
   };
-  // The pen of the last painted cell: each change of colour, bold or blink
-  // costs the one string that makes it.
-  Look last;
-  bool haveLast = pen_.known;
-  last.fg = pen_.fg;
-  last.bg = pen_.bg;
-  last.bold = pen_.bold;
-  last.blink = pen_.blink;
   const auto penCost = [&](const Look& w) {
     size_t cost = 0;
     if (!haveLast) {
