@@ -73,7 +73,7 @@ void TitleScreen(Session& s) {
   s.con.Locate(13, 35);
   s.con.PrintLine("3 EGA/VGA");
   for (;;) {
-    const std::string key = s.con.Inkey();
+    const std::string key = s.con.WaitKey();
     if (key == "1" || key == "2" || key == "3") {
       s.chain.videoMode = static_cast<VideoMode>(key[0] - '0');
       return;

@@ -72,7 +72,7 @@ class MonkeyPresenter : public Presenter {
   uint64_t keysThisRun() const { return keysThisRun_; }
   const std::string& lastKeys() const { return history_; }
 
-  std::string PollKey(const Screen& screen) override {
+  std::string ReadKey(const Screen& screen, Wait) override {
     const std::string problem = CheckScreen(screen);
     if (!problem.empty()) throw MonkeyFailure(problem + " after keys " + history_);
     if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
