@@ -138,11 +138,11 @@ uint64_t Hash(const Screen& s) {
 class TourPresenter : public HeadlessPresenter {
  public:
   explicit TourPresenter(std::string_view script) : HeadlessPresenter(script) {}
-  std::string PollKey(const Screen& screen) override {
+  std::string ReadKey(const Screen& screen, Wait wait) override {
     if (hashes.empty() || screen.generation != generation_) last_ = Hash(screen);
     generation_ = screen.generation;
     hashes.push_back(last_);
-    return HeadlessPresenter::PollKey(screen);
+    return HeadlessPresenter::ReadKey(screen, wait);
   }
   std::vector<uint64_t> hashes;
 
@@ -151,19 +151,19 @@ class TourPresenter : public HeadlessPresenter {
   uint64_t last_ = 0;
 };
 
-void Tour(int code, int mode, const std::string& script) {
+void Tour(Program program, int code, int mode, const std::string& script) {
   TourPresenter presenter(script);
   Console con(presenter);
   Session session{con, ChainState{static_cast<VideoMode>(mode), static_cast<SelectionCode>(code)}, TurtlePen{}};
   std::string end = "returned";
   try {
-    RunUnit(session, ProgramForCode(code));
+    RunUnit(session, program);
   } catch (const HandOver& h) {
     end = std::string("hand-over to ") + ProgramName(h.next) + " selection " + std::to_string(session.chain.selection);
   } catch (const KeyScriptExhausted&) {
     end = "waiting for a key";
   }
-  std::printf("== code %d mode %d keys %s\n", code, mode, script.c_str());
+  std::printf("== %s code %d mode %d keys %s\n", ProgramName(program), code, mode, script.c_str());
   uint64_t last = 0;
   size_t repeats = 0;
   for (size_t i = 0; i < presenter.hashes.size(); ++i) {
@@ -201,10 +201,20 @@ int main(int argc, char** argv) {
       if (p.code == code) scripts.push_back(p.keys);
     for (int mode = 1; mode <= 3; ++mode)
       for (const std::string& script : scripts) {
-        Tour(code, mode, script);
+        Tour(ProgramForCode(code), code, mode, script);
         // The CGA pages ask for a key before the drawing screen.
-        if (mode == 2) Tour(code, mode, " " + script);
+        if (mode == 2) Tour(ProgramForCode(code), code, mode, " " + script);
       }
   }
+  // The launcher: the title screen, the main menu and each submenu it
+  // reopens, walked down to an item.
+  if (only == 0)
+    for (int mode = 0; mode <= 3; ++mode)
+      for (int menu = 0; menu <= 9; ++menu)
+        for (int down = 0; down <= 19; down += 3) {
+          std::string script = mode == 0 ? "3" : "";
+          for (int i = 0; i < down; ++i) script += "{Down}";
+          Tour(Program::Qorvex, menu, mode, script + "{Up}{Enter}");
+        }
   return 0;
 }

@@ -71,11 +71,13 @@ std::string Number(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
   char buf[40];
-  for (int p = 6; p <= 9; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, v);
-    if (static_cast<float>(std::strtod(buf, nullptr)) == static_cast<float>(v)) break;
+  // Whole numbers as they are typed: 10000000, not 1e+07.
+  if (v == std::floor(v) && std::fabs(v) < 1e12 && static_cast<float>(v) == v) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
   }
-  return buf;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+  return std::string(buf, end);
 }
 
 std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v) : "null"; }
@@ -158,6 +160,7 @@ std::string Describe(const Calculator& c) {
   for (const OutputSpec& o : c.outputs)
     out += "  " + pad(o.name) + (o.unit.empty() ? std::string("-") : std::string(o.unit)) + "\t" +
            std::string(o.meaning) + "\n";
+  if (!c.example.empty()) out += "example:\n  kirvano run " + std::string(c.name) + " " + std::string(c.example) + "\n";
   return out;
 }
 

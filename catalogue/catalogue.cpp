@@ -44,62 +44,62 @@ std::vector<OutputSpec> BandOutputs() {
 // An entry that the workbench offers as a page; its batch form has no inputs
 // listed yet and no solver.
 Calculator PageOnly(int code, std::string_view name, std::string_view family, int place, std::string_view item) {
-  return {code, name, item, family, place, item, {}, {}, nullptr};
+  return {code, name, item, family, place, item, {}, {}, nullptr, {}};
 }
 
 std::vector<Calculator> Build() {
   std::vector<Calculator> c;
   // Passive filters.
   c.push_back({1, "lowpass-k-pi", "Low Pass Constant-K PI Filters", "passive", 1,
-               "Low Pass, Constant-K PI Filters", CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi});
+               "Low Pass, Constant-K PI Filters", CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi, "r=50 fc=10MHz"});
   c.push_back({2, "lowpass-k-t", "Low Pass Constant-K T Filters", "passive", 2, "Low Pass, Constant-K T Filters",
                CutoffInputs(),
                {Cap("c", "shunt capacitor"), Ind("l", "each series inductor")},
-               SolveLowPassConstantKT});
+               SolveLowPassConstantKT, "r=600 fc=1k"});
   c.push_back({3, "lowpass-m-t", "Low Pass M-Derived T Filters", "passive", 3, "Low Pass, M-Derived T Filters",
                AboveInputs(),
                {Ind("la", "each series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedT});
+               SolveLowPassMDerivedT, "r=600 fc=1k finf=1250"});
   c.push_back({4, "lowpass-m-l", "Low Pass M-Derived L Filters", "passive", 4, "Low Pass, M-Derived L Filters",
                AboveInputs(),
                {Ind("la", "series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedL});
+               SolveLowPassMDerivedL, "r=600 fc=1k finf=1250"});
   c.push_back({5, "lowpass-shunt-m-l", "Low Pass Shunt M-Derived L Filters", "passive", 5,
                "Low Pass, Shunt, M-Derived L Filters", AboveInputs(),
                {Cap("ca", "capacitor across the series inductor"), Cap("cb", "shunt capacitor"),
                 Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedL});
+               SolveLowPassShuntMDerivedL, "r=600 fc=1k finf=1250"});
   c.push_back({6, "lowpass-shunt-m-pi", "Low Pass Shunt M-Derived PI Filters", "passive", 6,
                "Low Pass, Shunt, M-Derived PI Filters", AboveInputs(),
                {Cap("ca", "capacitor across the series inductor"), Cap("cb", "each shunt capacitor"),
                 Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedPi});
+               SolveLowPassShuntMDerivedPi, "r=50 fc=7MHz finf=9MHz"});
   c.push_back({7, "highpass-k-pi", "High-Pass Constant-K PI Filters", "passive", 7, "High Pass, Constant-K Filters",
                CutoffInputs(),
                {Ind("la", "input shunt inductor"), Ind("lb", "output shunt inductor"), Cap("c", "series capacitor")},
-               SolveHighPassConstantKPi});
+               SolveHighPassConstantKPi, "r=600 fc=1k"});
   c.push_back({8, "highpass-k-t", "High-Pass Constant-K T Filters", "passive", 8,
                "High Pass, Constant-K T Filters", CutoffInputs(),
                {Cap("ca", "input series capacitor"), Cap("cb", "output series capacitor"),
                 Ind("la", "shunt inductor")},
-               SolveHighPassConstantKT});
+               SolveHighPassConstantKT, "r=50 fc=1MHz"});
   c.push_back({9, "highpass-series-m-t", "High-Pass Series M-Derived T Filters", "passive", 9,
                "High Pass, Series, M-Derived T Filters", BelowInputs(),
                {Cap("ca", "each series capacitor"), Cap("cb", "shunt-arm capacitor"), Ind("la", "shunt-arm inductor")},
-               SolveHighPassSeriesMDerivedT});
+               SolveHighPassSeriesMDerivedT, "r=600 fc=1k finf=800"});
   c.push_back({10, "highpass-shunt-m-pi", "High-Pass Shunt M-Derived PI Filters", "passive", 10,
                "High Pass, Shunt, M-Derived PI Filters", BelowInputs(),
                {Ind("la", "inductor across the series capacitor"), Ind("lb", "each shunt inductor"),
                 Cap("c", "series capacitor")},
-               SolveHighPassShuntMDerivedPi});
+               SolveHighPassShuntMDerivedPi, "r=600 fc=1k finf=800"});
   c.push_back({11, "bandpass-k-pi", "Bandpass Constant-K PI Filters", "passive", 11,
-               "Bandpass, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandpassConstantKPi});
+               "Bandpass, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandpassConstantKPi, "r=50 f1=1MHz f2=2MHz"});
   c.push_back({12, "bandpass-k-t", "Bandpass Constant-K T Filters", "passive", 12, "Bandpass, Constant-K T Filters",
-               BandInputs(), BandOutputs(), SolveBandpassConstantKT});
+               BandInputs(), BandOutputs(), SolveBandpassConstantKT, "r=600 f1=300 f2=3k"});
   c.push_back({13, "bandstop-k-pi", "Band-Elimination Constant-K PI Filters", "passive", 13,
-               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi});
+               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi, "r=600 f1=900 f2=1100"});
   c.push_back({14, "bandstop-k-t", "Band-Elimination Constant-K T Filters", "passive", 14,
-               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT});
+               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT, "r=50 f1=1MHz f2=2MHz"});
 
   // Active filters.
   c.push_back(PageOnly(21, "bandpass-active", "active", 1, "Active Bandpass Filters"));
@@ -127,7 +127,7 @@ std::vector<Calculator> Build() {
                 {"r3", "ohm", "resistor from the plus input to ground"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveInvertingAmplifier});
+               SolveInvertingAmplifier, "r1=10k gain=10 tol=5"});
   c.push_back({42, "opamp-noninverting", "Non-Inverting Operational Amplifier", "opamp", 2,
                "Non-Inverting Amplifier",
                {Tolerance(Rule::UpTo), {"r2", "ohm", "feedback resistor (R2)"},
@@ -136,7 +136,7 @@ std::vector<Calculator> Build() {
                 {"r2", "ohm", "feedback resistor"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveNonInvertingAmplifier});
+               SolveNonInvertingAmplifier, "r2=100k gain=11 tol=5"});
 
   c.push_back(PageOnly(50, "class-a", "class-a", 0, "Class A transistor amplifier design"));
 
@@ -150,7 +150,7 @@ std::vector<Calculator> Build() {
                {unknown("t", "s", "time delay"), unknown("c", "F", "timing capacitor C1"),
                 unknown("r", "ohm", "timing resistor R1"), Tolerance(Rule::Range)},
                {{"t", "s", "time delay"}, {"c", "F", "timing capacitor C1"}, {"r", "ohm", "timing resistor R1"}},
-               SolveMonostableTimer});
+               SolveMonostableTimer, "t=10m c=1u"});
   InputSpec duty = unknown("d", "%", "duty cycle, less than 50 (only when r1 and r2 are left out)");
   c.push_back({62, "astable-555", "555 Astable Multivibrator", "timer", 2, "Astable Multivibrator (OSCILLATOR)",
                {unknown("f", "Hz", "frequency (up to 100 kHz)"), Tolerance(Rule::Range),
@@ -161,7 +161,7 @@ std::vector<Calculator> Build() {
                 {"r1", "ohm", "resistor R1"},
                 {"r2", "ohm", "resistor R2"},
                 {"d", "%", "duty cycle"}},
-               SolveAstableTimer});
+               SolveAstableTimer, "f=1k c=100n d=25"});
 
   // Basic electronics.
   c.push_back(PageOnly(71, "parallel-resistors", "basic", 1, "Parallel resistor calculation"));

@@ -71,6 +71,8 @@ struct Calculator {
   std::vector<InputSpec> inputs;
   std::vector<OutputSpec> outputs;
   Solver solve;
+  // A design to try, as `kirvano run` arguments.
+  std::string_view example = {};
 
   const InputSpec* Input(std::string_view inputName) const;
   const OutputSpec* Output(std::string_view outputName) const;
