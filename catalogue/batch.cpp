@@ -427,14 +427,17 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
     }
   }
   switch (format) {
-    case Format::Csv: return {CsvOf(c, points), "", 0};
+    case Format::Csv:
+      return {CsvOf(c, points), "", 0};
     case Format::Json: {
       if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
       std::string out = "[\n";
-      for (size_t i = 0; i < points.size(); ++i) out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
+      for (size_t i = 0; i < points.size(); ++i)
+        out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
       return {out + "]\n", "", 0};
     }
-    case Format::Text: return {TextOf(c, points), "", 0};
+    case Format::Text:
+      return {TextOf(c, points), "", 0};
   }
   return {};
 }
@@ -537,7 +540,8 @@ std::vector<std::string_view> NearestNames(std::string_view name, size_t count) 
 BatchOutput RunBatch(const std::vector<std::string>& args) {
   if (args.empty()) return {"", std::string(kUsage), 2};
   const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") return {std::string(kUsage) + "\n" + std::string(kHelp), "", 0};
+  if (command == "--help" || command == "-h" || command == "help")
+    return {std::string(kUsage) + "\n" + std::string(kHelp), "", 0};
   if (command == "--version") return {"kirvano " KIRVANO_VERSION "\n", "", 0};
   if (command == "list") {
     if (args.size() > 1) return Fail("list takes no arguments");

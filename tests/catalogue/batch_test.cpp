@@ -16,11 +16,11 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     const char* unit;
     double value;
   } cases[] = {
-      {"4.7k", "ohm", 4700},   {"100n", "F", 100e-9}, {"2.2u", "H", 2.2e-6},  {"1e-6", "F", 1e-6},
-      {"10MHz", "Hz", 10e6},   {"10M", "Hz", 10e6},   {"3m", "s", 3e-3},      {"50ohm", "ohm", 50},
-      {"50ohms", "ohm", 50},   {"1kohm", "ohm", 1e3}, {"470p", "F", 470e-12}, {"25%", "%", 25},
-      {"+5", "", 5},           {"-3.5", "", -3.5},    {"1.5E3", "", 1500},    {"2\xc2\xb5", "F", 2e-6},
-      {"1G", "Hz", 1e9},       {"10kHz", "Hz", 1e4},  {".5", "", 0.5},        {"7K", "ohm", 7000},
+      {"4.7k", "ohm", 4700}, {"100n", "F", 100e-9}, {"2.2u", "H", 2.2e-6},  {"1e-6", "F", 1e-6},
+      {"10MHz", "Hz", 10e6}, {"10M", "Hz", 10e6},   {"3m", "s", 3e-3},      {"50ohm", "ohm", 50},
+      {"50ohms", "ohm", 50}, {"1kohm", "ohm", 1e3}, {"470p", "F", 470e-12}, {"25%", "%", 25},
+      {"+5", "", 5},         {"-3.5", "", -3.5},    {"1.5E3", "", 1500},    {"2\xc2\xb5", "F", 2e-6},
+      {"1G", "Hz", 1e9},     {"10kHz", "Hz", 1e4},  {".5", "", 0.5},        {"7K", "ohm", 7000},
   };
   for (const Case& c : cases) {
     const auto v = ParseValue(c.text, c.unit);
@@ -155,8 +155,7 @@ TEST(BatchCommand, Refusals) {
       {{"describe", "astable"},
        "kirvano: unknown calculator 'astable'; did you mean astable-555? (kirvano list shows all)\n"},
       {{"run", "lowpass-k-pi", "r=50"}, "kirvano: lowpass-k-pi: input 'fc' is required (cutoff frequency, Hz)\n"},
-      {{"run", "lowpass-k-pi", "r=50", "fc=1k", "q=3"},
-       "kirvano: lowpass-k-pi has no input 'q' (inputs: r, fc)\n"},
+      {{"run", "lowpass-k-pi", "r=50", "fc=1k", "q=3"}, "kirvano: lowpass-k-pi has no input 'q' (inputs: r, fc)\n"},
       {{"run", "lowpass-k-pi", "r=0", "fc=1k"}, "kirvano: lowpass-k-pi: r=0: r must be greater than 0\n"},
       {{"run", "lowpass-k-pi", "r=50", "fc=-1..1k/5"},
        "kirvano: lowpass-k-pi: fc=-1..1k/5: fc must be greater than 0\n"},
@@ -175,7 +174,8 @@ TEST(BatchCommand, Refusals) {
        "kirvano: lowpass-m-t at r=600, fc=1000, finf=900: finf must be greater than the cutoff frequency fc\n"},
       {{"run", "opamp-inverting", "r1=10k", "gain=10", "tol=25"},
        "kirvano: opamp-inverting: tol=25: tol must be greater than 0 and at most 20\n"},
-      {{"run", "opamp-noninverting", "r2=100k", "gain=1"}, "kirvano: opamp-noninverting: gain must be greater than 1\n"},
+      {{"run", "opamp-noninverting", "r2=100k", "gain=1"},
+       "kirvano: opamp-noninverting: gain must be greater than 1\n"},
       {{"run", "monostable-555", "r=10k"},
        "kirvano: monostable-555: t time delay and capacitance cannot both be unknown\n"},
       {{"run", "monostable-555", "t=1", "c=1u", "r=10k"},

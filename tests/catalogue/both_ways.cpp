@@ -67,14 +67,20 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       v = Store(exact);
       FreqUnits(v, unit);
       break;
-    case Form::Time: TimeUnits(Store(exact), v, unit); break;
+    case Form::Time:
+      TimeUnits(Store(exact), v, unit);
+      break;
     case Form::Bandwidth:
       v = Store(exact);
       FreqUnits(v, unit);
       v = Store(RoundTo(v, 1));
       break;
-    case Form::Plain: v = Store(exact); break;
-    case Form::Round2: v = Store(RoundTo(Store(exact), 2)); break;
+    case Form::Plain:
+      v = Store(exact);
+      break;
+    case Form::Round2:
+      v = Store(RoundTo(Store(exact), 2));
+      break;
   }
   return Trimmed(s.label + FormatNumber(v) + unit);
 }
@@ -91,9 +97,8 @@ void ExpectBothWays(const BothWays& design, int videoMode) {
   const Calculator* calc = FindCalculator(design.name);
   ASSERT_NE(calc, nullptr);
   const Program program = FindFamily(calc->family)->program;
-  const Outcome page = RunProgramUnit(program, ChainState{static_cast<VideoMode>(videoMode),
-                                                          static_cast<SelectionCode>(design.code)},
-                                      design.keys);
+  const Outcome page = RunProgramUnit(
+      program, ChainState{static_cast<VideoMode>(videoMode), static_cast<SelectionCode>(design.code)}, design.keys);
   for (const Shown& s : design.shown) {
     ASSERT_TRUE(outputs.count(s.output)) << s.output << " missing in " << batch.out;
     // The EGA schematic's labels may share the row, right of the value.

@@ -1,10 +1,11 @@
 // Each calculator run both ways: the page on the headless console and the
 // solver through `kirvano run --json`. The rows the page prints must be the
 // batch values in the page's form.
+#include "tests/catalogue/both_ways.h"
+
 #include <gtest/gtest.h>
 
 #include "catalogue/batch.h"
-#include "tests/catalogue/both_ways.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ TEST(BothWays, PassiveFilters) {
       {3, "lowpass-m-t", {"r=600", "fc=1k", "finf=1250"}, "600{Enter}1000{Enter}1250{Enter}n", LaLbC()},
       {4, "lowpass-m-l", {"r=600", "fc=1k", "finf=1250"}, "600{Enter}1000{Enter}1250{Enter}n", LaLbC()},
       {5, "lowpass-shunt-m-l", {"r=600", "fc=1k", "finf=1250"}, "600{Enter}1000{Enter}1250{Enter}n", CaCbLa()},
-      {6, "lowpass-shunt-m-pi", {"r=50", "fc=7MHz", "finf=9MHz"}, "50{Enter}7000000{Enter}9000000{Enter}n",
-       CaCbLa()},
+      {6, "lowpass-shunt-m-pi", {"r=50", "fc=7MHz", "finf=9MHz"}, "50{Enter}7000000{Enter}9000000{Enter}n", CaCbLa()},
       {9, "highpass-series-m-t", {"r=600", "fc=1000", "finf=800"}, "600{Enter}1000{Enter}800{Enter}n", CaCbLa()},
       {10, "highpass-shunt-m-pi", {"r=600", "fc=1000", "finf=800"}, "600{Enter}1000{Enter}800{Enter}n", LaLbC()},
       // fInf so far below fc that m is 1: the shunt arm is infinite.
@@ -50,9 +50,8 @@ TEST(BothWays, PassiveFilters) {
 }
 
 TEST(BothWays, Timers) {
-  const std::vector<Shown> mono = {{19, " Time delay is", "t", Form::Time},
-                                   {20, " C1 is", "c", Form::CapSpaced},
-                                   {21, " R1 is", "r", Form::Res}};
+  const std::vector<Shown> mono = {
+      {19, " Time delay is", "t", Form::Time}, {20, " C1 is", "c", Form::CapSpaced}, {21, " R1 is", "r", Form::Res}};
   const std::vector<Shown> astable = {{18, " Frequency is", "f", Form::Freq},
                                       {19, " Capacitor C1 is", "c", Form::Cap},
                                       {20, " R1 is", "r1", Form::Res},
@@ -63,13 +62,25 @@ TEST(BothWays, Timers) {
       {61, "monostable-555", {"t=10m", "c=1u", "tol=0"}, ".01{Enter}1{Enter}0{Enter}n", mono},
       {61, "monostable-555", {"c=1u", "r=10k", "tol=10"}, "0{Enter}1{Enter}10{Enter}10000{Enter}n", mono},
       {61, "monostable-555", {"t=2.5", "r=220k", "tol=1"}, "2.5{Enter}0{Enter}1{Enter}220000{Enter}n", mono},
-      {62, "astable-555", {"f=1k", "c=100n", "d=25", "tol=5"}, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}n",
+      {62,
+       "astable-555",
+       {"f=1k", "c=100n", "d=25", "tol=5"},
+       "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}n",
        astable},
-      {62, "astable-555", {"f=1k", "c=100n", "r2=4.7k", "tol=5"},
-       "1000{Enter}5{Enter}.1{Enter}0{Enter}4700{Enter}n", astable},
-      {62, "astable-555", {"c=10n", "r1=10k", "r2=47k", "tol=1"},
-       "0{Enter}1{Enter}.01{Enter}10000{Enter}47000{Enter}n", astable},
-      {62, "astable-555", {"f=50k", "r1=1k", "r2=2.2k", "tol=2"}, "50000{Enter}2{Enter}0{Enter}1000{Enter}2200{Enter}n",
+      {62,
+       "astable-555",
+       {"f=1k", "c=100n", "r2=4.7k", "tol=5"},
+       "1000{Enter}5{Enter}.1{Enter}0{Enter}4700{Enter}n",
+       astable},
+      {62,
+       "astable-555",
+       {"c=10n", "r1=10k", "r2=47k", "tol=1"},
+       "0{Enter}1{Enter}.01{Enter}10000{Enter}47000{Enter}n",
+       astable},
+      {62,
+       "astable-555",
+       {"f=50k", "r1=1k", "r2=2.2k", "tol=2"},
+       "50000{Enter}2{Enter}0{Enter}1000{Enter}2200{Enter}n",
        astable},
   };
   for (const BothWays& d : designs) ExpectBothWays(d);
@@ -87,15 +98,27 @@ TEST(BothWays, OpAmpStages) {
                                            {19, " The actual DC gain is: ", "gain", Form::Plain},
                                            {20, " Closed loop bandwidth is: ", "bandwidth", Form::Bandwidth}};
   const std::vector<BothWays> designs = {
-      {41, "opamp-inverting", {"tol=5", "r1=10k", "gain=10", "gbw=1MHz"}, "5{Enter}10000{Enter}10{Enter}1{Enter}",
+      {41,
+       "opamp-inverting",
+       {"tol=5", "r1=10k", "gain=10", "gbw=1MHz"},
+       "5{Enter}10000{Enter}10{Enter}1{Enter}",
        inverting},
-      {41, "opamp-inverting", {"tol=5", "r1=4.7k", "gain=3.3", "gbw=3MHz"}, "5{Enter}4700{Enter}3.3{Enter}3{Enter}",
+      {41,
+       "opamp-inverting",
+       {"tol=5", "r1=4.7k", "gain=3.3", "gbw=3MHz"},
+       "5{Enter}4700{Enter}3.3{Enter}3{Enter}",
        inverting},
       {41, "opamp-inverting", {"tol=1", "r1=2.2M", "gain=0.5"}, "1{Enter}2200000{Enter}.5{Enter}1{Enter}", inverting},
-      {42, "opamp-noninverting", {"tol=5", "r2=100k", "gain=11", "gbw=1MHz"},
-       "5{Enter}100000{Enter}11{Enter}1{Enter}", nonInverting},
-      {42, "opamp-noninverting", {"tol=10", "r2=47k", "gain=1.5", "gbw=10MHz"},
-       "10{Enter}47000{Enter}1.5{Enter}10{Enter}", nonInverting},
+      {42,
+       "opamp-noninverting",
+       {"tol=5", "r2=100k", "gain=11", "gbw=1MHz"},
+       "5{Enter}100000{Enter}11{Enter}1{Enter}",
+       nonInverting},
+      {42,
+       "opamp-noninverting",
+       {"tol=10", "r2=47k", "gain=1.5", "gbw=10MHz"},
+       "10{Enter}47000{Enter}1.5{Enter}10{Enter}",
+       nonInverting},
   };
   for (const BothWays& d : designs) ExpectBothWays(d);
 }

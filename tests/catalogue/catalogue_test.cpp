@@ -2,11 +2,11 @@
 // knows, the hand-back values, the submenus, and every entry's own specs.
 #include "catalogue/catalogue.h"
 
-#include "catalogue/batch.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "catalogue/batch.h"
 
 namespace {
 
