@@ -137,6 +137,9 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
   // The keyboard is read as keys, not as text: no input method in between.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The picture is drawn here, pixel by pixel: the window's own frame
+  // buffer shows it without a 3D renderer (and its threads) in between.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   g_endSignal = 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());

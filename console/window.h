@@ -73,6 +73,9 @@ class WindowPresenter : public Presenter {
   std::string PollKey(const Screen& screen) override;
   void Present(const Screen& screen) override;
 
+  // Draws the whole picture again, changed or not.
+  void Redraw(const Screen& screen) { Draw(screen, true); }
+
   // The window's pixels as they are now (for tests).
   Image Pixels() const;
   // How often the event wait returned, and how many frames were drawn.
