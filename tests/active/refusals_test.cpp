@@ -101,7 +101,7 @@ TEST(ActiveRefusals, ActiveBandpassStopsBeforeAC1WithResistorsBelowAnOhm) {
   const std::string keys = "5{Enter}50000{Enter}1000{Enter}";
   Outcome out = RunActive(21, keys + "yyyyyyy");
   EXPECT_EQ(out.Row(13), " C 1 = 1  Microfarads");
-  EXPECT_EQ(out.Row(16), " R 2 = 2 Ohms");
+  EXPECT_EQ(out.Row(16), " R 2 = 2.2 Ohms");  // 2.12 ohms: the series keeps 2.2 below 10
   out = RunActive(21, keys + "yyyyyyyy");
   EXPECT_EQ(out.Row(12), " A larger C1 would need a resistor");
   EXPECT_EQ(out.Row(13), " below 1 Ohm at this frequency.");
