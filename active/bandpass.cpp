@@ -544,66 +544,63 @@ void StateVariableBandpass(Session& s) {
 }
 
 void MultipleFeedbackBandpass(Session& s) {
-  for (;;) {
-    StartPage(s, 30, "Multiple Feedback Bandpass Filters",
-              {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
-               "feedback bandpass filter should be considered. It requires only one op amp and",
-               "only five other passive components.", "",
-               "Most of the time it is possible to use the 741 op amp for this circuit. However,",
-               "if the parameters entered indicate that an amplifier with an F(T) of more than",
-               "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
-               "state what the required F(T) should be."});
-    if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
-      DrawMultipleFeedbackSchematic(s);
-      s.con.Locate(13, 1);
-      PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
-                     " filter is limited to 10"});
-    }
-
-    Single q = 0;
-    ClearRows(s, 17, 17);
-    InputChecked(s, 17, 2, " Enter desired Q: ", q, 18, [](Single v) {
-      // Above 10 the bell alone answers, as it always has.
-      return v > 10 ? Refusal{"", "", true} : MultipleFeedbackQRefusal(v);
-    });
-    Single tolerance = 0, gain = 0, f0 = 0;
-    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
-    InputChecked(s, CursorRow(s), 2, " Enter gain in dB: ", gain, 21,
-                 [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
-    InputHere(s, 7, " Enter center frequency (hz): ", f0);
-
-    const Single ft = RequiredTransitionFrequency(f0);
-    ClearRows(s, 13, 23);
-    PrintValue(s, " For a bandpass frequency of", f0, "hz");
-    s.con.PrintLine(" You need an OP amp with a unity gain");
-    PrintValue(s, " frequency of at least", ft, "hz");
-    s.con.PrintLine(std::string(" You ") + (ft > 1000000 ? "MAY NOT" : "MAY") + " use a 741 OP amp.");
-
-    const Single suggested = MultipleFeedbackSuggestedCap(f0);
-    s.con.PrintLine();
-    s.con.PrintLine(" The capacitors should have a value");
-    PrintValue(s, " of about", suggested, "Nanofarads");
-    s.con.PrintLine();
-    Single entered = 0;
-    InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
-                 [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
-
-    const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
-
-    ClearRows(s, 13, 23);
-    s.con.PrintLine(" Filter component values are:");
-    s.con.PrintLine();
-    for (int k = 1; k <= 3; ++k) {
-      Single r = NearestStandard(d.r[k], tolerance);
-      std::string unit;
-      KilohmsOrOhms(r, unit);
-      PrintIndexed(s, " R", k, r, unit);
-    }
-    for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
-    s.con.Locate(23, 1);
-    WaitForMenu(s);
-    return;
+  StartPage(s, 30, "Multiple Feedback Bandpass Filters",
+            {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
+             "feedback bandpass filter should be considered. It requires only one op amp and",
+             "only five other passive components.", "",
+             "Most of the time it is possible to use the 741 op amp for this circuit. However,",
+             "if the parameters entered indicate that an amplifier with an F(T) of more than",
+             "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
+             "state what the required F(T) should be."});
+  if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
+    DrawMultipleFeedbackSchematic(s);
+    s.con.Locate(13, 1);
+    PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
+                   " filter is limited to 10"});
   }
+
+  Single q = 0;
+  ClearRows(s, 17, 17);
+  InputChecked(s, 17, 2, " Enter desired Q: ", q, 18, [](Single v) {
+    // Above 10 the bell alone answers, as it always has.
+    return v > 10 ? Refusal{"", "", true} : MultipleFeedbackQRefusal(v);
+  });
+  Single tolerance = 0, gain = 0, f0 = 0;
+  InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
+  InputChecked(s, CursorRow(s), 2, " Enter gain in dB: ", gain, 21,
+               [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
+  InputHere(s, 7, " Enter center frequency (hz): ", f0);
+
+  const Single ft = RequiredTransitionFrequency(f0);
+  ClearRows(s, 13, 23);
+  PrintValue(s, " For a bandpass frequency of", f0, "hz");
+  s.con.PrintLine(" You need an OP amp with a unity gain");
+  PrintValue(s, " frequency of at least", ft, "hz");
+  s.con.PrintLine(std::string(" You ") + (ft > 1000000 ? "MAY NOT" : "MAY") + " use a 741 OP amp.");
+
+  const Single suggested = MultipleFeedbackSuggestedCap(f0);
+  s.con.PrintLine();
+  s.con.PrintLine(" The capacitors should have a value");
+  PrintValue(s, " of about", suggested, "Nanofarads");
+  s.con.PrintLine();
+  Single entered = 0;
+  InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
+               [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
+
+  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
+
+  ClearRows(s, 13, 23);
+  s.con.PrintLine(" Filter component values are:");
+  s.con.PrintLine();
+  for (int k = 1; k <= 3; ++k) {
+    Single r = NearestStandard(d.r[k], tolerance);
+    std::string unit;
+    KilohmsOrOhms(r, unit);
+    PrintIndexed(s, " R", k, r, unit);
+  }
+  for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+  s.con.Locate(23, 1);
+  WaitForMenu(s);
 }

@@ -56,6 +56,16 @@ TEST(ActiveRefusals, ButterworthThompsonShowsTypedCapacitorsAsTyped) {
   EXPECT_NE(out.Row(14).find(" C2 = 1.5 nf"), std::string::npos);
 }
 
+TEST(ActiveRefusals, ButterworthThompsonRightHandValuesMoveForALongLeftOne) {
+  // An input impedance of 1234567 ohms prints " R1 = 1.234567  MegOhms",
+  // 23 columns: R2 used to be printed over its last letters at column 21.
+  const Outcome out = RunActive(28, "5{Enter}1{Enter}1{Enter}1234567{Enter}0{Enter}300{Enter}470{Enter}");
+  EXPECT_EQ(out.Row(12).substr(0, 23), " R1 = 1.234567  MegOhms");
+  EXPECT_EQ(out.Row(12).substr(23, 5), " R2 =");
+  EXPECT_EQ(out.Row(13).substr(23, 5), " R4 =");
+  EXPECT_EQ(out.Row(14).substr(23, 5), " C2 =");
+}
+
 TEST(ActiveRefusals, LowPass1SuggestedC2OfOneNanofaradStartsOver) {
   // C2 must be below its suggestion and at least 1 nf: a suggestion of
   // exactly 1.00 left a question no C2 could answer (only Esc left it).
