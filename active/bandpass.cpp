@@ -435,12 +435,7 @@ void ActiveBandpass(Session& s) {
     if (!d.Buildable()) {
       // The resistors fall as C1 grows: from this C1 on, R2 would be
       // below an ohm, so the larger values have no design to show.
-      ClearRows(s, 12, 23);
-      s.con.Bell();
-      s.con.Color(14);
-      PrintLines(s, {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."});
-      s.con.Color(15);
-      WaitForMenu(s);
+      ShowNoLargerC1(s, 12);
       return;
     }
     Single c1 = 0, c2 = 0;

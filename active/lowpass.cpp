@@ -515,12 +515,7 @@ void ActiveLowPass2(Session& s) {
     const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
     if (!LowPass2Buildable(d)) {
       // The resistors fall as C1 grows: the larger values have no design.
-      ClearRows(s, 11, 23);
-      s.con.Bell();
-      s.con.Color(14);
-      PrintLines(s, {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."});
-      s.con.Color(15);
-      WaitForMenu(s);
+      ShowNoLargerC1(s, 11);
       return;
     }
     Single c1 = 0;

@@ -47,6 +47,15 @@ void ExactResistor(Single ohms, Single& shown, std::string& unit) {
   unit = units[0];
 }
 
+void ShowNoLargerC1(Session& s, int row) {
+  ClearRows(s, row, 23);
+  s.con.Bell();
+  s.con.Color(14);
+  PrintLines(s, {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."});
+  s.con.Color(15);
+  WaitForMenu(s);
+}
+
 namespace {
 
 // Blanks the two message rows without a line end, so a message may stand

@@ -45,6 +45,10 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
 // it a resistor is lost in the wiring and in the op-amp's output resistance.
 constexpr double kSmallestResistor = 1;
 
+// The end of a series of designs over the standard C1 values: from `row`
+// on, the bell, why no larger C1 has a design, and the closing prompt.
+void ShowNoLargerC1(Session& s, int row);
+
 // True for a resistance a circuit can be built with.
 inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResistor; }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/active/active_run.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -164,10 +165,6 @@ double Printed(const Outcome& out, std::string_view label) {
   return 0;
 }
 
-Outcome RunActive(int code, std::string_view keys) {
-  Bench bench(keys, 1, static_cast<SelectionCode>(code));
-  return bench.RunProgram(Program::Qoract);
-}
 
 TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
   // Vin - R1 - X; R2 from X to the output; C1 from X to the plus input,

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "tests/active/active_run.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
-Outcome RunActive(int code, std::string_view keys, VideoMode mode = 1) {
-  Bench bench(keys, mode, static_cast<SelectionCode>(code));
-  return bench.RunProgram(Program::Qoract);
-}
 
 // Ended by the calculator: the module stored 2 and started the launcher.
 void ExpectHandedBackToSubmenu(const Outcome& out) {

@@ -6,14 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "tests/active/active_run.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
-Outcome RunActive(int code, std::string_view keys, VideoMode mode = 1) {
-  Bench bench(keys, mode, static_cast<SelectionCode>(code));
-  return bench.RunProgram(Program::Qoract);
-}
 
 TEST(ActiveRefusals, ButterworthThompsonInputImpedanceBelowAnOhmIsAskedAgain) {
   // R1 = .1 ohm made R3 = 0, "C1 should be larger than Overflow nf." and
