@@ -124,6 +124,12 @@ double Crossing(const Circuit& c, int out, double lo, double hi, double level) {
   return lo;
 }
 
+// The width between the points 3 dB below the peak at f0.
+double Bandwidth(const Circuit& c, int out, double f0) {
+  const double level = std::abs(c.At(out, f0)) / std::sqrt(2.0);
+  return Crossing(c, out, f0 * 1.0001, f0 * 10, level) - Crossing(c, out, f0 / 10, f0 / 1.0001, level);
+}
+
 // Where the phase of H / H(0) reaches -90 degrees: the natural frequency of
 // a two-pole low pass.
 double NaturalFrequency(const Circuit& c, int out, double lo, double hi) {
@@ -199,8 +205,7 @@ TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
     c.Amp(3, 5, 4);
     const double f0 = Extreme(c, 4, 10, 100000, true);
     EXPECT_NEAR(f0, 1000, 20) << k.keys;
-    const double level = std::abs(c.At(4, f0)) / std::sqrt(2.0);
-    const double width = Crossing(c, 4, f0 * 1.0001, f0 * 10, level) - Crossing(c, 4, f0 / 10, f0 / 1.0001, level);
+    const double width = Bandwidth(c, 4, f0);
     EXPECT_NEAR(width, k.bandwidth, k.widthTolerance) << k.keys;
   }
 }
@@ -228,8 +233,7 @@ TEST(ActiveCircuits, StateVariableBandpassMeetsQGainAndFrequency) {
   EXPECT_NEAR(f0, 1000, 20);
   const double peak = std::abs(c.At(4, f0));
   EXPECT_NEAR(peak, 10, 0.2);  // 20 dB
-  const double level = peak / std::sqrt(2.0);
-  const double width = Crossing(c, 4, f0 * 1.0001, f0 * 10, level) - Crossing(c, 4, f0 / 10, f0 / 1.0001, level);
+  const double width = Bandwidth(c, 4, f0);
   EXPECT_NEAR(f0 / width, 5, 0.1);
 }
 
@@ -250,8 +254,7 @@ TEST(ActiveCircuits, MultipleFeedbackBandpassMeetsQGainAndFrequency) {
   EXPECT_NEAR(f0, 1000, 20);
   const double peak = std::abs(c.At(4, f0));
   EXPECT_NEAR(peak, std::pow(10, 6 / 20.0), 0.04);
-  const double level = peak / std::sqrt(2.0);
-  const double width = Crossing(c, 4, f0 * 1.0001, f0 * 10, level) - Crossing(c, 4, f0 / 10, f0 / 1.0001, level);
+  const double width = Bandwidth(c, 4, f0);
   EXPECT_NEAR(f0 / width, 2, 0.04);
 }
 
