@@ -68,9 +68,10 @@ class WindowPresenter : public Presenter {
   WindowPresenter(const WindowPresenter&) = delete;
   WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-  // Draws the screen when it changed, then sleeps until a key comes. Throws
-  // WindowClosed when the window is closed.
-  std::string PollKey(const Screen& screen) override;
+  // Draws the screen when it changed; with Wait::Yes sleeps until a key
+  // comes (waking only to blink). Throws WindowClosed when the window is
+  // closed.
+  std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
   // Draws the whole picture again, changed or not.
