@@ -252,7 +252,16 @@ std::string TextOf(const Calculator& c, const std::vector<Point>& points) {
     for (const auto& [name, value] : p.shown) width = std::max(width, name.size());
     for (const Output& o : p.result.outputs) width = std::max(width, o.name.size());
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& [name, value] : p.shown) rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+    for (const auto& [name, value] : p.shown) {
+      const InputSpec* spec = c.Input(name);
+      // A choice by its word.
+      if (spec != nullptr && spec->rule == Rule::Choice && Keeps(*spec, value)) {
+        const std::string_view word = spec->choices[static_cast<size_t>(value) - 1];
+        rows.emplace_back(name, std::string(word.substr(0, word.find('|'))));
+      } else {
+        rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+      }
+    }
     for (const InputSpec& in : c.inputs) {
       if (!in.list) continue;
       std::string values;

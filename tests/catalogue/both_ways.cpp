@@ -88,6 +88,9 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
     case Form::Round2:
       v = Store(RoundTo(Store(exact), 2));
       break;
+    case Form::Round3:
+      v = Store(RoundTo(Store(exact), 3));
+      break;
   }
   return Trimmed(s.label + FormatNumber(v) + unit);
 }

@@ -23,6 +23,7 @@ enum class Form {
   Bandwidth,  // hertz to Hz, KHz or MHz, rounded to 0.1
   Plain,      // the number as it is
   Round2,     // two decimals
+  Round3,     // three decimals
 };
 
 struct Shown {
