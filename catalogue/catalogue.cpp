@@ -12,12 +12,8 @@ namespace {
 // The inputs and outputs several calculators share.
 InputSpec Termination() { return {"r", "ohm", "termination resistance"}; }
 InputSpec Cutoff() { return {"fc", "Hz", "cutoff frequency"}; }
-InputSpec AttenuationAbove() {
-  return {"finf", "Hz", "frequency of maximum attenuation, above fc"};
-}
-InputSpec AttenuationBelow() {
-  return {"finf", "Hz", "frequency of maximum attenuation, below fc"};
-}
+InputSpec AttenuationAbove() { return {"finf", "Hz", "frequency of maximum attenuation, above fc"}; }
+InputSpec AttenuationBelow() { return {"finf", "Hz", "frequency of maximum attenuation, below fc"}; }
 InputSpec LowEdge() { return {"f1", "Hz", "low frequency point"}; }
 InputSpec HighEdge() { return {"f2", "Hz", "high frequency point, above f1"}; }
 // The resistor tolerance that picks the standard series. The pages ask for
@@ -44,62 +40,117 @@ std::vector<OutputSpec> BandOutputs() {
 // An entry that the workbench offers as a page; its batch form has no inputs
 // listed yet and no solver.
 Calculator PageOnly(int code, std::string_view name, std::string_view family, int place, std::string_view item) {
-  return {code, name, item, family, place, item, {}, {}, nullptr};
+  return {code, name, item, family, place, item, {}, {}, nullptr, {}};
 }
 
 std::vector<Calculator> Build() {
   std::vector<Calculator> c;
   // Passive filters.
-  c.push_back({1, "lowpass-k-pi", "Low Pass Constant-K PI Filters", "passive", 1,
-               "Low Pass, Constant-K PI Filters", CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi});
-  c.push_back({2, "lowpass-k-t", "Low Pass Constant-K T Filters", "passive", 2, "Low Pass, Constant-K T Filters",
+  c.push_back({1, "lowpass-k-pi", "Low Pass Constant-K PI Filters", "passive", 1, "Low Pass, Constant-K PI Filters",
+               CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi, "r=50 fc=10MHz"});
+  c.push_back({2,
+               "lowpass-k-t",
+               "Low Pass Constant-K T Filters",
+               "passive",
+               2,
+               "Low Pass, Constant-K T Filters",
                CutoffInputs(),
                {Cap("c", "shunt capacitor"), Ind("l", "each series inductor")},
-               SolveLowPassConstantKT});
-  c.push_back({3, "lowpass-m-t", "Low Pass M-Derived T Filters", "passive", 3, "Low Pass, M-Derived T Filters",
+               SolveLowPassConstantKT,
+               "r=600 fc=1k"});
+  c.push_back({3,
+               "lowpass-m-t",
+               "Low Pass M-Derived T Filters",
+               "passive",
+               3,
+               "Low Pass, M-Derived T Filters",
                AboveInputs(),
                {Ind("la", "each series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedT});
-  c.push_back({4, "lowpass-m-l", "Low Pass M-Derived L Filters", "passive", 4, "Low Pass, M-Derived L Filters",
+               SolveLowPassMDerivedT,
+               "r=600 fc=1k finf=1250"});
+  c.push_back({4,
+               "lowpass-m-l",
+               "Low Pass M-Derived L Filters",
+               "passive",
+               4,
+               "Low Pass, M-Derived L Filters",
                AboveInputs(),
                {Ind("la", "series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedL});
-  c.push_back({5, "lowpass-shunt-m-l", "Low Pass Shunt M-Derived L Filters", "passive", 5,
-               "Low Pass, Shunt, M-Derived L Filters", AboveInputs(),
-               {Cap("ca", "capacitor across the series inductor"), Cap("cb", "shunt capacitor"),
-                Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedL});
-  c.push_back({6, "lowpass-shunt-m-pi", "Low Pass Shunt M-Derived PI Filters", "passive", 6,
-               "Low Pass, Shunt, M-Derived PI Filters", AboveInputs(),
+               SolveLowPassMDerivedL,
+               "r=600 fc=1k finf=1250"});
+  c.push_back(
+      {5,
+       "lowpass-shunt-m-l",
+       "Low Pass Shunt M-Derived L Filters",
+       "passive",
+       5,
+       "Low Pass, Shunt, M-Derived L Filters",
+       AboveInputs(),
+       {Cap("ca", "capacitor across the series inductor"), Cap("cb", "shunt capacitor"), Ind("la", "series inductor")},
+       SolveLowPassShuntMDerivedL,
+       "r=600 fc=1k finf=1250"});
+  c.push_back({6,
+               "lowpass-shunt-m-pi",
+               "Low Pass Shunt M-Derived PI Filters",
+               "passive",
+               6,
+               "Low Pass, Shunt, M-Derived PI Filters",
+               AboveInputs(),
                {Cap("ca", "capacitor across the series inductor"), Cap("cb", "each shunt capacitor"),
                 Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedPi});
-  c.push_back({7, "highpass-k-pi", "High-Pass Constant-K PI Filters", "passive", 7, "High Pass, Constant-K Filters",
+               SolveLowPassShuntMDerivedPi,
+               "r=50 fc=7MHz finf=9MHz"});
+  c.push_back({7,
+               "highpass-k-pi",
+               "High-Pass Constant-K PI Filters",
+               "passive",
+               7,
+               "High Pass, Constant-K Filters",
                CutoffInputs(),
                {Ind("la", "input shunt inductor"), Ind("lb", "output shunt inductor"), Cap("c", "series capacitor")},
-               SolveHighPassConstantKPi});
-  c.push_back({8, "highpass-k-t", "High-Pass Constant-K T Filters", "passive", 8,
-               "High Pass, Constant-K T Filters", CutoffInputs(),
-               {Cap("ca", "input series capacitor"), Cap("cb", "output series capacitor"),
-                Ind("la", "shunt inductor")},
-               SolveHighPassConstantKT});
-  c.push_back({9, "highpass-series-m-t", "High-Pass Series M-Derived T Filters", "passive", 9,
-               "High Pass, Series, M-Derived T Filters", BelowInputs(),
+               SolveHighPassConstantKPi,
+               "r=600 fc=1k"});
+  c.push_back({8,
+               "highpass-k-t",
+               "High-Pass Constant-K T Filters",
+               "passive",
+               8,
+               "High Pass, Constant-K T Filters",
+               CutoffInputs(),
+               {Cap("ca", "input series capacitor"), Cap("cb", "output series capacitor"), Ind("la", "shunt inductor")},
+               SolveHighPassConstantKT,
+               "r=50 fc=1MHz"});
+  c.push_back({9,
+               "highpass-series-m-t",
+               "High-Pass Series M-Derived T Filters",
+               "passive",
+               9,
+               "High Pass, Series, M-Derived T Filters",
+               BelowInputs(),
                {Cap("ca", "each series capacitor"), Cap("cb", "shunt-arm capacitor"), Ind("la", "shunt-arm inductor")},
-               SolveHighPassSeriesMDerivedT});
-  c.push_back({10, "highpass-shunt-m-pi", "High-Pass Shunt M-Derived PI Filters", "passive", 10,
-               "High Pass, Shunt, M-Derived PI Filters", BelowInputs(),
+               SolveHighPassSeriesMDerivedT,
+               "r=600 fc=1k finf=800"});
+  c.push_back({10,
+               "highpass-shunt-m-pi",
+               "High-Pass Shunt M-Derived PI Filters",
+               "passive",
+               10,
+               "High Pass, Shunt, M-Derived PI Filters",
+               BelowInputs(),
                {Ind("la", "inductor across the series capacitor"), Ind("lb", "each shunt inductor"),
                 Cap("c", "series capacitor")},
-               SolveHighPassShuntMDerivedPi});
-  c.push_back({11, "bandpass-k-pi", "Bandpass Constant-K PI Filters", "passive", 11,
-               "Bandpass, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandpassConstantKPi});
+               SolveHighPassShuntMDerivedPi,
+               "r=600 fc=1k finf=800"});
+  c.push_back({11, "bandpass-k-pi", "Bandpass Constant-K PI Filters", "passive", 11, "Bandpass, Constant-K PI Filters",
+               BandInputs(), BandOutputs(), SolveBandpassConstantKPi, "r=50 f1=1MHz f2=2MHz"});
   c.push_back({12, "bandpass-k-t", "Bandpass Constant-K T Filters", "passive", 12, "Bandpass, Constant-K T Filters",
-               BandInputs(), BandOutputs(), SolveBandpassConstantKT});
+               BandInputs(), BandOutputs(), SolveBandpassConstantKT, "r=600 f1=300 f2=3k"});
   c.push_back({13, "bandstop-k-pi", "Band-Elimination Constant-K PI Filters", "passive", 13,
-               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi});
+               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi,
+               "r=600 f1=900 f2=1100"});
   c.push_back({14, "bandstop-k-t", "Band-Elimination Constant-K T Filters", "passive", 14,
-               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT});
+               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT,
+               "r=50 f1=1MHz f2=2MHz"});
 
   // Active filters.
   c.push_back(PageOnly(21, "bandpass-active", "active", 1, "Active Bandpass Filters"));
@@ -120,23 +171,36 @@ std::vector<Calculator> Build() {
 
   // Operational amplifiers.
   const InputSpec gbw{"gbw", "Hz", "unity-gain bandwidth of the op amp (741: 1 MHz)", Rule::Positive, 0, 0, 1e6};
-  c.push_back({41, "opamp-inverting", "Inverting Operational Amplifier", "opamp", 1, "Inverting Amplifier",
+  c.push_back({41,
+               "opamp-inverting",
+               "Inverting Operational Amplifier",
+               "opamp",
+               1,
+               "Inverting Amplifier",
                {Tolerance(Rule::UpTo), {"r1", "ohm", "input impedance (R1)"}, {"gain", "", "DC gain (Vout/Vin)"}, gbw},
                {{"r1", "ohm", "input resistor"},
                 {"r2", "ohm", "feedback resistor"},
                 {"r3", "ohm", "resistor from the plus input to ground"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveInvertingAmplifier});
-  c.push_back({42, "opamp-noninverting", "Non-Inverting Operational Amplifier", "opamp", 2,
+               SolveInvertingAmplifier,
+               "r1=10k gain=10 tol=5"});
+  c.push_back({42,
+               "opamp-noninverting",
+               "Non-Inverting Operational Amplifier",
+               "opamp",
+               2,
                "Non-Inverting Amplifier",
-               {Tolerance(Rule::UpTo), {"r2", "ohm", "feedback resistor (R2)"},
-                {"gain", "", "DC gain (Eout/Ein), above 1"}, gbw},
+               {Tolerance(Rule::UpTo),
+                {"r2", "ohm", "feedback resistor (R2)"},
+                {"gain", "", "DC gain (Eout/Ein), above 1"},
+                gbw},
                {{"r1", "ohm", "resistor from the minus input to ground"},
                 {"r2", "ohm", "feedback resistor"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveNonInvertingAmplifier});
+               SolveNonInvertingAmplifier,
+               "r2=100k gain=11 tol=5"});
 
   c.push_back(PageOnly(50, "class-a", "class-a", 0, "Class A transistor amplifier design"));
 
@@ -146,13 +210,24 @@ std::vector<Calculator> Build() {
     in.unknown = true;
     return in;
   };
-  c.push_back({61, "monostable-555", "555 Monostable Timer", "timer", 1, "Monostable Multivibrator (TIMER)",
+  c.push_back({61,
+               "monostable-555",
+               "555 Monostable Timer",
+               "timer",
+               1,
+               "Monostable Multivibrator (TIMER)",
                {unknown("t", "s", "time delay"), unknown("c", "F", "timing capacitor C1"),
                 unknown("r", "ohm", "timing resistor R1"), Tolerance(Rule::Range)},
                {{"t", "s", "time delay"}, {"c", "F", "timing capacitor C1"}, {"r", "ohm", "timing resistor R1"}},
-               SolveMonostableTimer});
+               SolveMonostableTimer,
+               "t=10m c=1u"});
   InputSpec duty = unknown("d", "%", "duty cycle, less than 50 (only when r1 and r2 are left out)");
-  c.push_back({62, "astable-555", "555 Astable Multivibrator", "timer", 2, "Astable Multivibrator (OSCILLATOR)",
+  c.push_back({62,
+               "astable-555",
+               "555 Astable Multivibrator",
+               "timer",
+               2,
+               "Astable Multivibrator (OSCILLATOR)",
                {unknown("f", "Hz", "frequency (up to 100 kHz)"), Tolerance(Rule::Range),
                 unknown("c", "F", "timing capacitor C1"), unknown("r1", "ohm", "resistor R1"),
                 unknown("r2", "ohm", "resistor R2"), duty},
@@ -161,7 +236,8 @@ std::vector<Calculator> Build() {
                 {"r1", "ohm", "resistor R1"},
                 {"r2", "ohm", "resistor R2"},
                 {"d", "%", "duty cycle"}},
-               SolveAstableTimer});
+               SolveAstableTimer,
+               "f=1k c=100n d=25"});
 
   // Basic electronics.
   c.push_back(PageOnly(71, "parallel-resistors", "basic", 1, "Parallel resistor calculation"));
@@ -174,8 +250,8 @@ std::vector<Calculator> Build() {
   c.push_back(PageOnly(88, "lc-inductance", "basic", 8, "Inductance of LC network"));
   c.push_back(PageOnly(77, "wire-inductance", "basic", 9, "Inductance of a straight wire"));
   c.push_back(PageOnly(78, "wire-pair-inductance", "basic", 10, "Inductance of a parallel wire pair"));
-  c.push_back(PageOnly(79, "wire-group-inductance", "basic", 11,
-                       "Inductance of circularly arranged group of parallel wires"));
+  c.push_back(
+      PageOnly(79, "wire-group-inductance", "basic", 11, "Inductance of circularly arranged group of parallel wires"));
   c.push_back(PageOnly(80, "tuned-circuit", "basic", 12, "Tuned circuit calculation and coil winding"));
   c.push_back(PageOnly(81, "turns-ratio", "basic", 13, "Transformer turns ratio"));
   c.push_back(PageOnly(82, "delta-wye", "basic", 14, "Delta to Wye transformations"));
@@ -264,12 +340,18 @@ std::vector<const Calculator*> SubmenuOf(const Family& family) {
 
 std::string RuleText(const InputSpec& spec) {
   switch (spec.rule) {
-    case Rule::Any: return "any number";
-    case Rule::Positive: return "must be greater than 0";
-    case Rule::NonNegative: return "must be 0 or more";
-    case Rule::UpTo: return "must be greater than 0 and at most " + Number(spec.hi);
-    case Rule::Range: return "must be from " + Number(spec.lo) + " to " + Number(spec.hi);
-    case Rule::Whole: return "must be a whole number, 1 or more";
+    case Rule::Any:
+      return "any number";
+    case Rule::Positive:
+      return "must be greater than 0";
+    case Rule::NonNegative:
+      return "must be 0 or more";
+    case Rule::UpTo:
+      return "must be greater than 0 and at most " + Number(spec.hi);
+    case Rule::Range:
+      return "must be from " + Number(spec.lo) + " to " + Number(spec.hi);
+    case Rule::Whole:
+      return "must be a whole number, 1 or more";
     case Rule::Choice: {
       std::string text = "must be one of";
       for (size_t i = 0; i < spec.choices.size(); ++i) text += (i ? ", " : " ") + std::string(spec.choices[i]);
@@ -282,13 +364,20 @@ std::string RuleText(const InputSpec& spec) {
 bool Keeps(const InputSpec& spec, double v) {
   if (!std::isfinite(v)) return false;
   switch (spec.rule) {
-    case Rule::Any: return true;
-    case Rule::Positive: return v > 0;
-    case Rule::NonNegative: return v >= 0;
-    case Rule::UpTo: return v > 0 && v <= spec.hi;
-    case Rule::Range: return v >= spec.lo && v <= spec.hi;
-    case Rule::Whole: return v >= 1 && v == std::floor(v);
-    case Rule::Choice: return v >= 1 && v <= static_cast<double>(spec.choices.size()) && v == std::floor(v);
+    case Rule::Any:
+      return true;
+    case Rule::Positive:
+      return v > 0;
+    case Rule::NonNegative:
+      return v >= 0;
+    case Rule::UpTo:
+      return v > 0 && v <= spec.hi;
+    case Rule::Range:
+      return v >= spec.lo && v <= spec.hi;
+    case Rule::Whole:
+      return v >= 1 && v == std::floor(v);
+    case Rule::Choice:
+      return v >= 1 && v <= static_cast<double>(spec.choices.size()) && v == std::floor(v);
   }
   return false;
 }

@@ -54,11 +54,11 @@ struct OutputSpec {
 // A main-menu entry with its submenu.
 struct Family {
   std::string_view name;
-  int mainItem;             // place in the main menu
-  std::string_view title;   // the submenu's title bar; "" without a submenu
-  std::string_view quit;    // the submenu's last item
-  Program program;          // the module that holds its calculators
-  bool extraEmptyLine;      // an empty line below the submenu's items
+  int mainItem;            // place in the main menu
+  std::string_view title;  // the submenu's title bar; "" without a submenu
+  std::string_view quit;   // the submenu's last item
+  Program program;         // the module that holds its calculators
+  bool extraEmptyLine;     // an empty line below the submenu's items
 };
 
 struct Calculator {
@@ -66,11 +66,13 @@ struct Calculator {
   std::string_view name;
   std::string_view title;
   std::string_view family;
-  int place;               // 1-based place in the family's submenu; 0 for none
-  std::string_view item;   // the submenu text
+  int place;              // 1-based place in the family's submenu; 0 for none
+  std::string_view item;  // the submenu text
   std::vector<InputSpec> inputs;
   std::vector<OutputSpec> outputs;
   Solver solve;
+  // A design to try, as `kirvano run` arguments.
+  std::string_view example = {};
 
   const InputSpec* Input(std::string_view inputName) const;
   const OutputSpec* Output(std::string_view outputName) const;
