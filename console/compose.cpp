@@ -4,14 +4,25 @@
 
 namespace {
 
-Frame ComposeText(const Screen& s) {
+bool HoldsText(const Screen& s, int row) {
+  for (int c = 1; c <= s.cols; ++c) {
+    const uint8_t ch = s.At(row, c).ch;
+    if (ch != ' ' && ch != 0 && ch != 255) return true;
+  }
+  return false;
+}
+
+// Text mode on `rows` terminal rows: rows 1 to 24 of the screen on 24, or
+// rows 2 to 25 while row 25 holds text.
+Frame ComposeText(const Screen& s, int rows) {
+  const int first = rows < 25 && HoldsText(s, 25) ? 26 - rows : 1;
   Frame f;
   f.cols = 80;
-  f.rows = 25;
-  f.cells.resize(80 * 25);
-  for (int r = 1; r <= 25; ++r) {
+  f.rows = rows;
+  f.cells.resize(static_cast<size_t>(80 * rows));
+  for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= 80; ++c) {
-      const Cell& cell = s.At(r, c);
+      const Cell& cell = s.At(r + first - 1, c);
       FrameCell& out = f.At(r, c);
       out.glyph = Cp437ToUnicode(cell.ch);
       out.fg = static_cast<uint8_t>(cell.fg & 15);
@@ -19,7 +30,7 @@ Frame ComposeText(const Screen& s) {
       out.blink = (cell.fg & 16) != 0;
     }
   }
-  f.cursorRow = s.cursorRow;
+  f.cursorRow = s.cursorRow - (first - 1);
   f.cursorCol = s.cursorCol;
   f.cursorVisible = s.cursorVisible;
   f.border = s.border;
@@ -28,9 +39,10 @@ Frame ComposeText(const Screen& s) {
 
 }  // namespace
 
-Frame ComposeGraphics(const Screen& s);  // compose_graphics.cpp
+Frame ComposeGraphics(const Screen& s, int rows);  // compose_graphics.cpp
 
-Frame Compose(const Screen& s) {
-  if (s.mode == ScreenMode::Text) return ComposeText(s);
-  return ComposeGraphics(s);
+Frame Compose(const Screen& s, int rows) {
+  rows = rows < 25 ? 24 : 25;
+  if (s.mode == ScreenMode::Text) return ComposeText(s, rows);
+  return ComposeGraphics(s, rows);
 }

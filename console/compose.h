@@ -30,8 +30,14 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
-// Always 80 x 25 terminal cells. Text mode: one cell per character. EGA: the
+// 80 x 25 terminal cells. Text mode: one cell per character. EGA: the
 // 80 x 25 grid with the picture shown as braille in every cell that holds no
 // text. CGA: every 8 x 8 text cell takes two terminal columns for the
 // picture, and each run of text is printed packed from its first cell.
-Frame Compose(const Screen& screen);
+//
+// With `rows` 24, for a terminal one row short: text mode shows rows 1 to
+// 24, or rows 2 to 25 while row 25 holds text; the graphics modes spread
+// the picture's pixel rows over the 24 rows, two neighbouring text rows
+// sharing one terminal row (the pair of rows 13 and 14, or the nearest pair
+// of which one is free of text). The cursor row is where the frame shows it.
+Frame Compose(const Screen& screen, int rows = 25);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <array>
 #include <string_view>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kCols = 80;
 constexpr int kRows = 25;
+constexpr int kFewestRows = 24;  // one row short: the screen is fitted
 
 // Signals are only noted here; PollKey acts on them between two frames.
 volatile sig_atomic_t g_endSignal = 0;
@@ -68,7 +70,107 @@ void Default(int signo) {
   sigaction(signo, &sa, nullptr);
 }
 
+// Signals that end the process where it stands: faults, abort, a broken
+// pipe and the signals whose default is to terminate that nobody here
+// waits for. Their handler gives the terminal back at once, then the
+// process dies by the same signal.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGPIPE, SIGUSR1, SIGALRM};
+constexpr size_t kCrashCount = sizeof kCrashSignals / sizeof kCrashSignals[0];
+
+// What the crash handler needs, prepared beforehand: the bytes that reset
+// the attributes, show the cursor and move below the picture, and the modes
+// the terminal had.
+char g_leaveBytes[256];
+volatile sig_atomic_t g_leaveLength = 0;
+struct termios g_savedModes {};
+volatile sig_atomic_t g_modesTaken = 0;
+struct sigaction g_previous[kCrashCount] {};
+bool g_crashCaught[kCrashCount] = {};
+
+// Writes as much of the bytes as the terminal takes without waiting (its
+// output may be stopped), using only async-signal-safe calls.
+void WriteWithoutWaiting(const char* bytes, size_t length) {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t n = write(STDOUT_FILENO, bytes + done, length - done);
+    if (n > 0) done += static_cast<size_t>(n);
+    else if (!(n < 0 && errno == EINTR)) break;
+  }
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
+}
+
+void OnCrash(int signo, siginfo_t* info, void*) {
+  const int savedErrno = errno;
+  if (g_modesTaken) {
+    g_modesTaken = 0;
+    WriteWithoutWaiting(g_leaveBytes, static_cast<size_t>(g_leaveLength));
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
+  }
+  size_t i = 0;
+  while (i < kCrashCount && kCrashSignals[i] != signo) ++i;
+  struct sigaction next {};
+  sigemptyset(&next.sa_mask);
+  next.sa_handler = SIG_DFL;
+  // A real fault goes on to the handler that was there before (a
+  // sanitizer's report); when this handler returns, the faulting
+  // instruction runs again and meets it. A signal sent by someone dies by
+  // its default action.
+  const bool fault = info != nullptr && info->si_code > 0 &&
+                     (signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE);
+  if (fault && i < kCrashCount) {
+    const struct sigaction& prev = g_previous[i];
+    const bool hasHandler = (prev.sa_flags & SA_SIGINFO) != 0 || (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN);
+    if (hasHandler) next = prev;
+  }
+  sigaction(signo, &next, nullptr);
+  // Blocked while this handler runs: it arrives as the handler returns.
+  if (!fault) raise(signo);
+  errno = savedErrno;
+}
+
+void CatchCrash(size_t i) {
+  const int signo = kCrashSignals[i];
+  struct sigaction now {};
+  sigaction(signo, nullptr, &now);
+  if ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN) return;  // ignored it stays
+  struct sigaction sa {};
+  sa.sa_sigaction = OnCrash;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  if (sigaction(signo, &sa, &g_previous[i]) == 0) g_crashCaught[i] = true;
+}
+
+void ReleaseCrash(size_t i) {
+  if (!g_crashCaught[i]) return;
+  sigaction(kCrashSignals[i], &g_previous[i], nullptr);
+  g_crashCaught[i] = false;
+}
+
+// A stack of its own for the crash handler, so that a stack overflow can
+// still be handled. Kept when there already is one (a sanitizer's).
+void EnsureSignalStack() {
+  static char stack[64 * 1024];
+  stack_t now {};
+  if (sigaltstack(nullptr, &now) == 0 && (now.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ss {};
+  ss.ss_sp = stack;
+  ss.ss_size = sizeof stack;
+  ss.ss_flags = 0;
+  sigaltstack(&ss, nullptr);
+}
+
 }  // namespace
+
+int EscapeDelayFromEnvironment(const char* value) {
+  if (value == nullptr || *value == '\0') return TerminalPresenter::kEscapeDelayMs;
+  char* end = nullptr;
+  errno = 0;
+  const long ms = std::strtol(value, &end, 10);
+  if (errno != 0 || *end != '\0' || ms < 0 || ms > kLongestEscapeDelayMs) return TerminalPresenter::kEscapeDelayMs;
+  return static_cast<int>(ms);
+}
 
 int TerminalColour(int pcColour) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -78,7 +180,7 @@ int TerminalColour(int pcColour) {
 
 std::vector<std::string> SizeNotice(int cols, int rows, int width) {
   const std::string paragraphs[] = {
-      "Kirvano needs a terminal of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) +
+      "Kirvano needs a terminal of at least " + std::to_string(kCols) + " x " + std::to_string(kFewestRows) +
           " characters.",
       "This one is " + std::to_string(cols) + " x " + std::to_string(rows) + ".",
       "Please make the window larger.",
@@ -120,7 +222,12 @@ struct TerminalPresenter::Caps {
   const char* civis = nullptr;
   const char* cnorm = nullptr;
   const char* bel = nullptr;
+  const char* ed = nullptr;   // clear to the end of the screen
+  const char* el = nullptr;   // clear to the end of the line
+  const char* rev = nullptr;
+  const char* askPosition = nullptr;  // u7: report the cursor position
   int colours = 0;
+  bool noColour = false;  // NO_COLOR: attributes instead of colours
   bool autoMargin = false;
   bool eatsNewline = false;
 };
@@ -144,13 +251,24 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   c.civis = terminfo::String("civis");
   c.cnorm = terminfo::String("cnorm");
   c.bel = terminfo::String("bel");
+  c.ed = terminfo::String("ed");
+  c.el = terminfo::String("el");
+  c.rev = terminfo::String("rev");
+  c.askPosition = terminfo::String("u7");
   c.colours = c.setaf && c.setab ? terminfo::Number("colors") : 0;
+  // The no-color.org convention: set and not empty.
+  const char* noColour = std::getenv("NO_COLOR");
+  c.noColour = noColour != nullptr && *noColour != '\0';
+  if (c.noColour) c.colours = 0;
   c.autoMargin = terminfo::Flag("am");
   c.eatsNewline = terminfo::Flag("xenl");
-  if (c.cup == nullptr || c.clear == nullptr) {
+  if (c.cup == nullptr) {
     delete caps_;
-    throw std::runtime_error("this terminal cannot place the cursor");
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("this terminal cannot place the cursor (the terminfo entry \"") +
+                             (term ? term : "") + "\" has no cup)");
   }
+  escapeDelayMs_ = EscapeDelayFromEnvironment(std::getenv("ESCDELAY"));
 
   if (tcgetattr(STDIN_FILENO, &saved_) != 0) {
     delete caps_;
@@ -165,12 +283,15 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
     wakeRead_ = fds[0];
     g_wakeWrite = fds[1];
   }
+  g_savedModes = saved_;
   g_endSignal = 0;
   g_suspend = 0;
   g_resized = 0;
   g_continued = 0;
   for (int s : kEndSignals) Catch(s);
   for (int s : kOtherSignals) Catch(s);
+  EnsureSignalStack();
+  for (size_t i = 0; i < kCrashCount; ++i) CatchCrash(i);
   active_ = true;
   EnterRawMode();
   QuerySize();
@@ -193,17 +314,38 @@ void TerminalPresenter::EnterRawMode() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   fullRedraw_ = true;
+  PrepareLeaveBytes();
+  g_modesTaken = 1;
+}
+
+std::string TerminalPresenter::LeaveSequence(bool newline) const {
+  std::string out;
+  terminfo::Append(out, caps_->sgr0);
+  terminfo::Append(out, caps_->cnorm);
+  // The line below the picture (or the bottom line, moved up by one).
+  const int afterPicture = rowOffset_ + shownRows_;
+  const bool room = afterPicture < termRows_;
+  const int below = room ? afterPicture : termRows_ - 1;
+  out += terminfo::Param(caps_->cup, below < 0 ? 0 : below, 0);
+  if (newline && !room) out += "\r\n";
+  return out;
+}
+
+void TerminalPresenter::PrepareLeaveBytes() {
+  const std::string bytes = LeaveSequence(true);
+  g_leaveLength = 0;
+  const size_t n = bytes.size() < sizeof g_leaveBytes ? bytes.size() : sizeof g_leaveBytes;
+  std::memcpy(g_leaveBytes, bytes.data(), n);
+  g_leaveLength = static_cast<sig_atomic_t>(n);
 }
 
 void TerminalPresenter::LeaveTerminal(bool newline) {
-  Put(caps_->sgr0);
-  Put(caps_->cnorm);
-  // The line below the picture (or the bottom line, moved up by one).
-  const int below = termRows_ > kRows ? kRows : termRows_ - 1;
-  out_ += terminfo::Param(caps_->cup, below < 0 ? 0 : below, 0);
-  if (newline && termRows_ <= kRows) out_ += "\r\n";
+  out_ += LeaveSequence(newline);
   Flush();
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  g_modesTaken = 0;
+  // Waiting for the output to drain would wait for ever while it is
+  // stopped; a signal that ends the workbench cuts the wait short.
+  if (ending_ || tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_) != 0) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
   attrsKnown_ = false;
   cursorShown_ = -1;
   curRow_ = curCol_ = 0;
@@ -215,6 +357,7 @@ void TerminalPresenter::Restore() {
   LeaveTerminal(true);
   for (int s : kEndSignals) Default(s);
   for (int s : kOtherSignals) Default(s);
+  for (size_t i = 0; i < kCrashCount; ++i) ReleaseCrash(i);
   if (g_wakeWrite >= 0) close(g_wakeWrite);
   if (wakeRead_ >= 0) close(wakeRead_);
   g_wakeWrite = -1;
@@ -222,6 +365,10 @@ void TerminalPresenter::Restore() {
 }
 
 void TerminalPresenter::EndBySignal(int signo) {
+  // What was still to be drawn is dropped; the terminal gets back only
+  // what it takes without a long wait.
+  ending_ = true;
+  out_.clear();
   Restore();
   // End as the signal would have ended us, so the shell sees why.
   signal(signo, SIG_DFL);
@@ -266,11 +413,16 @@ void TerminalPresenter::QuerySize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     termCols_ = ws.ws_col;
     termRows_ = ws.ws_row;
-  } else {
-    termCols_ = terminfo::Number("cols") > 0 ? terminfo::Number("cols") : kCols;
-    termRows_ = terminfo::Number("lines") > 0 ? terminfo::Number("lines") : kRows;
+  } else if (!AskSize()) {
+    // A size nobody reports: the PC screen's.
+    termCols_ = kCols;
+    termRows_ = kRows;
   }
-  const bool small = termCols_ < kCols || termRows_ < kRows;
+  const bool small = termCols_ < kCols || termRows_ < kFewestRows;
+  shownRows_ = termRows_ >= kRows ? kRows : kFewestRows;
+  rowOffset_ = small ? 0 : (termRows_ - shownRows_) / 2;
+  colOffset_ = small ? 0 : (termCols_ - kCols) / 2;
+  PrepareLeaveBytes();
   if (small) noticeShown_ = false;
   // Large enough again: what was typed at the notice is dropped, not taken
   // as keys for a screen the user could not see.
@@ -279,11 +431,70 @@ void TerminalPresenter::QuerySize() {
   fullRedraw_ = true;
 }
 
+bool TerminalPresenter::AskSize() {
+  // Asked once: a terminal that did not answer will not answer later.
+  if (sizeAsked_) {
+    if (askedRows_ > 0) {
+      termRows_ = askedRows_;
+      termCols_ = askedCols_;
+    }
+    return askedRows_ > 0;
+  }
+  sizeAsked_ = true;
+  // The cursor stops at the far corner; where it stopped is the size.
+  out_ += "\x1b[999;999H";
+  if (caps_->askPosition != nullptr) Put(caps_->askPosition);
+  else out_ += "\x1b[6n";
+  curRow_ = curCol_ = 0;
+  Flush();
+  std::string got;
+  int rows = 0, cols = 0;
+  for (int waited = 0; waited < kSizeReplyWaitMs && rows == 0; waited += 10) {
+    struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, 10) <= 0) continue;
+    char buf[64];
+    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) continue;
+    got.append(buf, static_cast<size_t>(n));
+    ParsePositionReport(got, rows, cols);
+  }
+  // Keys typed meanwhile are kept.
+  decoder_.Feed(got);
+  if (rows <= 0 || cols <= 0) return false;
+  askedRows_ = termRows_ = rows;
+  askedCols_ = termCols_ = cols;
+  return true;
+}
+
+bool ParsePositionReport(std::string& bytes, int& rows, int& cols) {
+  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    size_t i = at + 2;
+    long r = 0, c = 0;
+    size_t digits = 0;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && digits < 6) r = r * 10 + (bytes[i++] - '0'), ++digits;
+    if (digits == 0 || i >= bytes.size() || bytes[i] != ';') continue;
+    ++i;
+    digits = 0;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && digits < 6) c = c * 10 + (bytes[i++] - '0'), ++digits;
+    if (digits == 0 || i >= bytes.size() || bytes[i] != 'R') continue;
+    rows = static_cast<int>(r);
+    cols = static_cast<int>(c);
+    bytes.erase(at, i + 1 - at);
+    return true;
+  }
+  return false;
+}
+
+void TerminalPresenter::Redraw() {
+  QuerySize();
+  fullRedraw_ = true;
+}
+
 std::string TerminalPresenter::PollKey(const Screen& screen) {
   HandleSignals();
   Render(screen);
   if (auto key = decoder_.Next()) return *key;
-  Wait(decoder_.Incomplete() ? kEscapeDelayMs : kIdleWaitMs);
+  Wait(decoder_.Incomplete() ? escapeDelayMs_ : kIdleWaitMs);
   HandleSignals();
   Render(screen);
   if (auto key = decoder_.Next()) return *key;
@@ -322,7 +533,7 @@ void TerminalPresenter::Wait(int ms) {
     // A key is complete, or nothing is pending: done. Otherwise the rest of
     // a sequence may still be on its way.
     if (decoder_.HasKey() || !decoder_.Incomplete()) return;
-    ms = kEscapeDelayMs;
+    ms = escapeDelayMs_;
   }
 }
 
@@ -331,8 +542,15 @@ void TerminalPresenter::Put(const char* capability) {
 }
 
 void TerminalPresenter::Flush() {
+  if (ending_) {
+    FlushWhileEnding();
+    return;
+  }
   size_t done = 0;
   while (done < out_.size()) {
+    // A write blocked by stopped output returns early when a signal comes:
+    // one that ends the workbench ends it now, not when output resumes.
+    if (g_endSignal != 0) EndBySignal(g_endSignal);
     const ssize_t n = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
@@ -348,15 +566,42 @@ void TerminalPresenter::Flush() {
   out_.clear();
 }
 
+void TerminalPresenter::FlushWhileEnding() {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  size_t done = 0;
+  int waits = 0;
+  while (done < out_.size()) {
+    const ssize_t n = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN && waits++ < kEndingWaits) {
+      // A slow line gets a moment; stopped output is given up on.
+      struct pollfd p = {STDOUT_FILENO, POLLOUT, 0};
+      poll(&p, 1, kEndingWaitMs);
+    } else {
+      break;
+    }
+  }
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
+  out_.clear();
+}
+
 void TerminalPresenter::MoveTo(int row, int col) {
   if (row == curRow_ && col == curCol_) return;
-  out_ += terminfo::Param(caps_->cup, row - 1, col - 1);
+  out_ += terminfo::Param(caps_->cup, rowOffset_ + row - 1, colOffset_ + col - 1);
   curRow_ = row;
   curCol_ = col;
 }
 
 void TerminalPresenter::SetColours(const FrameCell& cell) {
   const Caps& c = *caps_;
+  if (c.noColour) {
+    SetAttributes(cell);
+    return;
+  }
   const bool rich = c.colours >= 16;
   const bool bold = !rich && cell.fg >= 8;
   const bool reset = !attrsKnown_ || bold != (!rich && attrs_.fg >= 8) || cell.blink != attrs_.blink;
@@ -375,10 +620,72 @@ void TerminalPresenter::SetColours(const FrameCell& cell) {
   attrsKnown_ = true;
 }
 
+// The whole terminal blank in its default colours, and the cursor at the
+// top left, with what the entry has: clear, or clear to the end of the
+// screen, or of each line, or spaces over every line.
+void TerminalPresenter::ClearScreen() {
+  const Caps& c = *caps_;
+  if (c.clear != nullptr) {
+    Put(c.clear);
+  } else if (c.ed != nullptr) {
+    out_ += terminfo::Param(c.cup, 0, 0);
+    Put(c.ed);
+  } else {
+    const std::string blanks(static_cast<size_t>(termCols_), ' ');
+    for (int r = 0; r < termRows_; ++r) {
+      out_ += terminfo::Param(c.cup, r, 0);
+      if (c.el != nullptr) {
+        Put(c.el);
+      } else {
+        // The very last cell would scroll a terminal with automatic margins.
+        const bool last = r == termRows_ - 1 && c.autoMargin && !c.eatsNewline;
+        out_.append(blanks, 0, last ? blanks.size() - 1 : blanks.size());
+      }
+    }
+    out_ += terminfo::Param(c.cup, 0, 0);
+  }
+  curRow_ = curCol_ = 0;
+}
+
+// Without colours (NO_COLOR): the terminal's own colours, bold for text
+// that stands out from the screen's usual colour, reverse video for cells
+// on another background. The pictures of the graphics modes stay plain.
+void TerminalPresenter::SetAttributes(const FrameCell& cell) {
+  const Caps& c = *caps_;
+  int style = cell.blink ? 4 : 0;
+  if (!plainFrame_) {
+    if (cell.bg != usualBg_) style |= 2;
+    else if (cell.fg != usualFg_ && cell.glyph != U' ') style |= 1;
+  }
+  if (attrsKnown_ && style == attrStyle_) return;
+  Put(c.sgr0);
+  if (style & 1) Put(c.bold);
+  if (style & 2) Put(c.rev);
+  if (style & 4) Put(c.blink);
+  attrStyle_ = style;
+  attrs_ = cell;
+  attrsKnown_ = true;
+}
+
+void TerminalPresenter::FindUsualColours(const Frame& frame, bool graphics) {
+  plainFrame_ = graphics;
+  std::array<int, 16> bgCount{};
+  for (const FrameCell& cell : frame.cells) ++bgCount[cell.bg & 15u];
+  usualBg_ = 0;
+  for (uint8_t i = 1; i < 16; ++i)
+    if (bgCount[i] > bgCount[usualBg_]) usualBg_ = i;
+  std::array<int, 16> fgCount{};
+  for (const FrameCell& cell : frame.cells)
+    if (cell.bg == usualBg_ && cell.glyph != U' ') ++fgCount[cell.fg & 15u];
+  usualFg_ = 7;
+  for (uint8_t i = 0; i < 16; ++i)
+    if (fgCount[i] > fgCount[usualFg_]) usualFg_ = i;
+}
+
 void TerminalPresenter::DrawSizeNotice() {
   Put(caps_->sgr0);
   Put(caps_->civis);
-  Put(caps_->clear);
+  ClearScreen();
   const auto lines = SizeNotice(termCols_, termRows_, termCols_ - 2);
   int row = (termRows_ - static_cast<int>(lines.size())) / 2;
   if (row < 0) row = 0;
@@ -406,10 +713,20 @@ void TerminalPresenter::Render(const Screen& screen) {
   lastBells_ = screen.bells;
   if (!fullRedraw_ && lastValid_ && &screen == lastScreen_ && screen.generation == lastGeneration_ && !bell) return;
 
-  const Frame frame = Compose(screen);
+  const Frame frame = Compose(screen, shownRows_);
+  if (caps_->noColour) {
+    const uint8_t bg = usualBg_, fg = usualFg_;
+    const bool plain = plainFrame_;
+    FindUsualColours(frame, screen.mode != ScreenMode::Text);
+    // Other usual colours give every cell another look.
+    if (bg != usualBg_ || fg != usualFg_ || plain != plainFrame_) lastValid_ = false;
+  }
+  if (fullRedraw_ || !lastValid_ || last_.rows != frame.rows) {
+    fullRedraw_ = true;
+  }
   if (fullRedraw_) {
     Put(caps_->sgr0);
-    Put(caps_->clear);
+    ClearScreen();
     attrsKnown_ = false;
     cursorShown_ = -1;
     curRow_ = curCol_ = 0;
@@ -418,12 +735,13 @@ void TerminalPresenter::Render(const Screen& screen) {
   }
   // On a terminal exactly as large as the picture that scrolls when its
   // last cell is written, that cell is left alone.
-  const bool skipLastCell = termRows_ == kRows && termCols_ == kCols && caps_->autoMargin && !caps_->eatsNewline;
-  for (int r = 1; r <= kRows; ++r) {
+  const bool skipLastCell = rowOffset_ + frame.rows == termRows_ && colOffset_ + kCols == termCols_ &&
+                            caps_->autoMargin && !caps_->eatsNewline;
+  for (int r = 1; r <= frame.rows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const FrameCell& cell = frame.At(r, c);
       if (lastValid_ && last_.At(r, c) == cell) continue;
-      if (skipLastCell && r == kRows && c == kCols) continue;
+      if (skipLastCell && r == frame.rows && c == kCols) continue;
       MoveTo(r, c);
       SetColours(cell);
       const char32_t g = cell.glyph;
@@ -439,7 +757,7 @@ void TerminalPresenter::Render(const Screen& screen) {
 
   const int show = frame.cursorVisible ? 1 : 0;
   if (frame.cursorVisible) {
-    const int row = frame.cursorRow < 1 ? 1 : frame.cursorRow > kRows ? kRows : frame.cursorRow;
+    const int row = frame.cursorRow < 1 ? 1 : frame.cursorRow > frame.rows ? frame.rows : frame.cursorRow;
     const int col = frame.cursorCol < 1 ? 1 : frame.cursorCol > kCols ? kCols : frame.cursorCol;
     MoveTo(row, col);
   }

@@ -22,6 +22,15 @@
 // bright forms): ANSI order has red 1 and blue 4, brights again at 8 to 15.
 int TerminalColour(int pcColour);
 
+// The Esc delay in milliseconds from the ESCDELAY variable's value (the
+// ncurses convention), or the default when it is unset or not a number.
+int EscapeDelayFromEnvironment(const char* value);
+constexpr int kLongestEscapeDelayMs = 10000;
+
+// Finds a cursor position report (ESC [ row ; col R) in `bytes`, takes it
+// out and gives its numbers.
+bool ParsePositionReport(std::string& bytes, int& rows, int& cols);
+
 // The lines of the notice shown while the terminal is smaller than the
 // workbench needs, wrapped to `width` columns.
 std::vector<std::string> SizeNotice(int cols, int rows, int width);
@@ -37,22 +46,34 @@ class TerminalPresenter : public Presenter {
 
   std::string PollKey(const Screen& screen) override;
   void Present(const Screen& screen) override;
+  // Draws everything again on the next frame (Ctrl-L).
+  void Redraw() override;
 
   // Gives the terminal back in its normal state, the cursor shown on the
   // line below the picture. Safe to call more than once.
   void Restore();
 
-  static constexpr int kEscapeDelayMs = 25;  // Esc alone, or a key sequence
+  static constexpr int kEscapeDelayMs = 50;  // Esc alone, or a key sequence
+  static constexpr int kSizeReplyWaitMs = 300;  // for the cursor position report
   static constexpr int kIdleWaitMs = 50;     // the short wait of PollKey
+  static constexpr int kEndingWaits = 4;     // output waits when ending by a signal
+  static constexpr int kEndingWaitMs = 50;
 
  private:
   struct Caps;
 
   void EnterRawMode();
   void LeaveTerminal(bool newline);
+  std::string LeaveSequence(bool newline) const;
+  void PrepareLeaveBytes();
+  void FlushWhileEnding();
   void HandleSignals();
   void Suspend();
   void QuerySize();
+  bool AskSize();
+  void ClearScreen();
+  void SetAttributes(const FrameCell& cell);
+  void FindUsualColours(const Frame& frame, bool graphics);
   void Render(const Screen& screen);
   void DrawSizeNotice();
   void Wait(int ms);
@@ -67,8 +88,23 @@ class TerminalPresenter : public Presenter {
   int wakeRead_ = -1;
   struct termios saved_ {};
   bool active_ = false;
+  bool ending_ = false;  // ending by a signal: no write may block
   int termRows_ = 25;
   int termCols_ = 80;
+  // Where the screen stands on the terminal: its rows shown (25, or 24 on
+  // a terminal one row short) and the rows and columns before it.
+  int shownRows_ = 25;
+  int rowOffset_ = 0;
+  int colOffset_ = 0;
+  int escapeDelayMs_ = kEscapeDelayMs;
+  bool sizeAsked_ = false;
+  int askedRows_ = 0;
+  int askedCols_ = 0;
+  // Without colours: the screen's usual colours, and the attributes now set.
+  uint8_t usualFg_ = 7;
+  uint8_t usualBg_ = 0;
+  bool plainFrame_ = false;
+  int attrStyle_ = 0;
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   bool fullRedraw_ = true;

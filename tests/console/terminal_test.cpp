@@ -15,7 +15,7 @@ TEST(TerminalColour, MapsPcColoursToTerminalColours) {
 TEST(SizeNotice, SaysWhatIsNeededAndFitsTheWindow) {
   const auto lines = SizeNotice(60, 20, 58);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Kirvano needs a terminal of at least 80 x 25 characters.");
+  EXPECT_EQ(lines[0], "Kirvano needs a terminal of at least 80 x 24 characters.");
   EXPECT_EQ(lines[1], "This one is 60 x 20.");
   EXPECT_EQ(lines[2], "Please make the window larger.");
   for (int width : {1, 5, 12, 30}) {

@@ -294,7 +294,7 @@ case "$case_name" in
     start_qorvex
     title_screen
     T resize-window -t e2e -x 60 -y 20
-    wait_for "Kirvano needs a terminal of at least 80 x 25 characters."
+    wait_for "Kirvano needs a terminal of at least 80 x 24 characters."
     wait_for "This one is 60 x 20."
     # Keys typed meanwhile are not taken.
     keys 1
@@ -305,8 +305,11 @@ case "$case_name" in
     title_screen
     keys 1
     main_menu
-    # Larger than needed: the picture stays at the top left.
+    # Larger than needed: the picture is centred, 10 columns and 2 rows in.
     T resize-window -t e2e -x 100 -y 30
+    wait_row 4 "          ═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
+    wait_row 6 "          ══► Passive filters"
+    T resize-window -t e2e -x 80 -y 25
     main_menu
     keys Up Enter
     expect_exit_and_sane_shell 0
