@@ -29,4 +29,37 @@ TEST(SizeNotice, SaysWhatIsNeededAndFitsTheWindow) {
   }
 }
 
+TEST(EscapeDelay, FromTheEnvironmentOrTheDefault) {
+  EXPECT_EQ(EscapeDelayFromEnvironment(nullptr), 50);
+  EXPECT_EQ(EscapeDelayFromEnvironment(""), 50);
+  EXPECT_EQ(EscapeDelayFromEnvironment("200"), 200);
+  EXPECT_EQ(EscapeDelayFromEnvironment("0"), 0);
+  for (const char* bad : {"-5", "abc", "12ms", "99999999999999999999", "20000"})
+    EXPECT_EQ(EscapeDelayFromEnvironment(bad), 50) << bad;
+}
+
+TEST(PositionReport, FoundAndTakenOutOfTheBytes) {
+  struct Case {
+    std::string bytes;
+    bool found;
+    int rows, cols;
+    std::string left;
+  } cases[] = {
+      {"\x1b[24;80R", true, 24, 80, ""},
+      {"1\x1b[40;120R2", true, 40, 120, "12"},
+      {"\x1b[A\x1b[30;100R", true, 30, 100, "\x1b[A"},
+      {"\x1b[24;80", false, 0, 0, "\x1b[24;80"},
+      {"\x1b[;80R", false, 0, 0, "\x1b[;80R"},
+      {"\x1b[1;5P", false, 0, 0, "\x1b[1;5P"},
+  };
+  for (Case& c : cases) {
+    int rows = 0, cols = 0;
+    std::string bytes = c.bytes;
+    EXPECT_EQ(ParsePositionReport(bytes, rows, cols), c.found) << c.bytes;
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(cols, c.cols);
+    EXPECT_EQ(bytes, c.left);
+  }
+}
+
 }  // namespace
