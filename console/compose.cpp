@@ -4,6 +4,55 @@
 
 namespace {
 
+FrameCell TextModeCell(const Cell& cell) {
+  FrameCell out;
+  out.glyph = Cp437ToUnicode(cell.ch);
+  out.fg = static_cast<uint8_t>(cell.fg & 15);
+  out.bg = static_cast<uint8_t>(cell.bg & 7);
+  out.blink = (cell.fg & 16) != 0;
+  return out;
+}
+
+void ComposeText(const Screen& s, Frame& f, bool all, uint64_t shown) {
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c)
+      if (all || s.ChangedSince(r, c, shown)) f.At(r, c) = TextModeCell(s.At(r, c));
+  f.cursorRow = s.cursorRow;
+  f.cursorCol = s.cursorCol;
+}
+
+}  // namespace
+
+// compose_graphics.cpp
+void ComposeGraphics(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown);
+
+const Frame& FrameComposer::Update(const Screen& s) {
+  const bool all = !valid_ || &s != screen_ || s.mode != mode_ || s.generation < shown_;
+  if (all) {
+    frame_ = Frame{};
+    frame_.cells.resize(80 * 25);
+  }
+  if (s.mode == ScreenMode::Text) ComposeText(s, frame_, all, shown_);
+  else ComposeGraphics(s, glyphs_, frame_, all, shown_);
+  frame_.cursorVisible = s.cursorVisible;
+  frame_.border = s.border;
+  valid_ = true;
+  screen_ = &s;
+  mode_ = s.mode;
+  shown_ = s.generation;
+  return frame_;
+}
+
+Frame Compose(const Screen& s, PictureGlyphs glyphs) {
+  FrameComposer composer(glyphs);
+  return composer.Update(s);
+}
+
+// compose_graphics.cpp
+Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs);
+
+namespace {
+
 bool HoldsText(const Screen& s, int row) {
   for (int c = 1; c <= s.cols; ++c) {
     const uint8_t ch = s.At(row, c).ch;
@@ -12,37 +61,16 @@ bool HoldsText(const Screen& s, int row) {
   return false;
 }
 
-// Text mode on `rows` terminal rows: rows 1 to 24 of the screen on 24, or
-// rows 2 to 25 while row 25 holds text.
-Frame ComposeText(const Screen& s, int rows) {
-  const int first = rows < 25 && HoldsText(s, 25) ? 26 - rows : 1;
-  Frame f;
-  f.cols = 80;
-  f.rows = rows;
-  f.cells.resize(static_cast<size_t>(80 * rows));
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= 80; ++c) {
-      const Cell& cell = s.At(r + first - 1, c);
-      FrameCell& out = f.At(r, c);
-      out.glyph = Cp437ToUnicode(cell.ch);
-      out.fg = static_cast<uint8_t>(cell.fg & 15);
-      out.bg = static_cast<uint8_t>(cell.bg & 7);
-      out.blink = (cell.fg & 16) != 0;
-    }
-  }
-  f.cursorRow = s.cursorRow - (first - 1);
-  f.cursorCol = s.cursorCol;
-  f.cursorVisible = s.cursorVisible;
-  f.border = s.border;
-  return f;
-}
-
 }  // namespace
 
-Frame ComposeGraphics(const Screen& s, int rows);  // compose_graphics.cpp
-
-Frame Compose(const Screen& s, int rows) {
-  rows = rows < 25 ? 24 : 25;
-  if (s.mode == ScreenMode::Text) return ComposeText(s, rows);
-  return ComposeGraphics(s, rows);
+Frame ComposeRows(const Screen& s, int rows, PictureGlyphs glyphs) {
+  if (rows >= 25) return Compose(s, glyphs);
+  if (s.mode != ScreenMode::Text) return ComposeGraphicsOn24Rows(s, glyphs);
+  const Frame full = Compose(s, glyphs);
+  const int first = HoldsText(s, 25) ? 2 : 1;
+  Frame f = full;
+  f.rows = 24;
+  f.cells.assign(full.cells.begin() + (first - 1) * 80, full.cells.begin() + (first + 23) * 80);
+  f.cursorRow = full.cursorRow - (first - 1);
+  return f;
 }

@@ -47,12 +47,13 @@ class Console {
   void PrintNumber(double value);
   void Bell();
 
-  // Reads one keystroke without waiting; "" when none is pending. Two keys
-  // belong to the console itself and are not returned: F1 shows what the
-  // keys do on this screen (see SetKeyHelp) until any key, Ctrl-L draws the
-  // whole screen again.
+  // Reads one keystroke without waiting; "" when none is pending. Not for
+  // waiting in a loop: that is WaitKey. Two keys belong to the console
+  // itself and are not returned by either: F1 shows what the keys do on
+  // this screen (see SetKeyHelp) until any key, Ctrl-L draws the whole
+  // screen again.
   std::string Inkey();
-  // Waits for a keystroke (polls Inkey until one arrives).
+  // Waits for a keystroke, doing nothing until one arrives.
   std::string WaitKey();
 
   // Pixel plane (graphics modes only; off-screen points are clipped).
@@ -75,6 +76,8 @@ class Console {
 
  private:
   void Changed() { ++screen_.generation; }
+  // F1 and Ctrl-L are done here and become ""; other keys pass.
+  std::string OwnKeys(std::string key);
   void PutChar(uint8_t ch);
   void NewLine();
   void ScrollUp();

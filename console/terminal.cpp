@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "console/cp437.h"
+#include "console/term_codes.h"
 #include "console/terminfo.h"
 
 namespace {
@@ -23,7 +25,7 @@ constexpr int kCols = 80;
 constexpr int kRows = 25;
 constexpr int kFewestRows = 24;  // one row short: the screen is fitted
 
-// Signals are only noted here; PollKey acts on them between two frames.
+// Signals are only noted here; ReadKey acts on them between two frames.
 volatile sig_atomic_t g_endSignal = 0;
 volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
@@ -172,10 +174,48 @@ int EscapeDelayFromEnvironment(const char* value) {
   return static_cast<int>(ms);
 }
 
-int TerminalColour(int pcColour) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  const int c = pcColour & 15;
-  return kAnsi[c & 7] + (c & 8);
+bool ParsePositionReport(std::string& bytes, int& rows, int& cols) {
+  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    size_t i = at + 2;
+    long number[2] = {0, 0};
+    bool ok = true;
+    for (int k = 0; k < 2 && ok; ++k) {
+      size_t digits = 0;
+      while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && digits < 6) {
+        number[k] = number[k] * 10 + (bytes[i++] - '0');
+        ++digits;
+      }
+      const char end = k == 0 ? ';' : 'R';
+      ok = digits > 0 && i < bytes.size() && bytes[i] == end;
+      ++i;
+    }
+    if (!ok) continue;
+    rows = static_cast<int>(number[0]);
+    cols = static_cast<int>(number[1]);
+    bytes.erase(at, i - at);
+    return true;
+  }
+  return false;
+}
+
+void ToAttributes(Frame& frame, bool graphics) {
+  std::array<int, 16> bgCount{};
+  for (const FrameCell& cell : frame.cells) ++bgCount[cell.bg & 15u];
+  uint8_t usualBg = 0;
+  for (uint8_t i = 1; i < 16; ++i)
+    if (bgCount[i] > bgCount[usualBg]) usualBg = i;
+  std::array<int, 16> fgCount{};
+  for (const FrameCell& cell : frame.cells)
+    if (cell.bg == usualBg && cell.glyph != U' ') ++fgCount[cell.fg & 15u];
+  uint8_t usualFg = 7;
+  for (uint8_t i = 0; i < 16; ++i)
+    if (fgCount[i] > fgCount[usualFg]) usualFg = i;
+  for (FrameCell& cell : frame.cells) {
+    const bool reverse = !graphics && cell.bg != usualBg;
+    const bool bold = !graphics && !reverse && cell.glyph != U' ' && cell.fg != usualFg;
+    cell.fg = bold ? 15 : 7;
+    cell.bg = reverse ? 7 : 0;
+  }
 }
 
 std::vector<std::string> SizeNotice(int cols, int rows, int width) {
@@ -215,21 +255,10 @@ struct TerminalPresenter::Caps {
   const char* cup = nullptr;
   const char* clear = nullptr;
   const char* sgr0 = nullptr;
-  const char* bold = nullptr;
-  const char* blink = nullptr;
-  const char* setaf = nullptr;
-  const char* setab = nullptr;
   const char* civis = nullptr;
   const char* cnorm = nullptr;
-  const char* bel = nullptr;
-  const char* ed = nullptr;   // clear to the end of the screen
-  const char* el = nullptr;   // clear to the end of the line
-  const char* rev = nullptr;
   const char* askPosition = nullptr;  // u7: report the cursor position
-  int colours = 0;
-  bool noColour = false;  // NO_COLOR: attributes instead of colours
-  bool autoMargin = false;
-  bool eatsNewline = false;
+  bool noColour = false;              // NO_COLOR: attributes instead of colours
 };
 
 TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
@@ -244,24 +273,12 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   c.cup = terminfo::String("cup");
   c.clear = terminfo::String("clear");
   c.sgr0 = terminfo::String("sgr0");
-  c.bold = terminfo::String("bold");
-  c.blink = terminfo::String("blink");
-  c.setaf = terminfo::String("setaf");
-  c.setab = terminfo::String("setab");
   c.civis = terminfo::String("civis");
   c.cnorm = terminfo::String("cnorm");
-  c.bel = terminfo::String("bel");
-  c.ed = terminfo::String("ed");
-  c.el = terminfo::String("el");
-  c.rev = terminfo::String("rev");
   c.askPosition = terminfo::String("u7");
-  c.colours = c.setaf && c.setab ? terminfo::Number("colors") : 0;
   // The no-color.org convention: set and not empty.
   const char* noColour = std::getenv("NO_COLOR");
   c.noColour = noColour != nullptr && *noColour != '\0';
-  if (c.noColour) c.colours = 0;
-  c.autoMargin = terminfo::Flag("am");
-  c.eatsNewline = terminfo::Flag("xenl");
   if (c.cup == nullptr) {
     delete caps_;
     const char* term = std::getenv("TERM");
@@ -346,9 +363,7 @@ void TerminalPresenter::LeaveTerminal(bool newline) {
   // Waiting for the output to drain would wait for ever while it is
   // stopped; a signal that ends the workbench cuts the wait short.
   if (ending_ || tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_) != 0) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
-  attrsKnown_ = false;
-  cursorShown_ = -1;
-  curRow_ = curCol_ = 0;
+  writer_.Forget();
 }
 
 void TerminalPresenter::Restore() {
@@ -419,6 +434,8 @@ void TerminalPresenter::QuerySize() {
     termRows_ = kRows;
   }
   const bool small = termCols_ < kCols || termRows_ < kFewestRows;
+  // Where the screen stands: centred, or on a terminal one row short its
+  // 24-row fit.
   shownRows_ = termRows_ >= kRows ? kRows : kFewestRows;
   rowOffset_ = small ? 0 : (termRows_ - shownRows_) / 2;
   colOffset_ = small ? 0 : (termCols_ - kCols) / 2;
@@ -429,6 +446,13 @@ void TerminalPresenter::QuerySize() {
   if (tooSmall_ && !small) tcflush(STDIN_FILENO, TCIFLUSH);
   tooSmall_ = small;
   fullRedraw_ = true;
+  const TermCodes& codes = writer_.codes();
+  if (codes.cup.empty() || codes.termRows != termRows_ || codes.termCols != termCols_ ||
+      codes.originRow != rowOffset_ || codes.originCol != colOffset_ || codes.pictureRows != shownRows_) {
+    TermCodes fresh = BuildTermCodes(std::getenv("TERM"), rowOffset_, colOffset_, termRows_, termCols_, shownRows_);
+    if (caps_->noColour) WithoutColours(fresh);
+    writer_ = FrameWriter(std::move(fresh));
+  }
 }
 
 bool TerminalPresenter::AskSize() {
@@ -445,7 +469,7 @@ bool TerminalPresenter::AskSize() {
   out_ += "\x1b[999;999H";
   if (caps_->askPosition != nullptr) Put(caps_->askPosition);
   else out_ += "\x1b[6n";
-  curRow_ = curCol_ = 0;
+  writer_.ForgetCursor();
   Flush();
   std::string got;
   int rows = 0, cols = 0;
@@ -466,39 +490,28 @@ bool TerminalPresenter::AskSize() {
   return true;
 }
 
-bool ParsePositionReport(std::string& bytes, int& rows, int& cols) {
-  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
-    size_t i = at + 2;
-    long r = 0, c = 0;
-    size_t digits = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && digits < 6) r = r * 10 + (bytes[i++] - '0'), ++digits;
-    if (digits == 0 || i >= bytes.size() || bytes[i] != ';') continue;
-    ++i;
-    digits = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && digits < 6) c = c * 10 + (bytes[i++] - '0'), ++digits;
-    if (digits == 0 || i >= bytes.size() || bytes[i] != 'R') continue;
-    rows = static_cast<int>(r);
-    cols = static_cast<int>(c);
-    bytes.erase(at, i + 1 - at);
-    return true;
-  }
-  return false;
-}
-
 void TerminalPresenter::Redraw() {
   QuerySize();
   fullRedraw_ = true;
 }
 
-std::string TerminalPresenter::PollKey(const Screen& screen) {
-  HandleSignals();
-  Render(screen);
-  if (auto key = decoder_.Next()) return *key;
-  Wait(decoder_.Incomplete() ? escapeDelayMs_ : kIdleWaitMs);
-  HandleSignals();
-  Render(screen);
-  if (auto key = decoder_.Next()) return *key;
-  return "";
+std::string TerminalPresenter::ReadKey(const Screen& screen, Wait wait) {
+  for (;;) {
+    HandleSignals();
+    Render(screen);
+    if (auto key = decoder_.Next()) return *key;
+    // Blocks without a time limit unless the rest of a key sequence is due;
+    // a signal ends the wait through the self-pipe.
+    if (wait == Wait::Yes) {
+      AwaitInput(decoder_.Incomplete() ? escapeDelayMs_ : -1);
+      continue;
+    }
+    AwaitInput(decoder_.Incomplete() ? escapeDelayMs_ : 0);
+    HandleSignals();
+    Render(screen);
+    if (auto key = decoder_.Next()) return *key;
+    return "";
+  }
 }
 
 void TerminalPresenter::Present(const Screen& screen) {
@@ -506,13 +519,13 @@ void TerminalPresenter::Present(const Screen& screen) {
   Render(screen);
 }
 
-void TerminalPresenter::Wait(int ms) {
+void TerminalPresenter::AwaitInput(int ms) {
   for (;;) {
     struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, ms);
     if (n < 0) return;  // a signal: dealt with by the caller
     if (n == 0) {
-      decoder_.Timeout();
+      if (decoder_.Incomplete()) decoder_.Timeout();
       return;
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -589,103 +602,10 @@ void TerminalPresenter::FlushWhileEnding() {
   out_.clear();
 }
 
-void TerminalPresenter::MoveTo(int row, int col) {
-  if (row == curRow_ && col == curCol_) return;
-  out_ += terminfo::Param(caps_->cup, rowOffset_ + row - 1, colOffset_ + col - 1);
-  curRow_ = row;
-  curCol_ = col;
-}
-
-void TerminalPresenter::SetColours(const FrameCell& cell) {
-  const Caps& c = *caps_;
-  if (c.noColour) {
-    SetAttributes(cell);
-    return;
-  }
-  const bool rich = c.colours >= 16;
-  const bool bold = !rich && cell.fg >= 8;
-  const bool reset = !attrsKnown_ || bold != (!rich && attrs_.fg >= 8) || cell.blink != attrs_.blink;
-  if (reset) {
-    Put(c.sgr0);
-    if (bold) Put(c.bold);
-    if (cell.blink) Put(c.blink);
-  }
-  if (c.colours >= 8) {
-    const int fg = rich ? TerminalColour(cell.fg) : TerminalColour(cell.fg) & 7;
-    const int bg = rich ? TerminalColour(cell.bg) : TerminalColour(cell.bg) & 7;
-    if (reset || TerminalColour(cell.fg) != TerminalColour(attrs_.fg)) out_ += terminfo::Param(c.setaf, fg);
-    if (reset || TerminalColour(cell.bg) != TerminalColour(attrs_.bg)) out_ += terminfo::Param(c.setab, bg);
-  }
-  attrs_ = cell;
-  attrsKnown_ = true;
-}
-
-// The whole terminal blank in its default colours, and the cursor at the
-// top left, with what the entry has: clear, or clear to the end of the
-// screen, or of each line, or spaces over every line.
-void TerminalPresenter::ClearScreen() {
-  const Caps& c = *caps_;
-  if (c.clear != nullptr) {
-    Put(c.clear);
-  } else if (c.ed != nullptr) {
-    out_ += terminfo::Param(c.cup, 0, 0);
-    Put(c.ed);
-  } else {
-    const std::string blanks(static_cast<size_t>(termCols_), ' ');
-    for (int r = 0; r < termRows_; ++r) {
-      out_ += terminfo::Param(c.cup, r, 0);
-      if (c.el != nullptr) {
-        Put(c.el);
-      } else {
-        // The very last cell would scroll a terminal with automatic margins.
-        const bool last = r == termRows_ - 1 && c.autoMargin && !c.eatsNewline;
-        out_.append(blanks, 0, last ? blanks.size() - 1 : blanks.size());
-      }
-    }
-    out_ += terminfo::Param(c.cup, 0, 0);
-  }
-  curRow_ = curCol_ = 0;
-}
-
-// Without colours (NO_COLOR): the terminal's own colours, bold for text
-// that stands out from the screen's usual colour, reverse video for cells
-// on another background. The pictures of the graphics modes stay plain.
-void TerminalPresenter::SetAttributes(const FrameCell& cell) {
-  const Caps& c = *caps_;
-  int style = cell.blink ? 4 : 0;
-  if (!plainFrame_) {
-    if (cell.bg != usualBg_) style |= 2;
-    else if (cell.fg != usualFg_ && cell.glyph != U' ') style |= 1;
-  }
-  if (attrsKnown_ && style == attrStyle_) return;
-  Put(c.sgr0);
-  if (style & 1) Put(c.bold);
-  if (style & 2) Put(c.rev);
-  if (style & 4) Put(c.blink);
-  attrStyle_ = style;
-  attrs_ = cell;
-  attrsKnown_ = true;
-}
-
-void TerminalPresenter::FindUsualColours(const Frame& frame, bool graphics) {
-  plainFrame_ = graphics;
-  std::array<int, 16> bgCount{};
-  for (const FrameCell& cell : frame.cells) ++bgCount[cell.bg & 15u];
-  usualBg_ = 0;
-  for (uint8_t i = 1; i < 16; ++i)
-    if (bgCount[i] > bgCount[usualBg_]) usualBg_ = i;
-  std::array<int, 16> fgCount{};
-  for (const FrameCell& cell : frame.cells)
-    if (cell.bg == usualBg_ && cell.glyph != U' ') ++fgCount[cell.fg & 15u];
-  usualFg_ = 7;
-  for (uint8_t i = 0; i < 16; ++i)
-    if (fgCount[i] > fgCount[usualFg_]) usualFg_ = i;
-}
-
 void TerminalPresenter::DrawSizeNotice() {
   Put(caps_->sgr0);
   Put(caps_->civis);
-  ClearScreen();
+  out_ += ClearWholeScreen(termRows_, termCols_);
   const auto lines = SizeNotice(termCols_, termRows_, termCols_ - 2);
   int row = (termRows_ - static_cast<int>(lines.size())) / 2;
   if (row < 0) row = 0;
@@ -695,9 +615,7 @@ void TerminalPresenter::DrawSizeNotice() {
     out_ += terminfo::Param(caps_->cup, row++, col < 0 ? 0 : col);
     out_ += line;
   }
-  attrsKnown_ = false;
-  cursorShown_ = -1;
-  curRow_ = curCol_ = 0;
+  writer_.Forget();
   noticeShown_ = true;
   lastValid_ = false;
   Flush();
@@ -713,58 +631,15 @@ void TerminalPresenter::Render(const Screen& screen) {
   lastBells_ = screen.bells;
   if (!fullRedraw_ && lastValid_ && &screen == lastScreen_ && screen.generation == lastGeneration_ && !bell) return;
 
-  const Frame frame = Compose(screen, shownRows_);
-  if (caps_->noColour) {
-    const uint8_t bg = usualBg_, fg = usualFg_;
-    const bool plain = plainFrame_;
-    FindUsualColours(frame, screen.mode != ScreenMode::Text);
-    // Other usual colours give every cell another look.
-    if (bg != usualBg_ || fg != usualFg_ || plain != plainFrame_) lastValid_ = false;
-  }
-  if (fullRedraw_ || !lastValid_ || last_.rows != frame.rows) {
-    fullRedraw_ = true;
-  }
+  Frame frame = ComposeRows(screen, shownRows_);
+  if (caps_->noColour) ToAttributes(frame, screen.mode != ScreenMode::Text);
   if (fullRedraw_) {
-    Put(caps_->sgr0);
-    ClearScreen();
-    attrsKnown_ = false;
-    cursorShown_ = -1;
-    curRow_ = curCol_ = 0;
-    lastValid_ = false;
+    writer_.Forget();
     fullRedraw_ = false;
   }
-  // On a terminal exactly as large as the picture that scrolls when its
-  // last cell is written, that cell is left alone.
-  const bool skipLastCell = rowOffset_ + frame.rows == termRows_ && colOffset_ + kCols == termCols_ &&
-                            caps_->autoMargin && !caps_->eatsNewline;
-  for (int r = 1; r <= frame.rows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
-      const FrameCell& cell = frame.At(r, c);
-      if (lastValid_ && last_.At(r, c) == cell) continue;
-      if (skipLastCell && r == frame.rows && c == kCols) continue;
-      MoveTo(r, c);
-      SetColours(cell);
-      const char32_t g = cell.glyph;
-      AppendUtf8(out_, (g < 0x20 || g == 0x7f || (g >= 0x80 && g < 0xa0)) ? U' ' : g);
-      // Past the right edge the terminal's cursor is in a state of its own.
-      if (++curCol_ > kCols) curRow_ = curCol_ = 0;
-    }
-  }
-  last_ = frame;
+  writer_.Write(frame, out_, bell);
   lastValid_ = true;
   lastScreen_ = &screen;
   lastGeneration_ = screen.generation;
-
-  const int show = frame.cursorVisible ? 1 : 0;
-  if (frame.cursorVisible) {
-    const int row = frame.cursorRow < 1 ? 1 : frame.cursorRow > frame.rows ? frame.rows : frame.cursorRow;
-    const int col = frame.cursorCol < 1 ? 1 : frame.cursorCol > kCols ? kCols : frame.cursorCol;
-    MoveTo(row, col);
-  }
-  if (show != cursorShown_) {
-    Put(show ? caps_->cnorm : caps_->civis);
-    cursorShown_ = show;
-  }
-  if (bell) Put(caps_->bel);
   Flush();
 }

@@ -1,10 +1,11 @@
 // The terminal presenter: shows the screen model on the terminal of
-// standard output (80 x 25 cells at the top left, PC colours, code page 437
-// as UTF-8) and reads the keyboard as raw bytes from standard input.
+// standard output (80 x 25 cells, centred in a larger window and fitted
+// into one of 24 rows; PC colours, or none under NO_COLOR; code page 437 as
+// UTF-8) and reads the keyboard as raw bytes from standard input.
 //
 // Output goes through the terminal's terminfo entry, so any terminal with
-// cursor addressing works; only the cells that changed since the last frame
-// are sent. The terminal's alternate screen is never used: when the
+// cursor addressing works; the frame writer sends only what changed since
+// the last frame, in few bytes. The terminal's alternate screen is never used: when the
 // workbench ends, its last screen stays and the shell prompt follows below.
 #pragma once
 
@@ -14,13 +15,9 @@
 #include <termios.h>
 
 #include "console/compose.h"
+#include "console/frame_writer.h"
 #include "console/key_decoder.h"
 #include "console/presenter.h"
-
-// The terminal's colour number for a PC colour number (black 0, blue 1,
-// green 2, cyan 3, red 4, magenta 5, brown 6, grey 7, and 8 to 15 their
-// bright forms): ANSI order has red 1 and blue 4, brights again at 8 to 15.
-int TerminalColour(int pcColour);
 
 // The Esc delay in milliseconds from the ESCDELAY variable's value (the
 // ncurses convention), or the default when it is unset or not a number.
@@ -30,6 +27,13 @@ constexpr int kLongestEscapeDelayMs = 10000;
 // Finds a cursor position report (ESC [ row ; col R) in `bytes`, takes it
 // out and gives its numbers.
 bool ParsePositionReport(std::string& bytes, int& rows, int& cols);
+
+// A frame without colours (NO_COLOR): every cell in grey on black (the
+// terminal's own colours once colours are off), but white (bold) for text
+// in another colour than most text on the screen's usual background, and
+// grey background (reverse video) for cells on another background. The
+// pictures of the graphics modes stay plain.
+void ToAttributes(Frame& frame, bool graphics);
 
 // The lines of the notice shown while the terminal is smaller than the
 // workbench needs, wrapped to `width` columns.
@@ -44,7 +48,7 @@ class TerminalPresenter : public Presenter {
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-  std::string PollKey(const Screen& screen) override;
+  std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
   // Draws everything again on the next frame (Ctrl-L).
   void Redraw() override;
@@ -53,10 +57,9 @@ class TerminalPresenter : public Presenter {
   // line below the picture. Safe to call more than once.
   void Restore();
 
-  static constexpr int kEscapeDelayMs = 50;  // Esc alone, or a key sequence
+  static constexpr int kEscapeDelayMs = 50;     // Esc alone, or a key sequence
   static constexpr int kSizeReplyWaitMs = 300;  // for the cursor position report
-  static constexpr int kIdleWaitMs = 50;     // the short wait of PollKey
-  static constexpr int kEndingWaits = 4;     // output waits when ending by a signal
+  static constexpr int kEndingWaits = 4;        // output waits when ending by a signal
   static constexpr int kEndingWaitMs = 50;
 
  private:
@@ -67,20 +70,17 @@ class TerminalPresenter : public Presenter {
   std::string LeaveSequence(bool newline) const;
   void PrepareLeaveBytes();
   void FlushWhileEnding();
+  bool AskSize();
   void HandleSignals();
   void Suspend();
   void QuerySize();
-  bool AskSize();
-  void ClearScreen();
-  void SetAttributes(const FrameCell& cell);
-  void FindUsualColours(const Frame& frame, bool graphics);
   void Render(const Screen& screen);
   void DrawSizeNotice();
-  void Wait(int ms);
+  // Waits up to `ms` (-1: without limit) for input or a signal and feeds
+  // what arrives to the key decoder.
+  void AwaitInput(int ms);
   [[noreturn]] void EndBySignal(int signo);
 
-  void MoveTo(int row, int col);
-  void SetColours(const FrameCell& cell);
   void Put(const char* capability);
   void Flush();
 
@@ -100,28 +100,16 @@ class TerminalPresenter : public Presenter {
   bool sizeAsked_ = false;
   int askedRows_ = 0;
   int askedCols_ = 0;
-  // Without colours: the screen's usual colours, and the attributes now set.
-  uint8_t usualFg_ = 7;
-  uint8_t usualBg_ = 0;
-  bool plainFrame_ = false;
-  int attrStyle_ = 0;
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   bool fullRedraw_ = true;
 
-  Frame last_;
   bool lastValid_ = false;
   uint64_t lastGeneration_ = 0;
   const Screen* lastScreen_ = nullptr;
   int lastBells_ = 0;
 
-  // What the terminal shows now: cursor position (0 when unknown), colours.
-  int curRow_ = 0;
-  int curCol_ = 0;
-  bool attrsKnown_ = false;
-  FrameCell attrs_;
-  int cursorShown_ = -1;  // -1 unknown
-
+  FrameWriter writer_;
   std::string out_;
   KeyDecoder decoder_;
 };

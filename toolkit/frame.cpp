@@ -38,7 +38,7 @@ void AskAnother(Session& s, int& answer, std::string_view prompt) {
   s.con.PrintLine(prompt);
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
-    const std::string key = s.con.Inkey();
+    const std::string key = s.con.WaitKey();
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (c == 'Y') {

@@ -216,7 +216,8 @@ TEST(WienBridgePage, RefusalAdviceAndTable) {
   EXPECT_EQ(out.Row(17), " Notch bandwidth = 100 hz");
   EXPECT_EQ(out.Row(18), " R1 =  470  Kilohms");
   EXPECT_EQ(out.Row(19), " R2 =  16  Kilohms");
-  EXPECT_EQ(out.Row(20), " RF =  8  Kilohms");
+  // A standard value keeps its series digits below 10 (8.2, not 8).
+  EXPECT_EQ(out.Row(20), " RF =  8.2  Kilohms");
   EXPECT_EQ(out.Row(22), " C  = 15  Nanofarads");
   EXPECT_EQ(out.Row(23), kWaitAnyKey);
 }
@@ -231,11 +232,12 @@ TEST(TwinTeePage, TableOfEightResistorsAndThreeCapacitors) {
   EXPECT_EQ(out.Row(14), " For a notch frequency of 1000 hz");
   EXPECT_EQ(out.Row(15), " and a value of C1/C2 of .01 ufd");
   EXPECT_EQ(out.Row(16), " the component values are:");
-  EXPECT_EQ(out.Row(17), " R1 & R2= 24 K Ohm        R8= 2 K Ohm");
+  // Standard values keep their series digits below 10 (2.4 and 4.7 K).
+  EXPECT_EQ(out.Row(17), " R1 & R2= 24 K Ohm        R8= 2.4 K Ohm");
   EXPECT_EQ(out.Row(18), " R3 & R4= 240 K Ohm  C1 & C2= .01 ufd");
   EXPECT_EQ(out.Row(19), "      R5= 2400 K Ohm      C3= 7 nfd");
   EXPECT_EQ(out.Row(20), "      R6= 36 K Ohm        C4= 100 pfd");
-  EXPECT_EQ(out.Row(21), "      R7= 5 K Ohm");
+  EXPECT_EQ(out.Row(21), "      R7= 4.7 K Ohm");
   EXPECT_EQ(out.Row(22), " Another value for C1 and C2 (y/n)?");
 }
 
@@ -301,7 +303,7 @@ TEST(LowPass1Page, C1AndC2AgainstTheirSuggestionsThenTheDesignLoop) {
   EXPECT_EQ(out.Row(13), " For a 1000 hz low pass filter");
   EXPECT_EQ(out.Row(14), " the component values are:");
   EXPECT_EQ(out.Row(16), " R1= 56 K Ohms");
-  EXPECT_EQ(out.Row(17), " R2= 9 K Ohms");
+  EXPECT_EQ(out.Row(17), " R2= 9.1 K Ohms");  // the series value 9.1, not 9
   EXPECT_EQ(out.Row(18), " C1= 10 Nanofarads");
   EXPECT_EQ(out.Row(19), " C2= 5 Nanofarads");  // 4.7 in whole nanofarads
   EXPECT_EQ(out.Row(23), kWaitAnyKey);

@@ -48,7 +48,7 @@ TEST(ComposeOn24Rows, TextShowsRowsOneTo24OrTwoTo25WhileRow25HoldsText) {
   con.Locate(24, 1);
   con.Print("row 24");
   con.Locate(10, 5);
-  Frame f = Compose(con.screen(), 24);
+  Frame f = ComposeRows(con.screen(), 24);
   ASSERT_EQ(f.rows, 24);
   EXPECT_EQ(FrameRow(f, 1), "top");
   EXPECT_EQ(FrameRow(f, 24), "row 24");
@@ -57,11 +57,11 @@ TEST(ComposeOn24Rows, TextShowsRowsOneTo24OrTwoTo25WhileRow25HoldsText) {
   con.Color(15, 4);
   con.Locate(25, 1);
   con.Print("     ");
-  EXPECT_EQ(FrameRow(Compose(con.screen(), 24), 1), "top");
+  EXPECT_EQ(FrameRow(ComposeRows(con.screen(), 24), 1), "top");
   con.Locate(25, 1);
   con.Print("row 25");
   con.Locate(10, 5);
-  f = Compose(con.screen(), 24);
+  f = ComposeRows(con.screen(), 24);
   EXPECT_EQ(FrameRow(f, 1), "");
   EXPECT_EQ(FrameRow(f, 23), "row 24");
   EXPECT_EQ(FrameRow(f, 24), "row 25");
@@ -78,7 +78,7 @@ bool PixelRowShows(ScreenMode mode, int y) {
   Graphics g(mode);
   const Screen& s = g.con.screen();
   g.con.Line(0, y, s.width - 1, y, 3);
-  const Frame f = Compose(s, 24);
+  const Frame f = ComposeRows(s, 24);
   for (const FrameCell& cell : f.cells)
     if (cell.glyph > 0x2800 && cell.glyph <= 0x28ff) return true;
   return false;
@@ -93,7 +93,7 @@ TEST(ComposeOn24Rows, EveryPixelRowOfThePictureShows) {
   Graphics g(ScreenMode::Ega);
   g.con.Pset(100, 349, 14);
   g.con.Pset(100, 0, 14);
-  const Frame f = Compose(g.con.screen(), 24);
+  const Frame f = ComposeRows(g.con.screen(), 24);
   EXPECT_NE(f.At(24, 13).glyph, U' ');
   EXPECT_NE(f.At(1, 13).glyph, U' ');
 }
@@ -106,7 +106,7 @@ TEST(ComposeOn24Rows, GraphicsTextOfRows1And25AndOfNeighbouringRowsAllShows) {
       g.con.Print("row" + std::to_string(r));
     }
     g.con.Locate(25, 8);
-    const Frame f = Compose(g.con.screen(), 24);
+    const Frame f = ComposeRows(g.con.screen(), 24);
     ASSERT_EQ(f.rows, 24);
     std::string all;
     for (int r = 1; r <= 24; ++r) all += FrameRow(f, r) + "\n";

@@ -341,7 +341,9 @@ case "$case_name" in
     # Colours only inside the screen: outside it no background is set.
     styled=$(T capture-pane -e -p -t e2e)
     first_blue=$(printf '%s\n' "$styled" | grep -n $'\e\\[44m' | head -1 | cut -d: -f1)
-    ((first_blue == 8)) || fail "the blue background starts on line $first_blue, not 8"
+    ((first_blue >= 8)) || fail "a blue background above the screen, on line $first_blue"
+    last_blue=$(printf '%s\n' "$styled" | grep -n $'\e\\[44m' | tail -1 | cut -d: -f1)
+    ((last_blue <= 32)) || fail "a blue background below the screen, on line $last_blue"
     # (tmux states the default colours first, then the spaces before the screen)
     line=$(printf '%s\n' "$styled" | sed -n 9p | sed $'s/\e\\[39m//g; s/\e\\[49m//g')
     [[ "$line" == "$pad"$'\e'* ]] || fail "the screen does not start at column 21: $(printf '%q' "$line")"

@@ -21,7 +21,7 @@ class CyclePresenter : public Presenter {
   explicit CyclePresenter(size_t budget) : budget_(budget) {
     keys_ = ParseKeyScript("5{Enter}100{Enter}1{Enter}10{Enter}1000{Enter}2{Enter}.5{Enter}scaxg3{Enter}y");
   }
-  std::string PollKey(const Screen& screen) override {
+  std::string ReadKey(const Screen& screen, Wait) override {
     Look(screen);
     if (given_ >= budget_) throw KeyScriptEnded{};
     return keys_[given_++ % keys_.size()];
