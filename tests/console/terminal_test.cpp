@@ -62,4 +62,24 @@ TEST(PositionReport, FoundAndTakenOutOfTheBytes) {
   }
 }
 
+TEST(NoColour, HighlightsBecomeBoldAndOtherBackgroundsReverse) {
+  Frame f;
+  f.cells.assign(80 * 25, FrameCell{U'x', 15, 1, false});  // white on blue
+  f.At(3, 5) = FrameCell{U'!', 14, 1, false};                // yellow: a highlight
+  f.At(4, 5) = FrameCell{U' ', 0, 7, false};                 // on grey: a bar
+  f.At(4, 6) = FrameCell{U'k', 0, 7, true};
+  Frame text = f;
+  ToAttributes(text, false);
+  const auto plain = FrameCell{U'x', 7, 0, false};
+  EXPECT_EQ(text.At(1, 1), plain);
+  EXPECT_EQ(text.At(3, 5), (FrameCell{U'!', 15, 0, false}));
+  EXPECT_EQ(text.At(4, 5), (FrameCell{U' ', 7, 7, false}));
+  EXPECT_EQ(text.At(4, 6), (FrameCell{U'k', 7, 7, true}));
+  // The drawing screens in the terminal's colour alone.
+  Frame picture = f;
+  ToAttributes(picture, true);
+  EXPECT_EQ(picture.At(3, 5), (FrameCell{U'!', 7, 0, false}));
+  EXPECT_EQ(picture.At(4, 5), (FrameCell{U' ', 7, 0, false}));
+}
+
 }  // namespace
