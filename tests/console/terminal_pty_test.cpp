@@ -273,42 +273,50 @@ std::string CompileEntry(EntryDir& holder, const std::string& name, const std::s
   return dir;
 }
 
-TEST(Terminal, EntryWithoutClearStillClears) {
+struct EntryCase {
+  const char* name;
+  const char* removed;
+  bool starts;          // shows the title screen, and the menu after "1"
+  const char* shown;    // bytes that must be in the output
+  const char* notShown; // bytes that must not
+};
+
+class EntryLacking : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryLacking, RunsOrSaysWhatIsMissing) {
+  const EntryCase& c = GetParam();
   EntryDir holder;
-  const std::string dir = CompileEntry(holder, "kv-noclear", "clear@,");
+  const std::string dir = CompileEntry(holder, c.name, c.removed);
   if (dir.empty()) GTEST_SKIP() << "tic is not available";
-  PtyRun run(80, 25, {"TERMINFO=" + dir, "TERM=kv-noclear"});
+  PtyRun run(80, 25, {"TERMINFO=" + dir, std::string("TERM=") + c.name});
   ASSERT_TRUE(run.Started());
-  ASSERT_TRUE(run.WaitFor(kTitle));
-  EXPECT_EQ(run.output().find("\x1b[2J"), std::string::npos);
-  EXPECT_NE(run.output().find("\x1b[1;1H\x1b[J"), std::string::npos) << "no clear to the end of the screen";
-  run.Type("1");
-  ASSERT_TRUE(run.WaitFor(kMenu));
+  if (c.starts) {
+    ASSERT_TRUE(run.WaitFor(kTitle));
+    run.Type("1");
+    ASSERT_TRUE(run.WaitFor(kMenu));
+  } else {
+    const int status = run.WaitExit(5000);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    run.Drain(100);
+  }
+  EXPECT_NE(run.output().find(c.shown), std::string::npos) << run.output();
+  EXPECT_EQ(run.output().find(c.notShown), std::string::npos) << run.output();
 }
 
-TEST(Terminal, EntryWithoutAnyWayToClearStillRuns) {
-  EntryDir holder;
-  const std::string dir = CompileEntry(holder, "kv-noerase", "clear@, ed@, el@,");
-  if (dir.empty()) GTEST_SKIP() << "tic is not available";
-  PtyRun run(80, 25, {"TERMINFO=" + dir, "TERM=kv-noerase"});
-  ASSERT_TRUE(run.Started());
-  ASSERT_TRUE(run.WaitFor(kTitle));
-  EXPECT_EQ(run.output().find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(run.output().find("\x1b[J"), std::string::npos);
-}
-
-TEST(Terminal, EntryWithoutCursorAddressingSaysWhatIsMissing) {
-  EntryDir holder;
-  const std::string dir = CompileEntry(holder, "kv-nocup", "cup@,");
-  if (dir.empty()) GTEST_SKIP() << "tic is not available";
-  PtyRun run(80, 25, {"TERMINFO=" + dir, "TERM=kv-nocup"});
-  ASSERT_TRUE(run.Started());
-  const int status = run.WaitExit(5000);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  run.Drain(100);
-  EXPECT_NE(run.output().find("cannot place the cursor"), std::string::npos) << run.output();
-  EXPECT_NE(run.output().find("cup"), std::string::npos) << run.output();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, EntryLacking,
+    ::testing::Values(
+        // Clears to the end of the screen from the top left instead.
+        EntryCase{"kv-noclear", "clear@,", true, "\x1b[1;1H\x1b[J", "\x1b[2J"},
+        // Nothing that erases: the lines are written over with spaces.
+        EntryCase{"kv-noerase", "clear@, ed@, el@, ech@,", true, "\x1b[1;1H        ", "\x1b[J"},
+        EntryCase{"kv-nocup", "cup@,", false, "cannot place the cursor (the terminfo entry \"kv-nocup\" has no cup)",
+                  "\x1b[2J"}),
+    [](const ::testing::TestParamInfo<EntryCase>& p) {
+      std::string n;
+      for (const char* q = p.param.name; *q; ++q) n += *q == '-' ? '_' : *q;
+      return n;
+    });
 
 }  // namespace
