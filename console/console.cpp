@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -229,7 +230,7 @@ std::string Console::WaitKey() {
 
 std::string Console::OwnKeys(std::string key) {
   if (key == kHelpKey) {
-    ShowOverlay(" Keys ", KeyHelpLines(keyHelp_));
+    ShowOverlay(" Keys ", KeyHelpLines(keyHelp_ == KeyHelp::General && ScreenAsksForAnyKey() ? KeyHelp::AnyKey : keyHelp_));
     return "";
   }
   if (key == kRedrawKey) {
@@ -237,6 +238,17 @@ std::string Console::OwnKeys(std::string key) {
     return "";
   }
   return key;
+}
+
+// A wait of its own whose screen says "press any key ..." in some case.
+bool Console::ScreenAsksForAnyKey() const {
+  for (int r = 1; r <= screen_.rows; ++r) {
+    std::string row;
+    for (int c = 1; c <= screen_.cols; ++c)
+      row += static_cast<char>(std::tolower(static_cast<unsigned char>(screen_.At(r, c).ch)));
+    if (row.find("any key") != std::string::npos) return true;
+  }
+  return false;
 }
 
 void Console::ShowOverlay(std::string_view title, const std::vector<std::string>& lines) {

@@ -78,6 +78,7 @@ class Console {
   void Changed() { ++screen_.generation; }
   // F1 and Ctrl-L are done here and become ""; other keys pass.
   std::string OwnKeys(std::string key);
+  bool ScreenAsksForAnyKey() const;
   void PutChar(uint8_t ch);
   void NewLine();
   void ScrollUp();

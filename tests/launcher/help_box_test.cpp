@@ -91,4 +91,19 @@ TEST(HelpBox, WhatTheBoxShowsDoesNotChangeTheWayOn) {
   ExpectSameScreen(helped.screen, plain.screen);
 }
 
+TEST(HelpBox, APagesOwnWaitForAnyKeyIsNamed) {
+  Bench bench("{F1}");
+  const Outcome out = bench.Run([](Session& s) {
+    s.con.PrintLine(" Press any key to start over.");
+    s.con.WaitKey();
+  });
+  EXPECT_TRUE(ShowsLine(out, "Any key    go on")) << out.Text();
+  Bench other("{F1}");
+  const Outcome plain = other.Run([](Session& s) {
+    s.con.PrintLine(" Enter S for silicon transistors");
+    s.con.WaitKey();
+  });
+  EXPECT_TRUE(ShowsLine(plain, "The keys the screen names.")) << plain.Text();
+}
+
 }  // namespace
