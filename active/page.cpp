@@ -136,5 +136,6 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
   PrintLines(s, lines);
   s.con.Color(15);
   s.con.PrintLine(" Press any key to start over");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }
