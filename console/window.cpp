@@ -9,6 +9,10 @@
 
 #include "console/window_keys.h"
 
+#ifdef KIRVANO_HAVE_X11
+void IgnoreGoneWindowErrors();  // window_x11.cpp
+#endif
+
 namespace {
 
 // The PC speaker's beep: a square wave, a little under a quarter second.
@@ -151,6 +155,9 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
     throw WindowError("cannot open a window: " + why);
   }
   CatchEndSignals();
+#ifdef KIRVANO_HAVE_X11
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) IgnoreGoneWindowErrors();
+#endif
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_StopTextInput();
   title_ = "Kirvano";
