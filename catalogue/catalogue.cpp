@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
+#include "active/page.h"
+#include "active/solvers.h"
 #include "basics/ratios.h"
 #include "basics/reactance.h"
 #include "basics/resistor_wire.h"
@@ -162,11 +165,51 @@ std::vector<Calculator> Build() {
                "r=50 f1=1MHz f2=2MHz"});
 
   // Active filters.
-  c.push_back(PageOnly(21, "bandpass-active", "active", 1, "Active Bandpass Filters"));
-  c.push_back(PageOnly(22, "bandpass-state-variable", "active", 2, "State Variable Bandpass Filters"));
-  c.push_back(PageOnly(23, "bandpass-mfb", "active", 3, "Multiple Feedback Bandpass Filters"));
-  c.push_back(PageOnly(24, "notch-wien", "active", 4, "Wien Bridge Notch Filters"));
-  c.push_back(PageOnly(25, "notch-twin-tee", "active", 5, "Twin Tee Notch Filters"));
+  const InputSpec activeTol = Tolerance(Rule::UpTo);
+  std::vector<double> c1Values(std::begin(StandardC1Values) + 1, std::end(StandardC1Values));
+  InputSpec c1{"c1", "F", "C1, one of the nine standard values (left out: each in turn)"};
+  c1.designs = c1Values;
+  auto suggestedCap = [](std::string_view meaning) {
+    InputSpec in{"c", "F", meaning};
+    in.unknown = true;
+    return in;
+  };
+  c.push_back({21, "bandpass-active", "Active Bandpass Filters", "active", 1, "Active Bandpass Filters",
+               {activeTol, {"f0", "Hz", "center frequency"}, {"bw", "Hz", "bandwidth, below f0 / 2"}, c1},
+               {Cap("c1", "capacitor C1"), Cap("c2", "capacitor C2 (C1 / 2)"), {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, {"r4", "ohm", "resistor R4 (not standard)"},
+                {"r5", "ohm", "resistor R5 (not standard)"}},
+               SolveActiveBandpass, "f0=1k bw=100 tol=5"});
+  const InputSpec gbw741{"gbw", "Hz", "unity-gain bandwidth of the op amps (741: 1 MHz)", Rule::Positive, 0, 0, 1e6};
+  c.push_back({22, "bandpass-state-variable", "State Variable Bandpass Filters", "active", 2,
+               "State Variable Bandpass Filters",
+               {gbw741, activeTol, {"f0", "Hz", "center frequency"}, {"gain", "dB", "gain", Rule::Any},
+                {"q", "", "desired Q"}, suggestedCap("C1 and C2, near the suggestion (left out: the suggestion)")},
+               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4"}, {"r5", "ohm", "resistor R5"}, Cap("c", "C1 and C2")},
+               SolveStateVariableBandpass, "f0=1k gain=6 q=5 tol=5"});
+  c.push_back({23, "bandpass-mfb", "Multiple Feedback Bandpass Filters", "active", 3,
+               "Multiple Feedback Bandpass Filters",
+               {{"q", "", "desired Q, at most 10", Rule::UpTo, 0, 10}, activeTol, {"gain", "dB", "gain", Rule::Any},
+                {"f0", "Hz", "center frequency"},
+                suggestedCap("C1 and C2, near the suggestion (left out: the suggestion)")},
+               {{"ft", "Hz", "unity-gain frequency the op amp needs at least"}, {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, Cap("c", "C1 and C2")},
+               SolveMultipleFeedbackBandpass, "q=5 gain=6 f0=1k tol=5"});
+  c.push_back({24, "notch-wien", "Wien Bridge Notch Filters", "active", 4, "Wien Bridge Notch Filters",
+               {activeTol, {"f0", "Hz", "center frequency"}, {"bw", "Hz", "notch bandwidth, below f0 / 2"},
+                {"r1", "ohm", "R1, in the range 100 k to 1 M"},
+                suggestedCap("C, near the suggestion (left out: the suggestion)")},
+               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"rf", "ohm", "resistor RF"},
+                {"r", "ohm", "resistor R"}, Cap("c", "capacitor C")},
+               SolveWienBridgeNotch, "f0=1k bw=100 r1=470k tol=5"});
+  c.push_back({25, "notch-twin-tee", "Twin Tee Notch Filters", "active", 5, "Twin Tee Notch Filters",
+               {activeTol, {"f0", "Hz", "notch frequency"}, {"c", "F", "capacitance of C1 and C2"}},
+               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4"}, {"r5", "ohm", "resistor R5"}, {"r6", "ohm", "resistor R6"},
+                {"r7", "ohm", "resistor R7"}, {"r8", "ohm", "resistor R8"}, Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2"), Cap("c3", "capacitor C3"), Cap("c4", "capacitor C4")},
+               SolveTwinTeeNotch, "f0=1k c=10n tol=5"});
   c.push_back(PageOnly(26, "lowpass-active-1", "active", 6, "Active Low Pass Filter 1"));
   c.push_back(PageOnly(27, "lowpass-active-2", "active", 7, "Active Low Pass Filter 2"));
   c.push_back(PageOnly(28, "lowpass-butterworth-thompson", "active", 8, "Butterworth-Thompson Low Pass Filters"));
