@@ -19,3 +19,16 @@ Result SolveMultipleFeedbackBandpass(const Inputs& in);
 Result SolveWienBridgeNotch(const Inputs& in);
 // "tol", "f0" and "c" (C1 = C2): r1 to r8 with standard values, c1 to c4.
 Result SolveTwinTeeNotch(const Inputs& in);
+
+// Low pass 1: the drifts "idrift" (amperes) and "vdrift" (volts), "tol",
+// "psi", "ratio" (WO/WC), "fc", and "c1" above and "c2" below their
+// suggestions: r1 and r2 with standard values, the suggestions "c1min" and
+// "c2max", "c1", "c2" and the largest total resistance "rmax".
+Result SolveActiveLowPass1(const Inputs& in);
+// Low pass 2: gain "k" above 1, "tol", "fc", damping "d" and one of the
+// standard "c1" values: "c1", "c2", r1 to r3 with standard values and r4.
+Result SolveActiveLowPass2(const Inputs& in);
+// Butterworth-Thompson: "tol", "fc", "gain", input impedance "r1", "mu",
+// "c1" above its minimum and "c2" (left out: the suggestion): r1 to r4,
+// "c1min", "c1", "c2", the actual "gain", corner frequency "f" and "mu".
+Result SolveButterworthThompson(const Inputs& in);

@@ -387,11 +387,15 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
   }
   if (c.solve == nullptr) return Fail(std::string(c.name) + " has no batch form yet: use the workbench page");
   // Inputs left out: a default, the designs the page offers, or required.
+  // Of the designs offered, those the calculator refuses for that input are
+  // left out (the page, too, stops at the first C1 without a design).
+  const InputSpec* offered = nullptr;
   for (const InputSpec& spec : c.inputs) {
     bool given = fixed.Has(spec.name);
     for (const auto& axis : axes) given = given || axis.first == &spec;
     if (given) continue;
     if (!spec.designs.empty()) {
+      offered = &spec;
       axes.emplace_back(&spec, spec.designs);
     } else if (spec.byDefault) {
       axes.emplace_back(&spec, std::vector<double>{*spec.byDefault});
@@ -410,6 +414,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
   }
   std::vector<Point> points;
   points.reserve(total);
+  std::string refusedDesign;
   std::vector<size_t> at(axes.size(), 0);
   for (size_t n = 0; n < total; ++n) {
     Point p;
@@ -420,14 +425,19 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
       p.shown.emplace_back(std::string(axes[i].first->name), v);
     }
     p.result = SolveChecked(c, p.inputs);
-    if (!p.result.Ok()) {
+    const bool skipped = !p.result.Ok() && offered != nullptr && p.result.input == offered->name;
+    if (!p.result.Ok() && !skipped) {
       std::string where;
       if (total > 1)
         for (const auto& [name, value] : p.shown) where += (where.empty() ? " at " : ", ") + name + "=" + Number(value);
       return Fail(std::string(c.name) + where + ": " + p.result.input + (p.result.input.empty() ? "" : " ") +
                   p.result.reason);
     }
-    points.push_back(std::move(p));
+    if (skipped) {
+      if (refusedDesign.empty()) refusedDesign = std::string(c.name) + ": " + p.result.input + " " + p.result.reason;
+    } else {
+      points.push_back(std::move(p));
+    }
     // The last axis runs fastest.
     for (size_t i = axes.size(); i-- > 0;) {
       if (++at[i] < axes[i].second.size()) break;

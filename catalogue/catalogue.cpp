@@ -49,12 +49,6 @@ std::vector<OutputSpec> BandOutputs() {
           Cap("c2", "shunt-arm capacitor")};
 }
 
-// An entry that the workbench offers as a page; its batch form has no inputs
-// listed yet and no solver.
-Calculator PageOnly(int code, std::string_view name, std::string_view family, int place, std::string_view item) {
-  return {code, name, item, family, place, item, {}, {}, nullptr, {}};
-}
-
 std::vector<Calculator> Build() {
   std::vector<Calculator> c;
   // Passive filters.
@@ -210,9 +204,51 @@ std::vector<Calculator> Build() {
                 {"r7", "ohm", "resistor R7"}, {"r8", "ohm", "resistor R8"}, Cap("c1", "capacitor C1"),
                 Cap("c2", "capacitor C2"), Cap("c3", "capacitor C3"), Cap("c4", "capacitor C4")},
                SolveTwinTeeNotch, "f0=1k c=10n tol=5"});
-  c.push_back(PageOnly(26, "lowpass-active-1", "active", 6, "Active Low Pass Filter 1"));
-  c.push_back(PageOnly(27, "lowpass-active-2", "active", 7, "Active Low Pass Filter 2"));
-  c.push_back(PageOnly(28, "lowpass-butterworth-thompson", "active", 8, "Butterworth-Thompson Low Pass Filters"));
+  c.push_back({26, "lowpass-active-1", "Active Low Pass Filter 1", "active", 6, "Active Low Pass Filter 1",
+               {{"idrift", "A", "current drift of the op amp", Rule::Positive, 0, 0, double{1E-08f}},
+                {"vdrift", "V", "drift voltage", Rule::Positive, 0, 0, double{0.001f}},
+                activeTol,
+                {"psi", "", "damping PSI"},
+                {"ratio", "", "WO/WC"},
+                {"fc", "Hz", "cutoff frequency"},
+                {"c1", "F", "C1, the next standard value above c1min"},
+                {"c2", "F", "C2, the next standard value below c2max, at least 1 nF"}},
+               {{"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                Cap("c1min", "C1 should be above this"),
+                Cap("c2max", "C2 should be below this"),
+                Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2"),
+                {"rmax", "ohm", "largest total resistance for the drifts"}},
+               SolveActiveLowPass1, "tol=5 psi=0.707 ratio=1 fc=1k c1=18n c2=8.2n"});
+  InputSpec damping{"d", "", "damping ratio (overdamped = 1.41)", Rule::Positive, 0, 0, double{1.41f}};
+  c.push_back({27, "lowpass-active-2", "Active Low Pass Filter 2", "active", 7, "Active Low Pass Filter 2",
+               {{"k", "", "gain, above 1"}, activeTol, {"fc", "Hz", "cutoff frequency"}, damping, c1},
+               {Cap("c1", "capacitor C1"), Cap("c2", "capacitor C2 (k x C1)"), {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, {"r4", "ohm", "resistor R4 (not standard)"}},
+               SolveActiveLowPass2, "k=2 fc=1k tol=5"});
+  InputSpec btC2{"c2", "F", "C2, near the suggestion (left out: the suggestion)"};
+  btC2.unknown = true;
+  c.push_back({28, "lowpass-butterworth-thompson", "Butterworth-Thompson Low Pass Filters", "active", 8,
+               "Butterworth-Thompson Low Pass Filters",
+               {activeTol,
+                {"fc", "Hz", "corner frequency"},
+                {"gain", "", "DC gain"},
+                {"r1", "ohm", "input impedance"},
+                {"mu", "", "MU", Rule::NonNegative},
+                {"c1", "F", "C1, above c1min"},
+                btC2},
+               {{"r1", "ohm", "resistor R1 (the input impedance)"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4"},
+                Cap("c1min", "C1 should be larger than this"),
+                Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2"),
+                {"gain", "", "the gain"},
+                {"f", "Hz", "actual corner frequency"},
+                {"mu", "", "the real value of MU"}},
+               SolveButterworthThompson, "tol=5 fc=1k gain=1 r1=10k mu=0 c1=33n"});
 
   // Power supplies.
   const std::vector<InputSpec> supply = {{"vo", "V", "output voltage"},

@@ -205,3 +205,37 @@ TEST(BatchCommand, Refusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Left out, the nine C1 values of the page each give a design; those too
+// large for a design are left out, as the page stops before them.
+TEST(BatchCommand, OfferedDesigns) {
+  const BatchOutput all = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "--csv"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 10);
+  const BatchOutput some = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "--csv"});
+  EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 9);
+  const BatchOutput one = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "c1=10n", "--csv"});
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
+  // Picked by hand, a C1 without a design is refused.
+  const BatchOutput none = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "c1=10u"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "kirvano: bandpass-active: c1 is so large that R2 would be below 1 Ohm\n");
+}
+
+TEST(BatchCommand, ChoicesByWord) {
+  const BatchOutput aluminium = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
+  const BatchOutput aluminum = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=Aluminum", "--csv"});
+  ASSERT_EQ(aluminium.status, 0) << aluminium.err;
+  EXPECT_EQ(aluminium.out, aluminum.out);
+  const BatchOutput text = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=2"});
+  EXPECT_NE(text.out.find("  metal  = aluminium\n"), std::string::npos) << text.out;
+  const BatchOutput bad = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=gold"});
+  EXPECT_EQ(bad.err,
+            "kirvano: wire-resistance: metal=gold: not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz)\n");
+  const BatchOutput three = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=3"});
+  EXPECT_EQ(three.err, "kirvano: wire-resistance: metal=3: metal must be one of copper, aluminium\n");
+}
+
+}  // namespace
