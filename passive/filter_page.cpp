@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "passive/formulas.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -92,8 +93,14 @@ void EntryCutoff(Session& s, Single& r, Single& fc, Single& fInf, std::string_vi
       break;
     }
     ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
-    if (InRelation(fInf, fc, relation)) break;
-    RefuseRelation(s, " The frequency of maximum attenuation", " must be ", relation, " than the cutoff frequency");
+    if (!InRelation(fInf, fc, relation)) {
+      RefuseRelation(s, " The frequency of maximum attenuation", " must be ", relation, " than the cutoff frequency");
+    } else if (!MDerivedSectionExists(fc, fInf)) {
+      // So far from fc that the section's shunt arm is 0 or unbounded.
+      RefuseRelation(s, " The frequency of maximum attenuation", " is too far from", "", " the cutoff frequency");
+    } else {
+      break;
+    }
   }
   BeginResults(s);
 }

@@ -51,6 +51,20 @@ OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single 
   return d;
 }
 
+std::string InvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[1] >= 2 * kSmallestResistor)) return " R1 must be at least 2 Ohms.";
+  if (!(d.R[2] >= kSmallestResistor)) return " The gain makes R2 less than 1 Ohm.";
+  if (!(d.R[3] >= kSmallestResistor)) return " The gain makes R3 less than 1 Ohm.";
+  if (!(d.gain > 0) || !std::isfinite(d.gain)) return " The gain must be at least .01";
+  return "";
+}
+
+std::string NonInvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[2] >= kSmallestResistor)) return " R2 must be at least 1 Ohm.";
+  if (!(d.R[1] >= kSmallestResistor)) return " The gain makes R1 less than 1 Ohm.";
+  return "";
+}
+
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
   shown = hertz;
   FreqUnits(shown, unit);
@@ -77,11 +91,24 @@ void InvertingAmplifier(Session& s) {
               " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
   Single T = 0, G = 0, GBW = 0;
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
-  InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
-  InputNumber(s, 21, 4, " Enter DC gain: ", G);
+  // Each entry is checked on the design so far: a resistor below an ohm,
+  // or a gain that rounds to 0, is refused on row 24 and asked again.
+  for (;;) {
+    InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
+    // R3 is R1 in parallel with R2, so below 2 ohms no gain of 1 or more
+    // keeps it at an ohm.
+    if (NearestStandard(R[1], T) >= 2 * kSmallestResistor) break;
+    ShowRefusal(s, 24, " R1 must be at least 2 Ohms.");
+  }
+  for (;;) {
+    InputNumber(s, 21, 4, " Enter DC gain: ", G);
+    const std::string why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
+    if (why.empty()) break;
+    ShowRefusal(s, 24, why);
+  }
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
-  ClearRows(s, 13, 23);
+  ClearRows(s, 13, 24);
   const OpAmpDesign d = InvertingDesign(T, R[1], G, GBW);
   s.con.PrintLine(" For an inverting operational amplifier");
   s.con.PrintLine();
@@ -122,16 +149,26 @@ void NonInvertingAmplifier(Session& s) {
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   s.con.Locate(20, 1);
   s.con.PrintLine(" Enter a value for");
-  InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
-  // A gain of 1 or less has no input-leg resistor: refused like a zero.
+  for (;;) {
+    InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
+    if (NearestStandard(R[2], T) >= kSmallestResistor) break;
+    ShowRefusal(s, 24, " R2 must be at least 1 Ohm.");
+  }
+  // A gain of 1 or less has no input-leg resistor: refused like a zero. A
+  // gain that needs R1 below an ohm is refused with its reason on row 24.
   for (;;) {
     InputNumber(s, 22, 4, " Enter DC gain: ", G);
-    if (G > 1) break;
-    s.con.Bell();
+    if (!(G > 1)) {
+      s.con.Bell();
+      continue;
+    }
+    const std::string why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
+    if (why.empty()) break;
+    ShowRefusal(s, 24, why);
   }
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
-  ClearRows(s, 13, 23);
+  ClearRows(s, 13, 24);
   const OpAmpDesign d = NonInvertingDesign(T, R[2], G, GBW);
   s.con.PrintLine();
   s.con.PrintLine(" For Non-Inverting operational amplifier");

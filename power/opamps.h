@@ -22,6 +22,11 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
 // the unity-gain bandwidth (hertz).
 OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
 
+// Why a stage cannot be built from the entries so far, or "" when it can:
+// every resistor at least kSmallestResistor and a gain that shows above 0.
+std::string InvertingRefusal(const OpAmpDesign& d);
+std::string NonInvertingRefusal(const OpAmpDesign& d);
+
 // The bandwidth as shown: unit word chosen, rounded to 0.1.
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit);
 

@@ -286,19 +286,35 @@ TEST(PassivePages, CgaLongestPromptFillsTheFortyColumns) {
   EXPECT_EQ(out.Row(15), " LA =  57.3 mh");
 }
 
-TEST(PassivePages, UnboundedArmPrintsTheConsoleWordForIt) {
-  // fInf so far below fc that m is stored as 1: the shunt arm of the
-  // high-pass sections is unbounded, and the page says so and carries on.
-  const Outcome t = RunPage(9, "600{Enter}10000{Enter}1{Enter}n");
-  EXPECT_EQ(t.Row(15), " CA =  .0265 ufd");  // three significant digits below 1 ufd
-  EXPECT_EQ(t.Row(16), " CB =  Overflow ufd");
-  EXPECT_EQ(t.Row(19), " Another set of values?  (Y/N)");
-  EXPECT_EQ(t.chain.selection, 1);
-  const Outcome pi = RunPage(10, "600{Enter}10000{Enter}1{Enter}n");
-  EXPECT_EQ(pi.Row(15), " LA =  Overflow h");
-  // The low-pass counterpart loses the arm instead.
-  const Outcome lp = RunPage(3, "600{Enter}1{Enter}100000{Enter}n");
-  EXPECT_EQ(lp.Row(16), " LB =  0 uh");
+// fInf so far from fc that m is stored as 1: the shunt arm of a high-pass
+// section would be unbounded ("CB = Overflow ufd"), that of a low-pass one 0.
+// The entry refuses such a pair like one on the wrong side, with its reason,
+// and asks for fc and fInf again.
+TEST(PassivePages, RefuseAnAttenuationFrequencyWithNoSection) {
+  struct Case {
+    int code;
+    const char* keys;
+    const char* then;  // a pair that has a section
+    const char* first;
+  } cases[] = {
+      {9, "600{Enter}10000{Enter}1{Enter}", "1000{Enter}800{Enter}n", " CA =  .442 ufd"},
+      {10, "600{Enter}10000{Enter}1{Enter}", "1000{Enter}800{Enter}n", " LA =  .179 h"},
+      {3, "600{Enter}1{Enter}100000{Enter}", "1000{Enter}1250{Enter}n", " LA =  57.3 mh"},
+      {6, "600{Enter}1{Enter}99999999{Enter}", "1000{Enter}1250{Enter}n", " CA =  .141 ufd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code));
+    const Outcome refused = RunPage(c.code, c.keys);
+    EXPECT_EQ(refused.screen.bells, 3);
+    EXPECT_EQ(refused.Row(15), " The frequency of maximum attenuation");
+    EXPECT_EQ(refused.Row(16), " is too far from the cutoff frequency");
+    EXPECT_EQ(refused.Row(17), " Try again");
+    EXPECT_EQ(refused.Row(21), " Enter termination resistance:   600");
+    EXPECT_EQ(refused.Row(22), " Cutoff frequency (hz): ________");
+    const Outcome out = RunPage(c.code, std::string(c.keys) + c.then);
+    EXPECT_EQ(out.Row(15), c.first);
+    EXPECT_EQ(out.chain.selection, 1);
+  }
 }
 
 TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
