@@ -13,7 +13,7 @@ int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_
 
 Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum); }
 
-Single EquivalentResistance(Single conductanceSum) { return Store(Int(100.0 / conductanceSum + 0.5) / 100); }
+Single EquivalentResistance(Single conductanceSum) { return Store(RoundToDigits(1.0 / conductanceSum, 2)); }
 
 WireMaterial MaterialForCode(int code) {
   if (code == 2) return {2, "Aluminum", 17.34f};

@@ -38,6 +38,10 @@ TEST(ParallelResistancePage, SumsTheRoundedCountOfResistors) {
       {"2.5", "100", 2, "The equivalent parallel resistance is: 50 Ohms"},
       {"3.5", "100", 4, "The equivalent parallel resistance is: 25 Ohms"},
       {".6", "3", 1, "The equivalent parallel resistance is: 3 Ohms"},
+      // Below an ohm three significant digits are kept (hundredths of an
+      // ohm printed 2 x .0047 as 0 Ohms).
+      {"2", ".0047", 2, "The equivalent parallel resistance is: .00235 Ohms"},
+      {"3", "1", 3, "The equivalent parallel resistance is: .333 Ohms"},
   };
   for (const Case& c : cases) {
     const Outcome out =

@@ -3,6 +3,8 @@
 // display modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -333,3 +335,26 @@ TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
 }
 
 }  // namespace
+
+// Designs through the pages: the printed parts, put back into the section's
+// own relations, meet the typed cutoff and termination within 2 %.
+TEST(PassivePages, PrintedPartsMeetTheTypedDesign) {
+  constexpr double kPi = 3.14159265358979;
+  // Code 2, constant-K low-pass T at 600 ohms and 1 kHz: .531 ufd and two
+  // half-series coils of 95.49 mh; the prototype L is twice the half,
+  // fc = 1 / (pi sqrt(L C)), R = sqrt(L / C).
+  const Outcome lp = RunPage(2, "600{Enter}1000{Enter}");
+  const double c = PrintedPart(lp.Row(15)), l = 2 * PrintedPart(lp.Row(16));
+  EXPECT_NEAR(1 / (kPi * std::sqrt(l * c)), 1000, 20);
+  EXPECT_NEAR(std::sqrt(l / c), 600, 12);
+  // Code 7, constant-K high-pass PI: fc = 1 / (4 pi sqrt(L C)) with the
+  // series C and the two shunt coils.
+  const Outcome hp = RunPage(7, "600{Enter}1000{Enter}");
+  const double lh = PrintedPart(hp.Row(15)), ch = PrintedPart(hp.Row(17));
+  EXPECT_NEAR(1 / (4 * kPi * std::sqrt(lh / 2 * ch)), 1000, 20);
+  // Code 9, m-derived high-pass T at fc 1 kHz, fInf 800 Hz: the shunt arm
+  // LA, CB resonates at fInf.
+  const Outcome t = RunPage(9, "600{Enter}1000{Enter}800{Enter}");
+  const double cb = PrintedPart(t.Row(16)), la = PrintedPart(t.Row(17));
+  EXPECT_NEAR(1 / (2 * kPi * std::sqrt(la * cb)), 800, 16);
+}
