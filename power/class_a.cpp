@@ -68,7 +68,7 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   // A collector resistor eaten up by R4, or a divider voltage outside 0 to
   // Vcc, leaves no resistor network to build.
   for (int i = 1; i <= 3; ++i)
-    if (!(d.R[i] > 0) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
+    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
   return d;
 }
 
@@ -217,7 +217,7 @@ void ClassAAmplifier(Session& s) {
       continue;
     }
     if (d.result == ClassAResult::NoNetwork) {
-      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out zero or negative.");
+      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out below 1 Ohm.");
       continue;
     }
     break;

@@ -171,7 +171,7 @@ TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
   const std::string keys = "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPow(1, 50, keys);
   EXPECT_EQ(o.Row(19), " No usable bias network: R1, R2 or");
-  EXPECT_EQ(o.Row(20), " R3 comes out zero or negative.");
+  EXPECT_EQ(o.Row(20), " R3 comes out below 1 Ohm.");  // a sub-ohm part is no network either
   EXPECT_EQ(o.Row(21), " Press any key to start over.");
   EXPECT_EQ(o.screen.bells, 3);
   const Outcome over = RunPow(1, 50, keys + "x");
