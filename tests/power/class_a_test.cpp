@@ -128,6 +128,9 @@ TEST(ClassAAmplifierPage, GroupChecks) {
       {kToType + "s20{Enter}-5{Enter}", 19, " Temperatures T1 must be less than T2."},
       {kToType + "s0{Enter}50{Enter}200{Enter}50{Enter}", 19, " beta min. must be < beta max."},
       {kToType + "s" + kAfterType + "12{Enter}", 21, " Vce must be < supply voltage Vcc ( 12 )"},
+      // A Vcc at or below the smallest Vce the field takes left no Vce to
+      // enter: it is refused where it is entered.
+      {kToType + "s0{Enter}50{Enter}50{Enter}200{Enter}.0001{Enter}", 21, " Vcc must be more than .0001 volts."},
       {kToType + "s" + kAfterType + "5{Enter}0{Enter}2{Enter}2{Enter}", 19, " IE minimum must be < IE maximum."},
   };
   for (const Case& c : cases) {
