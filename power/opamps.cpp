@@ -35,7 +35,10 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
   d.R[1] = R1;
   d.R[2] = Store(static_cast<double>(R1) * gain);
   d.R[3] = Store(1 / (1 / static_cast<double>(d.R[1]) + 1 / static_cast<double>(d.R[2])));
-  for (int i = 1; i <= 3; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  for (int i = 1; i <= 3; ++i) {
+    d.exact[i] = d.R[i];
+    d.R[i] = NearestStandard(d.R[i], tolerance);
+  }
   d.gain = Store(Int(Ratio(d.R[2], d.R[1]) * 100 + 0.5f) / 100);
   d.bandwidth = Store(gbw / (static_cast<double>(d.gain) + 1));
   return d;
@@ -45,24 +48,61 @@ OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single 
   OpAmpDesign d;
   d.R[2] = R2;
   d.R[1] = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
-  for (int i = 1; i <= 2; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  for (int i = 1; i <= 2; ++i) {
+    d.exact[i] = d.R[i];
+    d.R[i] = NearestStandard(d.R[i], tolerance);
+  }
   d.gain = Store(Int(Ratio(static_cast<double>(d.R[1]) + d.R[2], d.R[1]) * 100 + 0.5f) / 100);
   d.bandwidth = Store(Ratio(gbw, d.gain));
   return d;
 }
 
-std::string InvertingRefusal(const OpAmpDesign& d) {
-  if (!(d.R[1] >= 2 * kSmallestResistor)) return " R1 must be at least 2 Ohms.";
-  if (!(d.R[2] >= kSmallestResistor)) return " The gain makes R2 less than 1 Ohm.";
-  if (!(d.R[3] >= kSmallestResistor)) return " The gain makes R3 less than 1 Ohm.";
-  if (!(d.gain > 0) || !std::isfinite(d.gain)) return " The gain must be at least .01";
-  return "";
+namespace {
+
+constexpr OpAmpRefusal kR1Small{"r1", " R1 must be at least 2 Ohms.", "must be at least 2 ohms: r3, r1 in parallel with r2, must be an ohm"};
+constexpr OpAmpRefusal kR2Small{"r2", " R2 must be at least 1 Ohm.", "must be at least 1 ohm"};
+constexpr OpAmpRefusal kGainR1{"gain", " The gain makes R1 less than 1 Ohm.", "makes r1 less than 1 ohm"};
+constexpr OpAmpRefusal kGainR2{"gain", " The gain makes R2 less than 1 Ohm.", "makes r2 less than 1 ohm"};
+constexpr OpAmpRefusal kGainR3{"gain", " The gain makes R3 less than 1 Ohm.", "makes r3 less than 1 ohm"};
+constexpr OpAmpRefusal kGainZero{"gain", " The gain must be at least .01", "must be at least .01"};
+
+Result FromDesign(const OpAmpDesign& d, int resistors) {
+  Result r;
+  const char* names[] = {"", "r1", "r2", "r3"};
+  for (int i = 1; i <= resistors; ++i) r.AddSnapped(names[i], d.exact[i], d.R[i]);
+  return r.Add("gain", d.gain).Add("bandwidth", d.bandwidth);
 }
 
-std::string NonInvertingRefusal(const OpAmpDesign& d) {
-  if (!(d.R[2] >= kSmallestResistor)) return " R2 must be at least 1 Ohm.";
-  if (!(d.R[1] >= kSmallestResistor)) return " The gain makes R1 less than 1 Ohm.";
-  return "";
+}  // namespace
+
+const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[1] >= 2 * kSmallestResistor)) return &kR1Small;
+  if (!(d.R[2] >= kSmallestResistor)) return &kGainR2;
+  if (!(d.R[3] >= kSmallestResistor)) return &kGainR3;
+  if (!(d.gain > 0) || !std::isfinite(d.gain)) return &kGainZero;
+  return nullptr;
+}
+
+const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[2] >= kSmallestResistor)) return &kR2Small;
+  if (!(d.R[1] >= kSmallestResistor)) return &kGainR1;
+  return nullptr;
+}
+
+Result SolveInvertingAmplifier(const Inputs& in) {
+  const OpAmpDesign d =
+      InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = InvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  return FromDesign(d, 3);
+}
+
+Result SolveNonInvertingAmplifier(const Inputs& in) {
+  const Single gain = Store(in.Get("gain"));
+  // A gain of 1 or less has no input-leg resistor.
+  if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
+  const OpAmpDesign d = NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = NonInvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  return FromDesign(d, 2);
 }
 
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
@@ -98,30 +138,30 @@ void InvertingAmplifier(Session& s) {
     // R3 is R1 in parallel with R2, so below 2 ohms no gain of 1 or more
     // keeps it at an ohm.
     if (NearestStandard(R[1], T) >= 2 * kSmallestResistor) break;
-    ShowRefusal(s, 24, " R1 must be at least 2 Ohms.");
+    ShowRefusal(s, 24, kR1Small.message);
   }
   for (;;) {
     InputNumber(s, 21, 4, " Enter DC gain: ", G);
-    const std::string why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
-    if (why.empty()) break;
-    ShowRefusal(s, 24, why);
+    const OpAmpRefusal* why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
+    if (why == nullptr) break;
+    ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 24);
-  const OpAmpDesign d = InvertingDesign(T, R[1], G, GBW);
+  const Result d = SolveInvertingAmplifier({{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}});
   s.con.PrintLine(" For an inverting operational amplifier");
   s.con.PrintLine();
   for (int i = 1; i <= 3; ++i) {
-    R[i] = d.R[i];
+    R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
   PrintValue(s, " The input impedance is:", R[1], U[1]);
-  PrintValue(s, " The actual DC gain is:", d.gain, "");
+  PrintValue(s, " The actual DC gain is:", Store(d.Value("gain")), "");
   Single BW = 0;
   std::string unit;
-  ShownBandwidth(d.bandwidth, BW, unit);
+  ShownBandwidth(Store(d.Value("bandwidth")), BW, unit);
   PrintValue(s, " Closed loop bandwidth is:", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
@@ -152,7 +192,7 @@ void NonInvertingAmplifier(Session& s) {
   for (;;) {
     InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
     if (NearestStandard(R[2], T) >= kSmallestResistor) break;
-    ShowRefusal(s, 24, " R2 must be at least 1 Ohm.");
+    ShowRefusal(s, 24, kR2Small.message);
   }
   // A gain of 1 or less has no input-leg resistor: refused like a zero. A
   // gain that needs R1 below an ohm is refused with its reason on row 24.
@@ -162,26 +202,26 @@ void NonInvertingAmplifier(Session& s) {
       s.con.Bell();
       continue;
     }
-    const std::string why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
-    if (why.empty()) break;
-    ShowRefusal(s, 24, why);
+    const OpAmpRefusal* why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
+    if (why == nullptr) break;
+    ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 24);
-  const OpAmpDesign d = NonInvertingDesign(T, R[2], G, GBW);
+  const Result d = SolveNonInvertingAmplifier({{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}});
   s.con.PrintLine();
   s.con.PrintLine(" For Non-Inverting operational amplifier");
   s.con.PrintLine();
   for (int i = 1; i <= 2; ++i) {
-    R[i] = d.R[i];
+    R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintValue(s, " The actual DC gain is: ", d.gain, "");
+  PrintValue(s, " The actual DC gain is: ", Store(d.Value("gain")), "");
   Single BW = 0;
   std::string unit;
-  ShownBandwidth(d.bandwidth, BW, unit);
+  ShownBandwidth(Store(d.Value("bandwidth")), BW, unit);
   PrintValue(s, " Closed loop bandwidth is: ", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }

@@ -5,12 +5,14 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // A designed stage: the standard resistors R[1].. in ohms (R[3] is used by
 // the inverting stage only), the gain those give (two decimals) and the
 // closed-loop bandwidth in hertz.
 struct OpAmpDesign {
   Single R[4] = {0, 0, 0, 0};
+  Single exact[4] = {0, 0, 0, 0};  // each resistor before the standard pick
   Single gain = 0;
   Single bandwidth = 0;
 };
@@ -22,10 +24,26 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
 // the unity-gain bandwidth (hertz).
 OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
 
-// Why a stage cannot be built from the entries so far, or "" when it can:
-// every resistor at least kSmallestResistor and a gain that shows above 0.
-std::string InvertingRefusal(const OpAmpDesign& d);
-std::string NonInvertingRefusal(const OpAmpDesign& d);
+// Why a stage cannot be built from the entries so far: every resistor must
+// be at least kSmallestResistor (R1 of the inverting stage at least two, as
+// R3 is R1 in parallel with R2) and the gain must show above 0. The entry
+// that is refused, the page's message and the rule in the batch's words;
+// nullptr when the stage can be built.
+struct OpAmpRefusal {
+  const char* input;
+  const char* message;
+  const char* rule;
+};
+const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d);
+const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d);
+
+// The two stages in the solver shape: "tol" (percent), "gain" and "gbw" (the
+// unity-gain bandwidth, hertz) with the input resistor "r1" (inverting) or
+// the feedback resistor "r2" (non-inverting), all in ohms. Outputs the
+// resistors with their standard values, the actual gain and the closed-loop
+// "bandwidth" in hertz.
+Result SolveInvertingAmplifier(const Inputs& in);
+Result SolveNonInvertingAmplifier(const Inputs& in);
 
 // The bandwidth as shown: unit word chosen, rounded to 0.1.
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit);

@@ -25,8 +25,9 @@ void ResUnits(int i, Single values[], std::string units[]);
 // come out zero or negative.
 constexpr Single kWidestTolerance = 20;
 
-// The smallest resistor a page offers as a part, in ohms: a design that
-// needs less is refused where its input is entered.
+// The smallest resistor a page offers as a part, in ohms: below it a
+// resistor is lost in the wiring and in an op-amp's output resistance, and a
+// design that needs less is refused where its input is entered.
 constexpr Single kSmallestResistor = 1;
 
 // The nearest value of the preferred series that the tolerance (percent)

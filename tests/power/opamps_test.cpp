@@ -119,10 +119,10 @@ TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
 // entries each page takes.
 TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
   const OpAmpDesign inv = InvertingDesign(5, 2, 1, 1000000);
-  EXPECT_EQ(InvertingRefusal(inv), "");
+  EXPECT_EQ(InvertingRefusal(inv), nullptr);
   EXPECT_GE(inv.R[3], 1);
   const OpAmpDesign non = NonInvertingDesign(5, 1, 2, 1000000);
-  EXPECT_EQ(NonInvertingRefusal(non), "");
+  EXPECT_EQ(NonInvertingRefusal(non), nullptr);
   EXPECT_GE(non.R[1], 1);
 }
 
