@@ -22,6 +22,19 @@ struct PageCase {
   std::vector<std::string> shown;  // rows 15 on: one per printed value
 };
 
+// The entry's refusal: three bells, the two lines and " Try again" on rows
+// 15 to 17, the resistance kept on row 21 and the next field asked again on
+// row 22.
+void ExpectThreeBellRefusal(const Outcome& out, const std::vector<std::string>& lines, const std::string& kept,
+                            const std::string& field) {
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(15), lines[0]);
+  EXPECT_EQ(out.Row(16), lines[1]);
+  EXPECT_EQ(out.Row(17), " Try again");
+  EXPECT_EQ(out.Row(21), kept);
+  EXPECT_EQ(out.Row(22), field);
+}
+
 void ExpectResults(const Outcome& out, const PageCase& c) {
   SCOPED_TRACE("code " + std::to_string(c.code));
   EXPECT_EQ(out.Row(13), " Filter component values are:");
@@ -136,12 +149,8 @@ TEST(PassivePages, MaximumAttenuationOnTheWrongSideIsRefusedAndAskedAgain) {
 TEST(PassivePages, BandEdgesMustRise) {
   for (const std::string keys : {"50{Enter}2000{Enter}2000{Enter}", "50{Enter}2000{Enter}1000{Enter}"}) {
     const Outcome out = RunPage(12, keys);
-    EXPECT_EQ(out.screen.bells, 3);
-    EXPECT_EQ(out.Row(15), " The high frequency point must");
-    EXPECT_EQ(out.Row(16), " be > than the low frequency");
-    EXPECT_EQ(out.Row(17), " Try again");
-    EXPECT_EQ(out.Row(21), " Enter termination resistance:    50");
-    EXPECT_EQ(out.Row(22), " Low frequency point (hz): ________");
+    ExpectThreeBellRefusal(out, {" The high frequency point must", " be > than the low frequency"},
+                           " Enter termination resistance:    50", " Low frequency point (hz): ________");
   }
   const Outcome out = RunPage(14, "50{Enter}2000000{Enter}2000000{Enter}1000000{Enter}2000000{Enter}n");
   EXPECT_EQ(out.screen.bells, 3);
@@ -307,12 +316,8 @@ TEST(PassivePages, RefuseAnAttenuationFrequencyWithNoSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code));
     const Outcome refused = RunPage(c.code, c.keys);
-    EXPECT_EQ(refused.screen.bells, 3);
-    EXPECT_EQ(refused.Row(15), " The frequency of maximum attenuation");
-    EXPECT_EQ(refused.Row(16), " is too far from the cutoff frequency");
-    EXPECT_EQ(refused.Row(17), " Try again");
-    EXPECT_EQ(refused.Row(21), " Enter termination resistance:   600");
-    EXPECT_EQ(refused.Row(22), " Cutoff frequency (hz): ________");
+    ExpectThreeBellRefusal(refused, {" The frequency of maximum attenuation", " is too far from the cutoff frequency"},
+                           " Enter termination resistance:   600", " Cutoff frequency (hz): ________");
     const Outcome out = RunPage(c.code, std::string(c.keys) + c.then);
     EXPECT_EQ(out.Row(15), c.first);
     EXPECT_EQ(out.chain.selection, 1);
