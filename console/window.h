@@ -75,11 +75,15 @@ class WindowPresenter : public Presenter {
   void Present(const Screen& screen) override;
 
   // Draws the whole picture again, changed or not.
-  void Redraw(const Screen& screen) { Draw(screen, true); }
+  void Redraw(const Screen& screen) {
+    stale_ = true;
+    Draw(screen, true);
+  }
 
   // The window's pixels as they are now (for tests).
   Image Pixels() const;
-  // How often the event wait returned, and how many frames were drawn.
+  // How often the event wait returned, and how many frames were drawn (a
+  // frame redraws only the rows that changed).
   uint64_t Wakeups() const { return wakeups_; }
   uint64_t Frames() const { return frames_; }
 
@@ -105,6 +109,9 @@ class WindowPresenter : public Presenter {
   BlinkPhase lastPhase_{};
   bool lastFlash_ = false;
   bool stale_ = true;  // resized or exposed: draw again
+  std::vector<uint32_t> shown_;  // the picture now in the window, window format
+  SDL_Surface* shownSurface_ = nullptr;
+  int shownWidth_ = 0, shownHeight_ = 0, shownPictureWidth_ = 0;
   std::string title_;
 
   std::vector<std::string> pending_;  // keystrokes read but not yet taken
