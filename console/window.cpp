@@ -212,6 +212,35 @@ void WindowPresenter::StopSoundWhenDone(uint32_t now) {
   audio_ = 0;
 }
 
+const WindowPresenter::Picture& WindowPresenter::PictureFor(const Screen& screen, const Cp437Font& font,
+                                                           BlinkPhase phase, bool flash,
+                                                           const SDL_PixelFormat* format) {
+  for (const Picture& p : pictures_)
+    if (p.screen == &screen && p.generation == screen.generation && p.blinkOn == phase.blinkOn &&
+        p.cursorOn == phase.cursorOn && p.flash == flash && p.format == format->format)
+      return p;
+  // The other slot keeps the picture of the other blink phase.
+  nextPicture_ = 1 - nextPicture_;
+  Picture& p = pictures_[static_cast<size_t>(nextPicture_)];
+  const Image image = RenderScreen(screen, font, phase);
+  p.screen = &screen;
+  p.generation = screen.generation;
+  p.blinkOn = phase.blinkOn;
+  p.cursorOn = phase.cursorOn;
+  p.flash = flash;
+  p.format = format->format;
+  p.width = image.width;
+  p.height = image.height;
+  p.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    const uint8_t* c = &image.rgb[3 * i];
+    p.pixels[i] = flash ? SDL_MapRGB(format, static_cast<uint8_t>(255 - c[0]), static_cast<uint8_t>(255 - c[1]),
+                                     static_cast<uint8_t>(255 - c[2]))
+                        : SDL_MapRGB(format, c[0], c[1], c[2]);
+  }
+  return p;
+}
+
 void WindowPresenter::Draw(const Screen& screen, bool force) {
   const uint32_t now = SDL_GetTicks();
   if (screen.bells > lastBells_) Bell();
@@ -236,17 +265,13 @@ void WindowPresenter::Draw(const Screen& screen, bool force) {
 
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  Image picture = RenderScreen(screen, *fonts_[static_cast<size_t>(ModeIndex(screen.mode))], phase);
-  if (flash)
-    for (uint8_t& v : picture.rgb) v = static_cast<uint8_t>(255 - v);
+  const Cp437Font& font = *fonts_[static_cast<size_t>(ModeIndex(screen.mode))];
 
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   bool drawn = true;
   if (surface->format->BytesPerPixel == 4) {
-    // The picture's pixels in the window's format.
-    std::vector<uint32_t> native(static_cast<size_t>(picture.width) * picture.height);
-    for (size_t i = 0; i < native.size(); ++i)
-      native[i] = SDL_MapRGB(surface->format, picture.rgb[3 * i], picture.rgb[3 * i + 1], picture.rgb[3 * i + 2]);
+    const Picture& picture = PictureFor(screen, font, phase, flash, surface->format);
+    const std::vector<uint32_t>& native = picture.pixels;
     // Only the picture rows that changed since the last frame are drawn
     // again (a blink, a typed digit), unless the window itself changed.
     const bool whole = stale_ || surface != shownSurface_ || surface->w != shownWidth_ ||
@@ -289,7 +314,7 @@ void WindowPresenter::Draw(const Screen& screen, bool force) {
       for (int x = 0; x < r.width; ++x) row[r.x + x] = from[xs[static_cast<size_t>(x)]];
       std::fill(row + r.x + r.width, row + surface->w, black);
     }
-    shown_ = std::move(native);
+    shown_ = native;
     shownSurface_ = surface;
     shownWidth_ = surface->w;
     shownHeight_ = surface->h;
@@ -304,6 +329,9 @@ void WindowPresenter::Draw(const Screen& screen, bool force) {
       drawn = false;  // the picture is the same as before
     }
   } else {
+    Image picture = RenderScreen(screen, font, phase);
+    if (flash)
+      for (uint8_t& v : picture.rgb) v = static_cast<uint8_t>(255 - v);
     const Image whole = WindowImage(picture, surface->w, surface->h);
     SDL_ConvertPixels(whole.width, whole.height, SDL_PIXELFORMAT_RGB24, whole.rgb.data(), whole.width * 3,
                       surface->format->format, surface->pixels, surface->pitch);
