@@ -31,6 +31,15 @@ double KeepThreeDigits(double x, int decimals) {
   return RoundTo(x, std::max(decimals, 2 - lead));
 }
 
+Single NextTypeable(Single x, int width) {
+  int whole = 0;  // digits before the point
+  for (double t = Int(x); t >= 1; t /= 10) ++whole;
+  const int decimals = std::max(0, width - whole - 1);
+  const double step = std::pow(10.0, -decimals);
+  // x / step may fall a hair below a whole number that x really is.
+  return Store((Int(x / step + 1e-4) + 1) * step);
+}
+
 void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string& unit) {
   Single r[1] = {NearestStandard(ohms, tolerance)};
   std::string units[1];
@@ -127,5 +136,6 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
   PrintLines(s, lines);
   s.con.Color(15);
   s.con.PrintLine(" Press any key to start over");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }

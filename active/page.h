@@ -57,6 +57,10 @@ inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResis
 // .0531, 1234 with 0 stays 1234.
 double KeepThreeDigits(double x, int decimals);
 
+// The smallest number above x (x >= 0) that a field of `width` places can
+// hold: 1083 above 1082.7 in five places, 3.181 above 3.18.
+Single NextTypeable(Single x, int width);
+
 // A standard resistor picked in ohms, then scaled by ResUnits for the
 // table: `shown` and `unit` as the line prints them.
 void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string& unit);
