@@ -8,8 +8,14 @@ namespace {
 
 Single In(const Inputs& in, std::string_view name, double scale = 1) { return Store(in.Get(name) / scale); }
 
-// The inductance formulas give microhenries.
-Result Inductance(Single microhenries) { return Result().Add("l", microhenries * kMicro); }
+// The inductance formulas give microhenries; they hold for wires much
+// longer than they are thick (and than their spacing or circle): outside
+// that the inductance comes out zero or negative.
+Result Inductance(Single microhenries) {
+  if (!InductanceShown(microhenries))
+    return Result::Refuse("length", "is too short for the formula: the inductance comes out 0 or less");
+  return Result().Add("l", microhenries * kMicro);
+}
 
 Result FromWireLine(const WireLine& line) {
   return Result().Add("z0", line.z0).Add("l", line.l * kMicro).Add("c", line.c * 1e-12).Add("r", line.r);
@@ -18,6 +24,8 @@ Result FromWireLine(const WireLine& line) {
 }  // namespace
 
 Result SolveWireResistance(const Inputs& in) {
+  if (!WireGaugeComputable(In(in, "awg")))
+    return Result::Refuse("awg", "is too fine: its wire has no measurable cross-section");
   const WireMaterial material = MaterialForCode(static_cast<int>(in.Get("metal", 1)));
   return Result().Add("r", WireResistanceOhms(In(in, "awg"), In(in, "length"), material.resistivity));
 }
@@ -38,6 +46,8 @@ Result SolveLosslessLineDesign(const Inputs& in) {
   if (In(in, "length") == 0) return Result::Refuse("length", "must not be 0");
   const LosslessLineResult line = SolveLosslessLine(In(in, "z0"), In(in, "zr"), In(in, "vf"), In(in, "length"),
                                                     In(in, "f", kMega), In(in, "r"), In(in, "x"));
+  if (!LosslessLineShown(line, In(in, "zr")))
+    return Result::Refuse("", "the impedance of this line and load is beyond the range of the calculation");
   return Result().Add("a", line.a).Add("b", line.b).Add("rho", line.rho).Add("swr", line.swr);
 }
 

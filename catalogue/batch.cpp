@@ -427,9 +427,11 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
     p.result = SolveChecked(c, p.inputs);
     const bool skipped = !p.result.Ok() && offered != nullptr && p.result.input == offered->name;
     if (!p.result.Ok() && !skipped) {
+      // Where in a sweep: the swept inputs only.
       std::string where;
-      if (total > 1)
-        for (const auto& [name, value] : p.shown) where += (where.empty() ? " at " : ", ") + name + "=" + Number(value);
+      for (size_t i = 0; i < axes.size(); ++i)
+        if (axes[i].second.size() > 1 && axes[i].first != offered)
+          where += (where.empty() ? " at " : ", ") + std::string(axes[i].first->name) + "=" + Number(p.shown[i].second);
       return Fail(std::string(c.name) + where + ": " + p.result.input + (p.result.input.empty() ? "" : " ") +
                   p.result.reason);
     }

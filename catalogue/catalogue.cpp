@@ -438,7 +438,7 @@ std::vector<Calculator> Build() {
   c.push_back({79, "wire-group-inductance", "Inductance of a Circularly Arranged Group of Parallel Wires", "basic", 11,
                "Inductance of circularly arranged group of parallel wires",
                {wireD, {"mu", "", "permeability of the wire (the formula has no term for it)", Rule::Positive, 0, 0, 1},
-                wireLength, {"radius", "cm", "radius of the wire circle"}, {"n", "", "number of wires"}},
+                wireLength, {"radius", "cm", "radius of the wire circle"}, {"n", "", "number of wires", Rule::Whole}},
                {Ind("l", "inductance (to 0.01 uH)")},
                SolveWireGroupInductance, "d=0.1 length=100 radius=1 n=4"});
   auto unknown2 = [](std::string_view name, std::string_view unit, std::string_view meaning) {
