@@ -7,6 +7,7 @@
 
 #include "active/bandpass.h"
 #include "active/page.h"
+#include "active/solvers.h"
 #include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -395,6 +396,7 @@ void WienBridgeNotch(Session& s) {
   Single r1 = 0;
   InputChecked(s, CursorRow(s), 5, " Enter R1 (Kilohms): ", r1, 23,
                [&](Single v) { return WienBridgeR1Refusal(f0, bw, Store(v * 1000.0)); });
+  const Single r1Typed = r1;
   r1 = Store(r1 * 1000.0);
 
   const Single suggested = WienBridgeSuggestedCap(f0);
@@ -409,11 +411,13 @@ void WienBridgeNotch(Session& s) {
   c = Store(c * double{1E-09f});
 
   // Standard values picked in ohms, shown in kilohms.
-  const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
-  const Single r1k = Store(NearestStandard(r1, tolerance) / 1000.0);
-  const Single r2k = Store(NearestStandard(d.r2, tolerance) / 1000.0);
-  const Single rfk = Store(NearestStandard(d.rf, tolerance) / 1000.0);
-  const Single rk = Store(NearestStandard(d.r, tolerance) / 1000.0);
+  // R1 and C go to the solver as typed, in kilohms and nanofarads.
+  const Result d = SolveWienBridgeNotch(
+      {{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"r1", r1Typed * 1000.0}, {"c", typed * 1e-9}});
+  const Single r1k = Store(d.Standard("r1") / 1000.0);
+  const Single r2k = Store(d.Standard("r2") / 1000.0);
+  const Single rfk = Store(d.Standard("rf") / 1000.0);
+  const Single rk = Store(d.Standard("r") / 1000.0);
   c = Store(KeepThreeDigits(typed, 1));
 
   ClearRows(s, 16, 23);

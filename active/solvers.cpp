@@ -64,8 +64,7 @@ Result SolveStateVariableBandpass(const Inputs& in) {
   std::string unit;
   const Single shown = SuggestedAsShown(StateVariableSuggestedCap(f0), unit);
   // A capacitor given is typed in the unit of the suggestion, as on the page.
-  const double scale = unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12;
-  const Single c = CapInFarads(in.Has("c") ? In(in, "c", scale) : shown, unit);
+  const Single c = CapInFarads(in.Has("c") ? In(in, "c", CapUnitScale(unit)) : shown, unit);
   if (const Refusal r = StateVariableCapRefusal(gbw, f0, gain, q, c)) return Refused("c", r);
   const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
   if (!d.Buildable())
