@@ -71,7 +71,7 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   const Single c = Store(static_cast<double>(farads) * 1000000);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.
-  d.unit = Int(d.rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm";
+  d.unit = TwinTeeTableUnit(d.rb);
   const double k = d.rb;
   d.r[1] = d.rb;
   d.r[2] = d.rb;
@@ -87,6 +87,8 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   d.c[4] = Store(static_cast<double>(c) / 100);
   return d;
 }
+
+std::string TwinTeeTableUnit(Single rb) { return Int(rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
 
 void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit) {
   if (tableUnit == "K Ohm" && ohms >= 1000) {
@@ -481,6 +483,16 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
   }
 }
 
+// The solver's design in the page's units: R1 is the base resistance.
+TwinTeeDesign TwinTeeDesignOf(const Result& r) {
+  TwinTeeDesign d;
+  d.rb = Store(r.Value("r1"));
+  d.unit = TwinTeeTableUnit(d.rb);
+  for (int k = 1; k <= 8; ++k) d.r[k] = Store(r.Value("r" + std::to_string(k)));
+  for (int k = 1; k <= 4; ++k) d.c[k] = Store(r.Value("c" + std::to_string(k)) / kMicro);
+  return d;
+}
+
 // Waits for Y (true) or N (false), either case; other keys do nothing.
 bool YesOrNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
@@ -522,7 +534,7 @@ void TwinTeeNotch(Session& s) {
       const int capRow = CursorRow(s);
       InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, capRow + 1,
                    [&](Single v) { return TwinTeeCapRefusal(f0, v); });
-      const TwinTeeDesign d = TwinTeeFormulas(f0, cap);
+      const TwinTeeDesign d = TwinTeeDesignOf(SolveTwinTeeNotch({{"tol", tolerance}, {"f0", f0}, {"c", cap * kMicro}}));
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");
