@@ -208,6 +208,7 @@ Result SolveButterworthThompson(const Inputs& in) {
       .AddSnapped("r4", r4, NearestStandard(r4, tolerance))
       .Add("c1min", b.c1Min * 1e-9)
       .Add("c1", c1)
+      .Add("c2about", c2Suggested * 1e-9)
       .Add("c2", c2)
       .Add("gain", e.gain)
       .Add("f", e.cornerFrequency)
