@@ -10,7 +10,6 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,23 +72,31 @@ void PtyRun::Type(const std::string& keys) {
   [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
 }
 
-long PtyRun::ContextSwitches() const {
-  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+namespace {
+
+// A field of /proc/<pid>/status ("name:"), as a number.
+long StatusField(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
-  long total = 0;
-  while (std::getline(status, line)) {
-    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-      total += std::atol(line.substr(line.find(':') + 1).c_str());
-  }
-  return total;
+  while (std::getline(status, line))
+    if (line.rfind(name, 0) == 0) return std::atol(line.substr(name.size()).c_str());
+  return 0;
+}
+
+}  // namespace
+
+long PtyRun::ContextSwitches() const {
+  return StatusField(pid_, "voluntary_ctxt_switches:") + StatusField(pid_, "nonvoluntary_ctxt_switches:");
 }
 
 long PtyRun::Finish() {
   if (pid_ <= 0) return 0;
+  // The peak since exec (the rusage of a child would count the forked copy
+  // of this process before it).
+  const long peak = StatusField(pid_, "VmHWM:");
   kill(pid_, SIGKILL);
   int status = 0;
-  rusage usage{};
-  wait4(pid_, &status, 0, &usage);
+  waitpid(pid_, &status, 0);
   pid_ = -1;
-  return usage.ru_maxrss;
+  return peak;
 }

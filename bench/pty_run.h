@@ -28,7 +28,7 @@ class PtyRun {
   // Voluntary plus involuntary context switches so far: each a wake-up.
   long ContextSwitches() const;
   // Ends the program (SIGKILL) and waits for it; its peak resident memory
-  // in kilobytes.
+  // in kilobytes (VmHWM).
   long Finish();
 
  private:

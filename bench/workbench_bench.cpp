@@ -42,6 +42,13 @@ std::map<std::string, double> g_report;
 
 void Note(const std::string& key, double value) { g_report[key] = value; }
 
+// A benchmark that could not measure what it should: the run fails.
+bool g_failed = false;
+void Fail(benchmark::State& state, const std::string& why) {
+  g_failed = true;
+  state.SkipWithError(why.c_str());
+}
+
 double CpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -59,7 +66,7 @@ void BM_Design(benchmark::State& state) {
     DesignDriver driver(compose);
     const DesignResult r = DesignOnce(driver, code, mode);
     if (!r.designed) {
-      state.SkipWithError("the page did not finish a design");
+      Fail(state, "the page did not finish a design");
       return;
     }
     keys += r.keys;
@@ -88,7 +95,7 @@ void BM_DesignEveryCalculator(benchmark::State& state) {
       DesignDriver driver(compose);
       const DesignResult r = DesignOnce(driver, code, mode);
       if (!r.designed) {
-        state.SkipWithError(("calculator " + std::to_string(code) + " did not finish a design").c_str());
+        Fail(state, ("calculator " + std::to_string(code) + " did not finish a design"));
         return;
       }
       keys += r.keys;
@@ -195,7 +202,7 @@ bool IsTypedCharacter(const std::string& key) {
 void BM_BytesPerStep(benchmark::State& state, const char* term) {
   const TermCodes codes = CodesFor(term);
   if (codes.cup.empty()) {
-    state.SkipWithError("no terminfo entry");
+    Fail(state, "no terminfo entry");
     return;
   }
   const std::vector<Walk>& walks = DesignWalks();
@@ -285,7 +292,7 @@ const char* Dialog() {
 void BM_StartupAgainstDialog(benchmark::State& state) {
   const char* dialog = Dialog();
   if (dialog == nullptr) {
-    state.SkipWithError("dialog is not installed");
+    Fail(state, "dialog is not installed");
     return;
   }
   std::vector<double> qorvex, other;
@@ -307,7 +314,7 @@ void BM_StartupAgainstDialog(benchmark::State& state) {
   for (auto _ : state) {
     const bool ok = qorvex.size() % 2 == 0 ? runQorvex() && runDialog() : runDialog() && runQorvex();
     if (!ok) {
-      state.SkipWithError("a program showed no first screen");
+      Fail(state, "a program showed no first screen");
       return;
     }
     state.SetIterationTime(qorvex.back());
@@ -368,7 +375,7 @@ void BM_IdleWakeups(benchmark::State& state) {
   for (auto _ : state) {
     PtyRun q({KIRVANO_QORVEX}, "xterm-256color");
     if (!q.Settle("3 EGA/VGA", 200, 5000)) {
-      state.SkipWithError("no title screen");
+      Fail(state, "no title screen");
       return;
     }
     for (const std::string& k : ws.keys) {
@@ -376,7 +383,7 @@ void BM_IdleWakeups(benchmark::State& state) {
       q.Settle("", 200, 3000);
     }
     if (q.output().find(ws.shows) == std::string::npos) {
-      state.SkipWithError("the waiting state was not reached");
+      Fail(state, "the waiting state was not reached");
       return;
     }
     const double seconds = IdleSeconds();
@@ -411,5 +418,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   PrintReport();
-  return 0;
+  return g_failed ? 1 : 0;
 }
