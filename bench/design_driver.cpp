@@ -21,7 +21,7 @@ const std::vector<std::string> kValues = {"100", "10", "1000", "5", "50", "2", "
 // Pages whose fields depend on each other more than the list allows.
 std::vector<std::string> ValuesFor(SelectionCode code) {
   switch (code) {
-    case 26: return {"5", "1", "1", "1000", "3.18", "3.3"};
+    case 26: return {"5", "1", "1", "1000", "3.3", "2.2", "10", "4.7"};
     case 28: return {"5", "1000", "1", "9999", "0", "33", "6.8"};  // C1 must exceed its minimum
     case 35: return {"100", "10", "1", "1000"};
     case 62: return {"1000", "5", "1", "0", "0", "25"};  // one value left unknown
