@@ -37,10 +37,9 @@ namespace {
 
 const char* const kModeNames[] = {"", "text", "CGA", "EGA"};
 
-// Figures for the report, filled as the benchmarks run.
-std::map<std::string, double> g_report;
-
-void Note(const std::string& key, double value) { g_report[key] = value; }
+// The counters of every run, by benchmark, for the report.
+std::map<std::string, std::map<std::string, double>> g_counters;
+int g_designs = 0, g_designsFinished = 0;
 
 // A benchmark that could not measure what it should: the run fails.
 bool g_failed = false;
@@ -101,12 +100,8 @@ void BM_DesignEveryCalculator(benchmark::State& state) {
       keys += r.keys;
     }
   }
-  state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
   const double cpuPerKey = (CpuSeconds() - cpu0) / static_cast<double>(keys);
   state.counters["cpu_us_per_key"] = 1e6 * cpuPerKey;
-  Note(std::string("CPU us per keystroke, ") + kModeNames[mode] + (compose ? ", composed" : ", model only"),
-       1e6 * cpuPerKey);
 }
 BENCHMARK(BM_DesignEveryCalculator)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
@@ -242,12 +237,6 @@ void BM_BytesPerStep(benchmark::State& state, const char* term) {
   state.counters["key_ratio_worst"] = worstKey;
   state.counters["ratio_overall"] = (pageBytes + keyBytes) / (pageBound + keyBound);
   state.counters["cell_by_cell_ratio"] = oldBytes / (pageBytes + keyBytes);
-  const std::string t = term;
-  Note("bytes " + t + " per page draw", pageBytes / pages);
-  Note("bytes " + t + " per keystroke", keyBytes / keystrokes);
-  Note("bytes " + t + " worst page ratio", worstPage);
-  Note("bytes " + t + " worst keystroke ratio", worstKey);
-  Note("bytes " + t + " cell-by-cell / now", oldBytes / (pageBytes + keyBytes));
 }
 BENCHMARK_CAPTURE(BM_BytesPerStep, tmux, "tmux-256color")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_BytesPerStep, xterm, "xterm-256color")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -272,9 +261,6 @@ void BM_BytesTitle(benchmark::State& state, const char* term) {
   state.counters["bytes"] = static_cast<double>(out.size());
   state.counters["lower_bound"] = static_cast<double>(bound);
   state.counters["cell_by_cell"] = static_cast<double>(old.size());
-  Note(std::string("title bytes ") + term, static_cast<double>(out.size()));
-  Note(std::string("title lower bound ") + term, static_cast<double>(bound));
-  Note(std::string("title cell-by-cell ") + term, static_cast<double>(old.size()));
 }
 BENCHMARK_CAPTURE(BM_BytesTitle, tmux, "tmux-256color")->Unit(benchmark::kMicrosecond);
 
@@ -330,12 +316,6 @@ void BM_StartupAgainstDialog(benchmark::State& state) {
   state.counters["qorvex_rss_kb"] = static_cast<double>(qorvexRss);
   state.counters["dialog_rss_kb"] = static_cast<double>(otherRss);
   state.counters["rss_ratio"] = static_cast<double>(qorvexRss) / static_cast<double>(otherRss);
-  Note("start-up qorvex ms (median)", 1000 * q);
-  Note("start-up dialog --msgbox ms (median)", 1000 * d);
-  Note("start-up ratio qorvex / dialog", q / d);
-  Note("peak RSS qorvex KiB", static_cast<double>(qorvexRss));
-  Note("peak RSS dialog KiB", static_cast<double>(otherRss));
-  Note("peak RSS ratio qorvex / dialog", static_cast<double>(qorvexRss) / static_cast<double>(otherRss));
 }
 BENCHMARK(BM_StartupAgainstDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
@@ -395,7 +375,6 @@ void BM_IdleWakeups(benchmark::State& state) {
     q.Finish();
   }
   state.counters["wakeups_per_s"] = perSecond;
-  Note(std::string("wake-ups/s ") + ws.name + (which == 0 ? "" : std::string(" ") + kModeNames[mode]), perSecond);
 }
 BENCHMARK(BM_IdleWakeups)
     ->Args({1, 0})
@@ -404,10 +383,48 @@ BENCHMARK(BM_IdleWakeups)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The console table, and the counters kept for the report.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const bool design = name.rfind("BM_Design/", 0) == 0;
+      if (design) ++g_designs;
+      if (run.error_occurred) continue;
+      if (design) {
+        ++g_designsFinished;
+        continue;
+      }
+      const std::string key = run.report_label.empty() ? name : name + " (" + run.report_label + ")";
+      for (const auto& [counter, value] : run.counters) g_counters[key][counter] = value.value;
+    }
+  }
+};
+
+std::string Short(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : "%.3g", v);
+  return buf;
+}
+
+// One line per benchmark with its counters (the designs of single
+// calculators only counted).
 void PrintReport() {
-  if (g_report.empty()) return;
   std::printf("\nReport\n");
-  for (const auto& [key, value] : g_report) std::printf("  %-44s %10.3f\n", key.c_str(), value);
+  if (g_designs > 0) std::printf("  designs through their pages finished: %d of %d\n", g_designsFinished, g_designs);
+  for (const auto& [name, counters] : g_counters) {
+    if (counters.empty()) continue;
+    std::string line = "  " + name.substr(3);
+    for (const std::string suffix : {"/iterations:1", "/iterations:21", "/manual_time"}) {
+      const size_t at = line.find(suffix);
+      if (at != std::string::npos) line.erase(at, suffix.size());
+    }
+    line += ":";
+    for (const auto& [counter, value] : counters) line += " " + counter + "=" + Short(value);
+    std::printf("%s\n", line.c_str());
+  }
 }
 
 }  // namespace
@@ -415,7 +432,8 @@ void PrintReport() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   PrintReport();
   return g_failed ? 1 : 0;
