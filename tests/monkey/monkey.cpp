@@ -93,7 +93,8 @@ class MonkeyPresenter : public Presenter {
     enterBells_ = -1;
     std::string key = ProbeKey(screen, refused);
     if (key.empty()) {
-      if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
+      // The probes' keys count against the budget too.
+      if (keysThisRun() >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
       if (keysThisRun_ >= wander_ + exitBound_)
         throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
       key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
@@ -147,7 +148,9 @@ class MonkeyPresenter : public Presenter {
     if (probe_.empty()) {
       // Only an empty entry field is probed (the cursor stands on its last
       // place): one-key questions ring on every other key by design.
-      if (!refused || keysThisRun_ >= wander_ || screen.At(screen.cursorRow, screen.cursorCol).ch != '_') return "";
+      if (!refused || keysThisRun_ >= wander_ || keysThisRun() >= budgetLeft_ ||
+          screen.At(screen.cursorRow, screen.cursorCol).ch != '_')
+        return "";
       std::uniform_int_distribution<int> d(0, 19);
       if (d(rng_) != 0) return "";
       ++probes_;
