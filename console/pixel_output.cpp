@@ -1,0 +1,133 @@
+#include "console/pixel_output.h"
+
+#include <array>
+
+#include "console/image_codec.h"
+#include "console/palette.h"
+
+std::vector<uint8_t> RenderCells(const Screen& s, const Cp437Font& font, const CellRect& area) {
+  const int cellHeight = s.cellHeight;
+  const int w = area.cols * 8, h = area.rows * cellHeight;
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  std::array<Rgb, 16> colours;
+  for (int a = 0; a < 16; ++a) colours[static_cast<size_t>(a)] = AttributeRgb(s, a);
+  const int x0 = (area.col - 1) * 8, y0 = (area.row - 1) * cellHeight;
+  uint8_t* out = rgb.data();
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* plane = s.PixelRow(y0 + y) + x0;
+    const int row = (y0 + y) / cellHeight + 1, line = (y0 + y) % cellHeight;
+    for (int c = 0; c < area.cols; ++c) {
+      const Cell& cell = s.At(row, area.col + c);
+      const uint8_t glyph = font.rows[static_cast<size_t>(cell.ch) * font.height + line];
+      const Rgb ink = colours[static_cast<size_t>(cell.fg & 15)];
+      for (int x = 0; x < 8; ++x, out += 3) {
+        const Rgb c3 = (glyph >> (7 - x)) & 1 ? ink : colours[static_cast<size_t>(plane[c * 8 + x] & 15)];
+        out[0] = c3.r;
+        out[1] = c3.g;
+        out[2] = c3.b;
+      }
+    }
+  }
+  return rgb;
+}
+
+std::vector<CellRect> ChangedAreas(const Screen& s, uint64_t shown) {
+  std::vector<CellRect> areas;
+  if (s.allChangedAt > shown) return {CellRect{1, 1, s.rows, s.cols}};
+  for (int r = 1; r <= s.rows; ++r) {
+    int first = 0, last = 0;
+    for (int c = 1; c <= s.cols; ++c)
+      if (s.ChangedSince(r, c, shown)) {
+        if (first == 0) first = c;
+        last = c;
+      }
+    if (first == 0) continue;
+    const CellRect span{r, first, 1, last - first + 1};
+    if (!areas.empty()) {
+      CellRect& above = areas.back();
+      if (above.row + above.rows == r && above.col == span.col && above.cols == span.cols) {
+        ++above.rows;
+        continue;
+      }
+    }
+    areas.push_back(span);
+  }
+  return areas;
+}
+
+PixelOutput::PixelOutput(GraphicsKind kind, Cp437Font egaFont, Cp437Font cgaFont)
+    : kind_(kind), egaFont_(std::move(egaFont)), cgaFont_(std::move(cgaFont)) {}
+
+void PixelOutput::SetCellSize(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == cellWidth_ && height == cellHeight_)) return;
+  cellWidth_ = width;
+  cellHeight_ = height;
+  shown_.reset();  // the sixel pictures are drawn at the cell size
+}
+
+void PixelOutput::Clear(std::string& out) {
+  if (shown_ && kind_ == GraphicsKind::Kitty) out += KittyDeleteAll();
+  shown_.reset();
+}
+
+void PixelOutput::Update(const Screen& s, std::string& out, const std::function<std::string(int, int)>& moveTo) {
+  if (!s.HasPixels()) return;
+  if (shown_ && &s == screen_ && *shown_ == s.generation) return;
+  std::vector<CellRect> areas;
+  if (shown_ && &s == screen_ && *shown_ < s.generation) areas = ChangedAreas(s, *shown_);
+  else areas = {CellRect{1, 1, s.rows, s.cols}};
+  const CellRect whole{1, 1, s.rows, s.cols};
+  const int limit = kind_ == GraphicsKind::Kitty ? kKittyRegionLimit : kSixelRegionLimit;
+  if (areas.size() > 8 || regions_ + static_cast<int>(areas.size()) > limit) areas = {whole};
+  if (areas.size() == 1 && areas[0] == whole) {
+    // A whole picture replaces every image before it.
+    if (kind_ == GraphicsKind::Kitty && shown_) out += KittyDeleteAll();
+    regions_ = 0;
+    nextId_ = 1;
+    z_ = 0;
+  } else {
+    regions_ += static_cast<int>(areas.size());
+  }
+  for (const CellRect& a : areas) Send(s, a, out, moveTo);
+  shown_ = s.generation;
+  screen_ = &s;
+}
+
+void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
+                       const std::function<std::string(int, int)>& moveTo) {
+  const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
+  const std::vector<uint8_t> native = RenderCells(s, font, a);
+  // Terminal cells: one a cell on the 80-column screen, two on the 40.
+  const int across = 80 / s.cols;
+  const int termCol = (a.col - 1) * across + 1, termCols = a.cols * across;
+  out += moveTo(a.row, termCol);
+  if (kind_ == GraphicsKind::Kitty) {
+    out += KittyImage(RgbPixels{native.data(), a.cols * 8, a.rows * s.cellHeight},
+                      KittyPlacement{nextId_++, termCols, a.rows, z_++});
+    return;
+  }
+  // Sixel: scaled to the terminal's cells, each terminal pixel taking the
+  // screen pixel under it; the screen's pixel for terminal pixel X is
+  // X * width / (80 * cell width), the same for a part as for the whole.
+  const int w = termCols * cellWidth_, h = a.rows * cellHeight_;
+  const int X0 = (termCol - 1) * cellWidth_, Y0 = (a.row - 1) * cellHeight_;
+  const int x0 = (a.col - 1) * 8, y0 = (a.row - 1) * s.cellHeight;
+  const int nativeWidth = a.cols * 8;
+  std::vector<int> fromX(static_cast<size_t>(w));
+  for (int X = 0; X < w; ++X)
+    fromX[static_cast<size_t>(X)] =
+        static_cast<int>(static_cast<int64_t>(X0 + X) * s.width / (80 * cellWidth_)) - x0;
+  std::vector<uint8_t> scaled(static_cast<size_t>(w) * h * 3);
+  uint8_t* p = scaled.data();
+  for (int Y = 0; Y < h; ++Y) {
+    const int y = static_cast<int>(static_cast<int64_t>(Y0 + Y) * s.height / (25 * cellHeight_)) - y0;
+    const uint8_t* src = native.data() + static_cast<size_t>(y) * nativeWidth * 3;
+    for (int X = 0; X < w; ++X, p += 3) {
+      const uint8_t* q = src + static_cast<size_t>(fromX[static_cast<size_t>(X)]) * 3;
+      p[0] = q[0];
+      p[1] = q[1];
+      p[2] = q[2];
+    }
+  }
+  out += SixelImage(RgbPixels{scaled.data(), w, h});
+}
