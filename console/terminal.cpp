@@ -125,7 +125,7 @@ struct TerminalPresenter::Caps {
   bool eatsNewline = false;
 };
 
-TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
+TerminalPresenter::TerminalPresenter(GraphicsChoice graphics) : caps_(new Caps) {
   std::setlocale(LC_ALL, "");
   if (!terminfo::Setup(STDOUT_FILENO)) {
     delete caps_;
@@ -174,9 +174,11 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   active_ = true;
   EnterRawMode();
   QuerySize();
+  StartGraphics(graphics);
 }
 
 TerminalPresenter::~TerminalPresenter() {
+  lastScreen_ = nullptr;  // the console may be gone already
   Restore();
   delete caps_;
 }
@@ -196,6 +198,7 @@ void TerminalPresenter::EnterRawMode() {
 }
 
 void TerminalPresenter::LeaveTerminal(bool newline) {
+  PlainCharset();
   Put(caps_->sgr0);
   Put(caps_->cnorm);
   // The line below the picture (or the bottom line, moved up by one).
@@ -211,6 +214,7 @@ void TerminalPresenter::LeaveTerminal(bool newline) {
 
 void TerminalPresenter::Restore() {
   if (!active_) return;
+  ClearImages();
   active_ = false;
   LeaveTerminal(true);
   for (int s : kEndSignals) Default(s);
@@ -230,6 +234,7 @@ void TerminalPresenter::EndBySignal(int signo) {
 }
 
 void TerminalPresenter::Suspend() {
+  ClearImages();
   LeaveTerminal(true);
   struct sigaction sa {};
   sa.sa_handler = SIG_DFL;
@@ -266,6 +271,7 @@ void TerminalPresenter::QuerySize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     termCols_ = ws.ws_col;
     termRows_ = ws.ws_row;
+    UpdateCellSize(ws.ws_xpixel, ws.ws_ypixel);
   } else {
     termCols_ = terminfo::Number("cols") > 0 ? terminfo::Number("cols") : kCols;
     termRows_ = terminfo::Number("lines") > 0 ? terminfo::Number("lines") : kRows;
@@ -362,6 +368,7 @@ void TerminalPresenter::SetColours(const FrameCell& cell) {
   const bool reset = !attrsKnown_ || bold != (!rich && attrs_.fg >= 8) || cell.blink != attrs_.blink;
   if (reset) {
     Put(c.sgr0);
+    charset_ = Charset::Unknown;  // sgr0 may leave the alternate set
     if (bold) Put(c.bold);
     if (cell.blink) Put(c.blink);
   }
@@ -376,6 +383,7 @@ void TerminalPresenter::SetColours(const FrameCell& cell) {
 }
 
 void TerminalPresenter::DrawSizeNotice() {
+  if (pixels_) pixels_->Clear(out_);
   Put(caps_->sgr0);
   Put(caps_->civis);
   Put(caps_->clear);
@@ -406,8 +414,11 @@ void TerminalPresenter::Render(const Screen& screen) {
   lastBells_ = screen.bells;
   if (!fullRedraw_ && lastValid_ && &screen == lastScreen_ && screen.generation == lastGeneration_ && !bell) return;
 
-  const Frame frame = Compose(screen);
+  // Images are taken away with the erased screen when the graphics end.
+  if (pixels_ && pixels_->Showing() && !screen.HasPixels()) fullRedraw_ = true;
+  const Frame& frame = composer_.Update(screen);
   if (fullRedraw_) {
+    if (pixels_) pixels_->Clear(out_);
     Put(caps_->sgr0);
     Put(caps_->clear);
     attrsKnown_ = false;
@@ -427,7 +438,7 @@ void TerminalPresenter::Render(const Screen& screen) {
       MoveTo(r, c);
       SetColours(cell);
       const char32_t g = cell.glyph;
-      AppendUtf8(out_, (g < 0x20 || g == 0x7f || (g >= 0x80 && g < 0xa0)) ? U' ' : g);
+      AppendGlyph((g < 0x20 || g == 0x7f || (g >= 0x80 && g < 0xa0)) ? U' ' : g);
       // Past the right edge the terminal's cursor is in a state of its own.
       if (++curCol_ > kCols) curRow_ = curCol_ = 0;
     }
@@ -437,7 +448,8 @@ void TerminalPresenter::Render(const Screen& screen) {
   lastScreen_ = &screen;
   lastGeneration_ = screen.generation;
 
-  const int show = frame.cursorVisible ? 1 : 0;
+  DrawImages(screen);
+  const int show = frame.cursorVisible && !ImagesWanted(screen) ? 1 : 0;
   if (frame.cursorVisible) {
     const int row = frame.cursorRow < 1 ? 1 : frame.cursorRow > kRows ? kRows : frame.cursorRow;
     const int col = frame.cursorCol < 1 ? 1 : frame.cursorCol > kCols ? kCols : frame.cursorCol;

@@ -8,6 +8,7 @@
 // workbench ends, its last screen stays and the shell prompt follows below.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 
 #include "console/compose.h"
 #include "console/key_decoder.h"
+#include "console/pixel_output.h"
 #include "console/presenter.h"
+#include "console/probe.h"
 
 // The terminal's colour number for a PC colour number (black 0, blue 1,
 // green 2, cyan 3, red 4, magenta 5, brown 6, grey 7, and 8 to 15 their
@@ -28,9 +31,10 @@ std::vector<std::string> SizeNotice(int cols, int rows, int width);
 
 class TerminalPresenter : public Presenter {
  public:
-  // Takes over the terminal. Throws std::runtime_error when the terminal
-  // type is unknown or cannot place the cursor.
-  TerminalPresenter();
+  // Takes over the terminal and finds out how it can show the graphics
+  // screens (unless `graphics` names the kind). Throws std::runtime_error
+  // when the terminal type is unknown or cannot place the cursor.
+  explicit TerminalPresenter(GraphicsChoice graphics = GraphicsChoice::Auto);
   ~TerminalPresenter() override;
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
@@ -44,6 +48,9 @@ class TerminalPresenter : public Presenter {
 
   static constexpr int kEscapeDelayMs = 25;  // Esc alone, or a key sequence
   static constexpr int kIdleWaitMs = 50;     // the short wait of PollKey
+  static constexpr int kProbeWaitMs = 100;   // at most, for a terminal that answers nothing
+
+  GraphicsKind graphics() const { return graphics_; }
 
  private:
   struct Caps;
@@ -62,6 +69,15 @@ class TerminalPresenter : public Presenter {
   void SetColours(const FrameCell& cell);
   void Put(const char* capability);
   void Flush();
+
+  // The graphics screens (terminal_graphics.cpp).
+  void StartGraphics(GraphicsChoice choice);
+  void UpdateCellSize(int windowPixelsWide, int windowPixelsHigh);
+  void DrawImages(const Screen& screen);
+  void ClearImages();
+  bool ImagesWanted(const Screen& screen) const { return pixels_ && screen.HasPixels() && !noImages_; }
+  void AppendGlyph(char32_t glyph);
+  void PlainCharset();
 
   Caps* caps_;
   int wakeRead_ = -1;
@@ -88,4 +104,22 @@ class TerminalPresenter : public Presenter {
 
   std::string out_;
   KeyDecoder decoder_;
+
+  GraphicsKind graphics_ = GraphicsKind::Braille;
+  std::unique_ptr<PixelOutput> pixels_;  // kitty or sixel, when the fonts are there
+  FrameComposer composer_;
+  bool noImages_ = false;  // characters only, while images are being taken away
+  int ioctlCellWidth_ = 0;
+  int ioctlCellHeight_ = 0;
+  // A locale of another character set than UTF-8: line drawing through
+  // the alternate character set, the rest as ASCII.
+  // The PC character set of the Linux console shows code page 437 as it is.
+  bool utf8_ = true;
+  std::string acsc_;
+  const char* smacs_ = nullptr;
+  const char* rmacs_ = nullptr;
+  const char* smpch_ = nullptr;
+  const char* rmpch_ = nullptr;
+  bool leftPlain_ = false;  // the alternate or PC set has been used
+  enum class Charset : uint8_t { Unknown, Plain, Alternate, Pc } charset_ = Charset::Unknown;
 };
