@@ -1,5 +1,6 @@
 #include "console/pixel_output.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/image_codec.h"
@@ -77,16 +78,14 @@ void PixelOutput::Update(const Screen& s, std::string& out, const std::function<
   if (shown_ && &s == screen_ && *shown_ < s.generation) areas = ChangedAreas(s, *shown_);
   else areas = {CellRect{1, 1, s.rows, s.cols}};
   const CellRect whole{1, 1, s.rows, s.cols};
-  const int limit = kind_ == GraphicsKind::Kitty ? kKittyRegionLimit : kSixelRegionLimit;
-  if (areas.size() > 8 || regions_ + static_cast<int>(areas.size()) > limit) areas = {whole};
+  const int limit = kind_ == GraphicsKind::Kitty ? kKittyImageLimit : kSixelImageLimit;
+  if (areas.size() > 8 || images_ + static_cast<int>(areas.size()) > limit) areas = {whole};
   if (areas.size() == 1 && areas[0] == whole) {
     // A whole picture replaces every image before it.
     if (kind_ == GraphicsKind::Kitty && shown_) out += KittyDeleteAll();
-    regions_ = 0;
+    images_ = 0;
     nextId_ = 1;
     z_ = 0;
-  } else {
-    regions_ += static_cast<int>(areas.size());
   }
   for (const CellRect& a : areas) Send(s, a, out, moveTo);
   shown_ = s.generation;
@@ -95,17 +94,47 @@ void PixelOutput::Update(const Screen& s, std::string& out, const std::function<
 
 void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
                        const std::function<std::string(int, int)>& moveTo) {
+  if (kind_ == GraphicsKind::Sixel) {
+    // In pieces no larger than a VT340 shows. A piece on the terminal's
+    // last line scrolls the screen up by a line as the terminal moves the
+    // cursor below it: one line down puts it back, and the top line, lost
+    // meanwhile, is drawn again.
+    const int across = 80 / s.cols;
+    const int rowsEach = std::max(1, std::min(kSixelMaxHeight / cellHeight_, terminalRows_ - 1));
+    const int colsEach = std::max(1, kSixelMaxWidth / (cellWidth_ * across));
+    bool topLost = false;
+    for (int r = a.row; r < a.row + a.rows; r += rowsEach)
+      for (int c = a.col; c < a.col + a.cols; c += colsEach) {
+        const CellRect piece{r, c, std::min(rowsEach, a.row + a.rows - r), std::min(colsEach, a.col + a.cols - c)};
+        SendSixel(s, piece, out, moveTo);
+        if (piece.row + piece.rows - 1 >= terminalRows_) {
+          out += moveTo(1, 1);
+          out += "\x1bM";  // reverse index on the top line: all down by one
+          topLost = true;
+        }
+      }
+    if (topLost)
+      for (int c = 1; c <= s.cols; c += colsEach) SendSixel(s, CellRect{1, c, 1, std::min(colsEach, s.cols - c + 1)}, out, moveTo);
+    return;
+  }
   const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
   const std::vector<uint8_t> native = RenderCells(s, font, a);
   // Terminal cells: one a cell on the 80-column screen, two on the 40.
   const int across = 80 / s.cols;
+  out += moveTo(a.row, (a.col - 1) * across + 1);
+  out += KittyImage(RgbPixels{native.data(), a.cols * 8, a.rows * s.cellHeight},
+                    KittyPlacement{nextId_++, a.cols * across, a.rows, z_++});
+  ++images_;
+}
+
+void PixelOutput::SendSixel(const Screen& s, const CellRect& a, std::string& out,
+                            const std::function<std::string(int, int)>& moveTo) {
+  const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
+  const std::vector<uint8_t> native = RenderCells(s, font, a);
+  const int across = 80 / s.cols;
   const int termCol = (a.col - 1) * across + 1, termCols = a.cols * across;
   out += moveTo(a.row, termCol);
-  if (kind_ == GraphicsKind::Kitty) {
-    out += KittyImage(RgbPixels{native.data(), a.cols * 8, a.rows * s.cellHeight},
-                      KittyPlacement{nextId_++, termCols, a.rows, z_++});
-    return;
-  }
+  ++images_;
   // Sixel: scaled to the terminal's cells, each terminal pixel taking the
   // screen pixel under it; the screen's pixel for terminal pixel X is
   // X * width / (80 * cell width), the same for a part as for the whole.

@@ -43,6 +43,9 @@ class PixelOutput {
   void SetCellSize(int width, int height);
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }
+  // Lines of the terminal: a sixel image that reaches the last one
+  // scrolls the screen, which is then put back.
+  void SetTerminalRows(int rows) { terminalRows_ = rows; }
 
   // Appends the sequences that bring the terminal's picture up to date
   // with the graphics screen `screen`. `moveTo(row, col)` gives the bytes
@@ -55,14 +58,21 @@ class PixelOutput {
   void Forget() { shown_.reset(); }
   bool Showing() const { return shown_.has_value(); }
 
-  // Images sent since the last whole picture; past a limit the whole
-  // picture is sent afresh, so the terminal does not pile them up.
-  static constexpr int kKittyRegionLimit = 400;
-  static constexpr int kSixelRegionLimit = 12;
+  // Images sent since the last whole picture (its own included); past a
+  // limit the whole picture is sent afresh, so the terminal does not pile
+  // them up (xterm keeps sixteen).
+  static constexpr int kKittyImageLimit = 400;
+  static constexpr int kSixelImageLimit = 13;
+  // The largest sixel image a VT340 shows (xterm -ti vt340 keeps to it):
+  // larger areas go as several images.
+  static constexpr int kSixelMaxWidth = 800;
+  static constexpr int kSixelMaxHeight = 480;
 
  private:
   void Send(const Screen& screen, const CellRect& area, std::string& out,
             const std::function<std::string(int, int)>& moveTo);
+  void SendSixel(const Screen& screen, const CellRect& area, std::string& out,
+                 const std::function<std::string(int, int)>& moveTo);
 
   GraphicsKind kind_;
   Cp437Font egaFont_;
@@ -71,7 +81,8 @@ class PixelOutput {
   int cellHeight_ = 16;
   std::optional<uint64_t> shown_;  // the generation the terminal shows
   const Screen* screen_ = nullptr;
-  int regions_ = 0;
+  int terminalRows_ = 25;
+  int images_ = 0;
   uint32_t nextId_ = 1;
   int32_t z_ = 0;
 };

@@ -12,6 +12,13 @@
 #include "console/terminal.h"
 #include "console/terminfo.h"
 
+namespace {
+
+constexpr const char* kSixelCursorRight = "\x1b[?8452h";
+constexpr const char* kSixelCursorBelow = "\x1b[?8452l";
+
+}  // namespace
+
 void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -62,7 +69,11 @@ void TerminalPresenter::DrawImages(const Screen& screen) {
     ch = decoder_.Replies().cellHeight;
   }
   pixels_->SetCellSize(cw, ch);
+  pixels_->SetTerminalRows(termRows_);
   PlainCharset();
+  // A sixel image leaves the cursor at its right, not on the line below,
+  // which would scroll the screen when the picture reaches the last line.
+  if (graphics_ == GraphicsKind::Sixel && !pixels_->Showing()) out_ += kSixelCursorRight;
   const char* cup = terminfo::String("cup");
   pixels_->Update(screen, out_, [cup](int row, int col) { return terminfo::Param(cup, row - 1, col - 1); });
   // Where a sixel image leaves the cursor is the terminal's affair.
@@ -73,6 +84,7 @@ void TerminalPresenter::ClearImages() {
   if (!pixels_ || !pixels_->Showing()) return;
   pixels_->Clear(out_);
   if (graphics_ != GraphicsKind::Sixel) return;  // the characters beneath stay
+  out_ += kSixelCursorBelow;
   // Sixel images go only with the erased screen; the characters of the
   // last frame come back in their place.
   terminfo::Append(out_, terminfo::String("sgr0"));

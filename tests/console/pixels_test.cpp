@@ -174,7 +174,7 @@ TEST(ImageCodec, SixelOfManyColoursAndOddSizes) {
         p[2] = static_cast<uint8_t>(255 - x - y);
       }
     const std::string bytes = SixelImage(RgbPixels{rgb.data(), w, h});
-    Canvas canvas(w, h);
+    Canvas canvas(w, h + 1);  // a line below, so the image does not scroll
     PaintImages(bytes, canvas, 1, 1);
     const bool reduced = w * h > 256;  // every pixel a colour of its own
     for (int y = 0; y < h; ++y)

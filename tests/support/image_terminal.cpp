@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -194,6 +196,19 @@ size_t PaintSixel(std::string_view bytes, size_t pos, Canvas& canvas, int row, i
   return end + 2;
 }
 
+// The whole canvas moved up (lines > 0) or down by `lines` rows of cells.
+void Scroll(Canvas& canvas, int lines, int ch) {
+  const size_t shift = static_cast<size_t>(std::abs(lines) * ch) * canvas.width;
+  auto& p = canvas.pixels;
+  if (lines > 0) {
+    std::copy(p.begin() + static_cast<long>(shift), p.end(), p.begin());
+    std::fill(p.end() - static_cast<long>(shift), p.end(), Canvas::kUnset);
+  } else {
+    std::copy_backward(p.begin(), p.end() - static_cast<long>(shift), p.end());
+    std::fill(p.begin(), p.begin() + static_cast<long>(shift), Canvas::kUnset);
+  }
+}
+
 }  // namespace
 
 uint32_t SixelShown(uint8_t r, uint8_t g, uint8_t b) {
@@ -221,7 +236,22 @@ void PaintImages(std::string_view bytes, Canvas& canvas, int cw, int ch) {
       pos = ReadKitty(bytes, pos, image);
       PaintKitty(image, canvas, row, col, cw, ch);
     } else if (bytes.compare(pos, 2, "\x1bP") == 0) {
+      // Like xterm: the cursor goes to the line below the image, and the
+      // screen scrolls when that is past the last line.
+      int height = 0;
+      const size_t raster = bytes.find('"', pos);
+      if (raster != std::string_view::npos) {
+        int values[4] = {0, 0, 0, 0};
+        std::sscanf(std::string(bytes.substr(raster + 1, 32)).c_str(), "%d;%d;%d;%d", &values[0], &values[1],
+                    &values[2], &values[3]);
+        height = values[3];
+      }
       pos = PaintSixel(bytes, pos, canvas, row, col, cw, ch);
+      const int lastRow = row + (height + ch - 1) / ch - 1;
+      if (lastRow >= canvas.height / ch) Scroll(canvas, lastRow - canvas.height / ch + 1, ch);
+    } else if (bytes.compare(pos, 2, "\x1bM") == 0) {
+      if (row == 1) Scroll(canvas, -1, ch);  // reverse index on the top line
+      pos += 2;
     } else {
       ++pos;
     }
