@@ -1,0 +1,82 @@
+#!/bin/bash
+# The real qorvex in a real sixel terminal: xterm -ti vt340 under Xvfb.
+# Designs the state-variable band-pass on the EGA screen and compares a
+# screenshot of the window with the snapshot of the same page.
+# Usage: xterm_sixel.sh PATH-TO-QORVEX PATH-TO-XWD_CHECK
+# Skips (exit 77) when Xvfb, xterm, xwd or xdotool is missing or no X
+# server can start.
+set -u
+qorvex=${1:?path to qorvex}
+check=${2:?path to xwd_check}
+limit=${E2E_TIMEOUT:-60}
+
+for tool in Xvfb xterm xwd xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+xterm_pid=
+cleanup() {
+  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number of our own: -displayfd tells which one the server took.
+exec 9>"$work/display"
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+start=$SECONDS
+while [ ! -s "$work/display" ]; do
+  if ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS - start > 10)); then
+    echo "no X server could start: skipped"
+    cat "$work/xvfb.log"
+    exit 77
+  fi
+  sleep 0.1
+done
+export DISPLAY=:$(head -1 "$work/display")
+
+# Keys reach xterm as sent events, which it takes only when told so.
+xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 80x25+0+0 \
+  -xrm 'XTerm*allowSendEvents: true' -e "$qorvex" &
+xterm_pid=$!
+
+window=
+start=$SECONDS
+while [ -z "$window" ]; do
+  ((SECONDS - start > limit)) && { echo "FAIL: no xterm window"; exit 1; }
+  sleep 0.2
+  window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -1)
+done
+
+key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 0.4; }
+type_line() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; key Return; }
+sleep 1  # the title screen, after the probe
+key 3
+key Down Return
+key Down Return
+sleep 0.5
+for value in 1 5 1000 6 5 1.5; do type_line "$value"; done
+
+# The page is drawn when the screenshot matches; a loaded machine only
+# takes longer.
+start=$SECONDS
+while :; do
+  sleep 1
+  xwd -silent -id "$window" -out "$work/shot.xwd" 2>/dev/null
+  if "$check" "$work/shot.xwd" >"$work/check.log" 2>&1; then
+    cat "$work/check.log"
+    exit 0
+  fi
+  if ((SECONDS - start > limit)); then
+    echo "FAIL: the xterm window does not show the snapshot"
+    cat "$work/check.log"
+    exit 1
+  fi
+done
