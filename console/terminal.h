@@ -116,6 +116,7 @@ class TerminalPresenter : public Presenter {
   // The PC character set of the Linux console shows code page 437 as it is.
   bool utf8_ = true;
   std::string acsc_;
+  const char* enacs_ = nullptr;
   const char* smacs_ = nullptr;
   const char* rmacs_ = nullptr;
   const char* smpch_ = nullptr;

@@ -24,6 +24,7 @@ void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
   utf8_ = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   if (!utf8_) {
     if (const char* acsc = terminfo::String("acsc")) acsc_ = acsc;
+    enacs_ = terminfo::String("enacs");
     smacs_ = terminfo::String("smacs");
     rmacs_ = terminfo::String("rmacs");
     smpch_ = terminfo::String("smpch");
@@ -136,6 +137,8 @@ void TerminalPresenter::AppendGlyph(char32_t glyph) {
   if (acs != 0) {
     if (charset_ != Charset::Alternate) {
       PlainCharset();
+      // Terminals that shift to the alternate set are told first which it is.
+      terminfo::Append(out_, enacs_);
       terminfo::Append(out_, smacs_);
       charset_ = Charset::Alternate;
       leftPlain_ = true;
