@@ -213,11 +213,11 @@ void Console::Bell() {
   Changed();
 }
 
-std::string Console::Inkey() { return presenter_->PollKey(screen_); }
+std::string Console::Inkey() { return presenter_->ReadKey(screen_, Presenter::Wait::No); }
 
 std::string Console::WaitKey() {
   std::string key;
-  while (key.empty()) key = Inkey();
+  while (key.empty()) key = presenter_->ReadKey(screen_, Presenter::Wait::Yes);
   return key;
 }
 

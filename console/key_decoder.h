@@ -43,7 +43,7 @@ class KeyDecoder {
   bool Incomplete() const { return state_ != State::Ground; }
 
  private:
-  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8, String, StringEscape };
+  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8, MouseReport, String, StringEscape };
 
   void Byte(unsigned char b);
   void GroundByte(unsigned char b);
@@ -67,6 +67,7 @@ class KeyDecoder {
   int utf8Length_ = 0;
   bool utf8Discard_ = false;  // a character after Esc (Alt+key): dropped
   bool afterCr_ = false;      // the line feed of CR LF is not a second Enter
+  int mouseLeft_ = 0;         // bytes still to come of an old-style mouse report
   std::deque<std::string> ready_;
   // A control string (APC, DCS, OSC, ...) being read: its introducer and
   // its first bytes.

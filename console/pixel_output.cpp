@@ -100,17 +100,18 @@ void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
     // cursor below it: one line down puts it back, and the top line, lost
     // meanwhile, is drawn again.
     const int across = 80 / s.cols;
-    const int rowsEach = std::max(1, std::min(kSixelMaxHeight / cellHeight_, terminalRows_ - 1));
+    const int lastRow = termRows_ - originRow_;  // the terminal's last line, in picture rows
+    const int rowsEach = std::max(1, std::min(kSixelMaxHeight / cellHeight_, termRows_ - 1));
     const int colsEach = std::max(1, kSixelMaxWidth / (cellWidth_ * across));
     bool topLost = false;
     for (int r = a.row; r < a.row + a.rows; r += rowsEach)
       for (int c = a.col; c < a.col + a.cols; c += colsEach) {
         const CellRect piece{r, c, std::min(rowsEach, a.row + a.rows - r), std::min(colsEach, a.col + a.cols - c)};
         SendSixel(s, piece, out, moveTo);
-        if (piece.row + piece.rows - 1 >= terminalRows_) {
-          out += moveTo(1, 1);
+        if (piece.row + piece.rows - 1 >= lastRow) {
+          out += moveTo(1 - originRow_, 1);
           out += "\x1bM";  // reverse index on the top line: all down by one
-          topLost = true;
+          topLost = originRow_ == 0;  // the picture's own top line was lost
         }
       }
     if (topLost)

@@ -43,9 +43,13 @@ class PixelOutput {
   void SetCellSize(int width, int height);
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }
-  // Lines of the terminal: a sixel image that reaches the last one
+  // Where the picture is: its top line is line `originRow` (0-based) of a
+  // terminal of `termRows` lines. A sixel image that reaches the last line
   // scrolls the screen, which is then put back.
-  void SetTerminalRows(int rows) { terminalRows_ = rows; }
+  void SetPlacement(int originRow, int termRows) {
+    originRow_ = originRow;
+    termRows_ = termRows;
+  }
 
   // Appends the sequences that bring the terminal's picture up to date
   // with the graphics screen `screen`. `moveTo(row, col)` gives the bytes
@@ -81,7 +85,8 @@ class PixelOutput {
   int cellHeight_ = 16;
   std::optional<uint64_t> shown_;  // the generation the terminal shows
   const Screen* screen_ = nullptr;
-  int terminalRows_ = 25;
+  int originRow_ = 0;
+  int termRows_ = 25;
   int images_ = 0;
   uint32_t nextId_ = 1;
   int32_t z_ = 0;

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
+#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -49,6 +51,11 @@ void AwaitProbeReplies(int fd, KeyDecoder& decoder, int timeoutMs) {
     if (got <= 0) return;
     decoder.Feed(std::string_view(buf, static_cast<size_t>(got)));
   }
+}
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 bool CharactersOnlyTerminal(std::string_view term, bool utf8Locale) {

@@ -34,6 +34,10 @@ std::string ProbeQueries(bool askKitty, bool askCellSize);
 // kept in the decoder in their order.
 void AwaitProbeReplies(int fd, KeyDecoder& decoder, int timeoutMs);
 
+// True when the locale's characters (LC_CTYPE, as set by setlocale) are
+// UTF-8.
+bool LocaleIsUtf8();
+
 // A terminal whose font lacks braille: the Linux console, or any terminal
 // when the locale's characters are not UTF-8.
 bool CharactersOnlyTerminal(std::string_view term, bool utf8Locale);

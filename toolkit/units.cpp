@@ -7,6 +7,17 @@ namespace {
 constexpr Single kHundredth = 0.01f;
 constexpr Single kTenth = 0.1f;
 
+// Two decimals of a value in its chosen unit; a value below 1 keeps three
+// significant digits instead where two decimals would keep fewer (.0531
+// would otherwise print as .05, a 6 % error in the part).
+double KeepDigits(double value) {
+  if (value > 0 && value < 1) {
+    const int lead = static_cast<int>(Int(std::log10(value)));  // -1 for .5, -2 for .05
+    return RoundTo(value, 2 - lead);
+  }
+  return RoundTo(value, 2);
+}
+
 }  // namespace
 
 void CapUnits(Single& value, std::string& unit) {
@@ -19,7 +30,7 @@ void CapUnits(Single& value, std::string& unit) {
       unit = "pfd";
     }
   }
-  value = Store(RoundTo(value, 2));
+  value = Store(KeepDigits(value));
 }
 
 void IndUnits(Single& value, std::string& unit) {
@@ -32,7 +43,7 @@ void IndUnits(Single& value, std::string& unit) {
       unit = "uh";
     }
   }
-  value = Store(RoundTo(value, 2));
+  value = Store(KeepDigits(value));
 }
 
 void FreqUnits(Single& value, std::string& unit, FreqSpelling spelling) {
@@ -95,7 +106,11 @@ Single NearestStandard(Single value, Single tolerance) {
   // m is 1 below the geometric mean of the two candidates, 2 from it on.
   const double m = Int(x / std::sqrt(static_cast<double>(A[1]) * A[2]) + 1);
   const Single chosen = m >= 2 ? A[2] : A[1];
-  return Store(Int(chosen * std::pow(10.0, A[3]) + 0.5f));
+  // Scale back to the decade keeping the series value's digits: at or above
+  // the whole-number decade this is the rounded product, below it (4.7 ohms,
+  // 0.47 microfarads) a division, so 47 and a decade of -1 is 4.7, not 5.
+  if (A[3] >= 0) return Store(Int(chosen * std::pow(10.0, A[3]) + 0.5f));
+  return Store(chosen / std::pow(10.0, -A[3]));
 }
 
 void NearestStandardValue(int i, const Single values[], Single& result, Single tolerance) {

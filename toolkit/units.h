@@ -5,9 +5,11 @@
 
 #include "toolkit/numbers.h"
 
-// Microfarads to "ufd", "nfd" or "pfd", two decimals kept.
+// Microfarads to "ufd", "nfd" or "pfd", two decimals kept (three significant
+// digits for a value below 1 in the chosen unit).
 void CapUnits(Single& value, std::string& unit);
-// Henries to "h", "mh" or "uh", two decimals kept.
+// Henries to "h", "mh" or "uh", two decimals kept (three significant digits
+// for a value below 1 in the chosen unit).
 void IndUnits(Single& value, std::string& unit);
 
 // The basic-electronics module spells kilohertz and megahertz "Khz", "Mhz".
@@ -24,7 +26,9 @@ void ResUnits(int i, Single values[], std::string units[]);
 constexpr Single kWidestTolerance = 20;
 
 // The nearest value of the preferred series that the tolerance (percent)
-// selects, as a whole number; values[i] is left as it is.
+// selects, with the series value's digits at every magnitude (4.7 stays 4.7,
+// 1234 at 1 % is 1240); values[i] is left as it is. Pick in base units
+// (ohms, farads) and scale for display afterwards.
 void NearestStandardValue(int i, const Single values[], Single& result, Single tolerance);
 // The same on a single value.
 Single NearestStandard(Single value, Single tolerance);

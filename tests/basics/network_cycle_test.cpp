@@ -51,7 +51,7 @@ std::vector<PageCase> Cases() {
         {5, "values for the inductor and frequency."},
         {6, ""},
         {8, "Enter inductance (h):         1"},
-        {10, "Capacitance =  .03 ufd"}},
+        {10, "Capacitance =  .0253 ufd"}},  // three significant digits below 1 ufd
        23, kAnother, 7},
       {75, " Frequency ", 2, 7, "Enter capacitance (uf): ", "1{Enter}1{Enter}",
        {{4, "This program calculates the frequency of a L-C network.  You must supply the"},

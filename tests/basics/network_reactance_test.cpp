@@ -68,7 +68,7 @@ TEST(ReactanceAndLcPages, ASecondFieldRefusesZeroOnItsOwnRow) {
   EXPECT_EQ(out.screen.bells, 2);
   EXPECT_EQ(out.Row(8), "Enter inductance (h):         1");
   EXPECT_EQ(out.Row(9), "");
-  EXPECT_EQ(out.Row(10), "Capacitance =  .03 ufd");
+  EXPECT_EQ(out.Row(10), "Capacitance =  .0253 ufd");  // three significant digits below 1 ufd
 }
 
 TEST(ReactanceAndLcFormulas, ResonanceRoundTripsBetweenFrequencyAndCapacitance) {

@@ -94,7 +94,10 @@ TEST(StandardValueResistorPage, MovesToTheNearestValueOfTheSeries) {
       {"1500", "10", "The closest standard value to 1500 is 1500"},
       {"12345", "20", "The closest standard value to 12345 is 15000"},
       {"332", ".5", "The closest standard value to 332 is 332"},
-      {"4.7", "5", "The closest standard value to 4.7 is 5"},
+      // The series keeps its digits below 10 ohms: 4.7 is itself standard.
+      {"4.7", "5", "The closest standard value to 4.7 is 4.7"},
+      {"5.64", "5", "The closest standard value to 5.64 is 5.6"},
+      {".0123", "1", "The closest standard value to .0123 is .0124"},
   };
   for (const Case& c : cases) {
     const Outcome out = RunCalculator(72, std::string(c.value) + "{Enter}" + c.tolerance + "{Enter}");

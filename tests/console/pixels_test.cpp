@@ -7,7 +7,7 @@
 
 #include "console/image_codec.h"
 #include "console/pixel_output.h"
-#include "console/snapshot.h"
+#include "console/raster.h"
 #include "tests/support/image_terminal.h"
 #include "tests/support/scenario.h"
 

@@ -250,6 +250,27 @@ TEST(Snapshot, CgaAndTextScreens) {
   EXPECT_EQ(image.At(3, 13), (Rgb{0xAA, 0x00, 0x00}));
 }
 
+TEST(Snapshot, BlinkingTextAndCursorFollowTheBlinkPhase) {
+  HeadlessPresenter presenter;
+  Console con(presenter);
+  con.Color(14 + 16, 4);
+  con.Cls();
+  con.Locate(1, 2);
+  con.Print("X");
+  con.Color(14, 4);
+  con.Print("X");
+  con.Locate(1, 1);
+  con.ShowCursor(true);
+  const Rgb red{0xAA, 0x00, 0x00};
+  const Image still = RenderScreen(con.screen(), DotFont(16));
+  EXPECT_EQ(still.At(8, 0), kYellow);
+  EXPECT_EQ(still.At(3, 15), kYellow);
+  const Image dark = RenderScreen(con.screen(), DotFont(16), BlinkPhase{false, false});
+  EXPECT_EQ(dark.At(8, 0), red);      // blinking text in its dark half
+  EXPECT_EQ(dark.At(16, 0), kYellow);  // steady text stays
+  EXPECT_EQ(dark.At(3, 15), red);      // no cursor
+}
+
 TEST(Snapshot, ScalingToFourByThreeKeepsThinLines) {
   Image image;
   image.width = 320;

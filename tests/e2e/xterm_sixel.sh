@@ -2,12 +2,12 @@
 # The real qorvex in a real sixel terminal: xterm -ti vt340 under Xvfb.
 # Designs the state-variable band-pass on the EGA screen and compares a
 # screenshot of the window with the snapshot of the same page.
-# Usage: xterm_sixel.sh PATH-TO-QORVEX PATH-TO-XWD_CHECK
+# Usage: xterm_sixel.sh PATH-TO-QORVEX PATH-TO-SIXEL_XWD_CHECK
 # Skips (exit 77) when Xvfb, xterm, xwd or xdotool is missing or no X
 # server can start.
 set -u
 qorvex=${1:?path to qorvex}
-check=${2:?path to xwd_check}
+check=${2:?path to sixel_xwd_check}
 limit=${E2E_TIMEOUT:-60}
 
 for tool in Xvfb xterm xwd xdotool; do
@@ -27,20 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own: -displayfd tells which one the server took.
-exec 9>"$work/display"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-start=$SECONDS
-while [ ! -s "$work/display" ]; do
-  if ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS - start > 10)); then
-    echo "no X server could start: skipped"
-    cat "$work/xvfb.log"
-    exit 77
-  fi
-  sleep 0.1
-done
-export DISPLAY=:$(head -1 "$work/display")
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work" 1024x768x24
 
 # Keys reach xterm as sent events, which it takes only when told so.
 xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 80x25+0+0 \

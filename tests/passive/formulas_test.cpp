@@ -144,7 +144,8 @@ TEST(PassiveFormulas, ReferenceDesignsShowTheirRoundedValues) {
   const LaLbC mt = LowPassMDerivedTValues(600, 1000, 1250);
   EXPECT_EQ(Shown(mt.la, true), " 57.3 mh");
   EXPECT_EQ(Shown(mt.lb, true), " 50.93 mh");
-  EXPECT_EQ(Shown(mt.c, false), " .32 ufd");
+  // Below 1 ufd three significant digits are kept (two decimals would lose one).
+  EXPECT_EQ(Shown(mt.c, false), " .318 ufd");
 
   // C1 reaches picofarads through two steps of 1000 from microfarads.
   const L1L2C1C2 bp = BandpassConstantKPiValues(50, 1000000, 2000000);

@@ -39,11 +39,13 @@ void ExpectResults(const Outcome& out, const PageCase& c) {
   EXPECT_EQ(out.chain.selection, 1);
 }
 
+// A value below 1 in its unit keeps three significant digits (.531 ufd, not
+// .53), so the part built from the page meets the cutoff.
 TEST(PassivePages, ConstantKSectionsPrintTheirValues) {
   const std::vector<PageCase> cases = {
       {1, "50{Enter}1000000{Enter}n", {" C =  3.18 nfd", " L =  15.92 uh"}},
-      {2, "600{Enter}1000{Enter}n", {" C =  .53 ufd", " L =  95.49 mh"}},
-      {7, "600{Enter}1000{Enter}n", {" LA =  95.49 mh", " LB =  95.49 mh", " C  =  .13 ufd"}},
+      {2, "600{Enter}1000{Enter}n", {" C =  .531 ufd", " L =  95.49 mh"}},
+      {7, "600{Enter}1000{Enter}n", {" LA =  95.49 mh", " LB =  95.49 mh", " C  =  .133 ufd"}},
       {8, "50{Enter}1000000{Enter}n", {" CA =  3.18 nfd", " CB =  3.18 nfd", " LA =  3.98 uh"}},
   };
   for (const PageCase& c : cases) ExpectResults(RunPage(c.code, c.keys), c);
@@ -51,12 +53,12 @@ TEST(PassivePages, ConstantKSectionsPrintTheirValues) {
 
 TEST(PassivePages, MDerivedSectionsPrintTheirValues) {
   const std::vector<PageCase> cases = {
-      {3, "600{Enter}1000{Enter}1250{Enter}n", {" LA =  57.3 mh", " LB =  50.93 mh", " C  =  .32 ufd"}},
-      {4, "600{Enter}1000{Enter}1250{Enter}n", {" LA =  57.3 mh", " LB =  .1 h", " C  =  .16 ufd"}},
-      {5, "600{Enter}1000{Enter}1250{Enter}n", {" CA =  .28 ufd", " CB =  .16 ufd", " LA =  57.3 mh"}},
-      {6, "600{Enter}1000{Enter}1250{Enter}n", {" CA =  .14 ufd", " CB =  .16 ufd", " LA =  .11 h"}},
-      {9, "600{Enter}1000{Enter}800{Enter}n", {" CA =  .44 ufd", " CB =  .5 ufd", " LA =  79.58 mh"}},
-      {10, "600{Enter}1000{Enter}800{Enter}n", {" LA =  .18 h", " LB =  .16 h", " C  =  .22 ufd"}},
+      {3, "600{Enter}1000{Enter}1250{Enter}n", {" LA =  57.3 mh", " LB =  50.93 mh", " C  =  .318 ufd"}},
+      {4, "600{Enter}1000{Enter}1250{Enter}n", {" LA =  57.3 mh", " LB =  .102 h", " C  =  .159 ufd"}},
+      {5, "600{Enter}1000{Enter}1250{Enter}n", {" CA =  .283 ufd", " CB =  .159 ufd", " LA =  57.3 mh"}},
+      {6, "600{Enter}1000{Enter}1250{Enter}n", {" CA =  .141 ufd", " CB =  .159 ufd", " LA =  .115 h"}},
+      {9, "600{Enter}1000{Enter}800{Enter}n", {" CA =  .442 ufd", " CB =  .497 ufd", " LA =  79.58 mh"}},
+      {10, "600{Enter}1000{Enter}800{Enter}n", {" LA =  .179 h", " LB =  .159 h", " C  =  .221 ufd"}},
   };
   for (const PageCase& c : cases) ExpectResults(RunPage(c.code, c.keys), c);
 }
@@ -288,7 +290,7 @@ TEST(PassivePages, UnboundedArmPrintsTheConsoleWordForIt) {
   // fInf so far below fc that m is stored as 1: the shunt arm of the
   // high-pass sections is unbounded, and the page says so and carries on.
   const Outcome t = RunPage(9, "600{Enter}10000{Enter}1{Enter}n");
-  EXPECT_EQ(t.Row(15), " CA =  .03 ufd");
+  EXPECT_EQ(t.Row(15), " CA =  .0265 ufd");  // three significant digits below 1 ufd
   EXPECT_EQ(t.Row(16), " CB =  Overflow ufd");
   EXPECT_EQ(t.Row(19), " Another set of values?  (Y/N)");
   EXPECT_EQ(t.chain.selection, 1);

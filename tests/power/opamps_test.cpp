@@ -41,14 +41,13 @@ TEST(OpAmpFormulas, BandwidthUnits) {
   EXPECT_EQ(unit, "KHz");
 }
 
-// An input resistor far below an ohm has no standard value above 0: the
-// gain is shown as the console's word for an infinite value, nothing
-// crashes.
-TEST(OpAmpFormulas, ZeroStandardResistorGivesANonFiniteGain) {
+// A resistor below an ohm keeps its series value (.3 ohm stays .3, it is no
+// longer rounded to 0), so the gain stays the one asked for.
+TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
   const OpAmpDesign d = InvertingDesign(5, 0.3f, 10, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 0);
-  EXPECT_TRUE(std::isinf(d.gain));
-  EXPECT_FLOAT_EQ(d.bandwidth, 0);
+  EXPECT_FLOAT_EQ(d.R[1], 0.3f);
+  EXPECT_FLOAT_EQ(d.R[2], 3);
+  EXPECT_FLOAT_EQ(d.gain, 10);
 }
 
 TEST(InvertingAmplifierPage, TextModeResults) {
@@ -76,9 +75,11 @@ TEST(InvertingAmplifierPage, PromptsOnTheirRows) {
   EXPECT_EQ(o.Row(22), " Unity gain bandwidth (741=1 Mhz): ___");
 }
 
-TEST(InvertingAmplifierPage, NonFiniteGainIsShownAsAWord) {
+// The standard value of a sub-ohm resistor keeps its digits, so the gain is
+// the one asked for rather than an infinite one.
+TEST(InvertingAmplifierPage, SubOhmInputKeepsTheGain) {
   const Outcome o = RunPow(1, 41, "5{Enter}.3{Enter}10{Enter}1{Enter}");
-  EXPECT_EQ(o.Row(20), " The actual DC gain is: Overflow");
+  EXPECT_EQ(o.Row(20), " The actual DC gain is: 10");
   EXPECT_EQ(o.Row(23), " Any key to return to OP amp Menu");
 }
 

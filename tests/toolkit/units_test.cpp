@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// Two decimals, but a value below 1 in its unit keeps three significant
+// digits (.0123 rather than .01, which would be a 19 % error in the part).
 TEST(CapUnits, PicksTheUnitAndKeepsTwoDecimals) {
   struct Case {
     Single in;
@@ -13,7 +15,9 @@ TEST(CapUnits, PicksTheUnitAndKeepsTwoDecimals) {
     const char* unit;
   } cases[] = {
       {0.0047f, 4.7f, "nfd"},   {0.000047f, 47.0f, "pfd"}, {0.01f, 0.01f, "ufd"},       {2.2f, 2.2f, "ufd"},
-      {0.0123456f, 0.01f, "ufd"}, {0.0009999f, 999.9f, "pfd"}, {0.003183f, 3.18f, "nfd"},
+      {0.0123456f, 0.0123f, "ufd"}, {0.0009999f, 999.9f, "pfd"}, {0.003183f, 3.18f, "nfd"},
+      {0.0531f, 0.0531f, "ufd"},  {0.0442f, 0.0442f, "ufd"},  {0.53149f, 0.531f, "ufd"},
+      {0.99951f, 1.0f, "ufd"},    {1.2345f, 1.23f, "ufd"},    {0.0000004567f, 0.457f, "pfd"},
   };
   for (const Case& c : cases) {
     Single v = c.in;
@@ -29,7 +33,8 @@ TEST(IndUnits, PicksTheUnitAndKeepsTwoDecimals) {
     Single in;
     Single shown;
     const char* unit;
-  } cases[] = {{0.05f, 50.0f, "mh"}, {0.0005f, 500.0f, "uh"}, {0.1f, 0.1f, "h"}, {0.0000159155f, 15.92f, "uh"}};
+  } cases[] = {{0.05f, 50.0f, "mh"},     {0.0005f, 500.0f, "uh"}, {0.1f, 0.1f, "h"}, {0.0000159155f, 15.92f, "uh"},
+               {0.1146f, 0.115f, "h"},   {0.5f, 0.5f, "h"},       {2.345f, 2.35f, "h"}};
   for (const Case& c : cases) {
     Single v = c.in;
     std::string unit;
@@ -90,13 +95,33 @@ TEST(NearestStandardValue, ListedCases) {
     Single value;
     Single tolerance;
     Single standard;
-  } cases[] = {{26, 5, 27}, {4700, 5, 4700}, {87, 5, 91}, {5000, 5, 5100}, {1234, 1, 1240}, {1500, 10, 1500}, {4.7f, 5, 5}};
+  } cases[] = {{26, 5, 27}, {4700, 5, 4700}, {87, 5, 91}, {5000, 5, 5100}, {1234, 1, 1240}, {1500, 10, 1500}};
   for (const Case& c : cases) {
     Single values[2] = {0, c.value};
     Single result = 0;
     NearestStandardValue(1, values, result, c.tolerance);
     EXPECT_FLOAT_EQ(result, c.standard) << c.value << " at " << c.tolerance << "%";
     EXPECT_FLOAT_EQ(values[1], c.value);
+  }
+}
+
+// Below the whole-number decade the series keeps its digits: 4.7 ohms is a
+// standard value, 5 is not.
+TEST(NearestStandardValue, KeepsTheSeriesDigitsBelowTen) {
+  struct Case {
+    Single value;
+    Single tolerance;
+    Single standard;
+  } cases[] = {{4.7f, 5, 4.7f},   {5.64f, 5, 5.6f},   {2.39f, 5, 2.4f},     {1.061f, 5, 1.1f}, {0.47f, 10, 0.47f},
+               {1.234f, 1, 1.24f}, {0.0000047f, 5, 0.0000047f}, {8.7f, 5, 9.1f}, {5640, 5, 5600}};
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(NearestStandard(c.value, c.tolerance), c.standard) << c.value << " at " << c.tolerance << "%";
+  }
+  // A whole decade of ohms below 10 is the same series as a decade of kilohms.
+  for (double x = 1.0; x < 10.0; x *= 1.01) {
+    const Single low = NearestStandard(static_cast<Single>(x), 5);
+    const Single high = NearestStandard(static_cast<Single>(x * 1000), 5);
+    EXPECT_FLOAT_EQ(low * 1000, high) << x;
   }
 }
 
