@@ -34,10 +34,10 @@ void AppendBase64(std::string& out, const uint8_t* data, size_t size) {
 
 std::string KittyImage(const RgbPixels& image, const KittyPlacement& at) {
   const size_t raw = static_cast<size_t>(image.width) * image.height * 3;
-  // Small pictures go as they are; larger ones compressed when that helps.
+  // Compressed when that is shorter (a picture of few colours mostly is).
   std::vector<uint8_t> packed;
   bool compressed = false;
-  if (raw > 1024) {
+  {
     uLongf size = compressBound(static_cast<uLong>(raw));
     packed.resize(size);
     if (compress2(packed.data(), &size, image.data, static_cast<uLong>(raw), 6) == Z_OK && size < raw) {

@@ -78,8 +78,7 @@ void PixelOutput::Update(const Screen& s, std::string& out, const std::function<
   if (shown_ && &s == screen_ && *shown_ < s.generation) areas = ChangedAreas(s, *shown_);
   else areas = {CellRect{1, 1, s.rows, s.cols}};
   const CellRect whole{1, 1, s.rows, s.cols};
-  const int limit = kind_ == GraphicsKind::Kitty ? kKittyImageLimit : kSixelImageLimit;
-  if (areas.size() > 8 || images_ + static_cast<int>(areas.size()) > limit) areas = {whole};
+  if (areas.size() > 8 || images_ + static_cast<int>(areas.size()) > imageLimit_) areas = {whole};
   if (areas.size() == 1 && areas[0] == whole) {
     // A whole picture replaces every image before it.
     if (kind_ == GraphicsKind::Kitty && shown_) out += KittyDeleteAll();

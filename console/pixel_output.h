@@ -62,11 +62,14 @@ class PixelOutput {
   void Forget() { shown_.reset(); }
   bool Showing() const { return shown_.has_value(); }
 
-  // Images sent since the last whole picture (its own included); past a
+  // Images sent since the last whole picture (its own included); past the
   // limit the whole picture is sent afresh, so the terminal does not pile
-  // them up (xterm keeps sixteen).
-  static constexpr int kKittyImageLimit = 400;
-  static constexpr int kSixelImageLimit = 13;
+  // them up. xterm keeps only its last sixteen sixel images and forgets
+  // the older ones when the window is drawn again: there the limit is
+  // lower, so that the whole picture is always among the last sixteen.
+  static constexpr int kImageLimit = 400;
+  static constexpr int kXtermSixelLimit = 13;
+  void SetImageLimit(int images) { imageLimit_ = images; }
   // The largest sixel image a VT340 shows (xterm -ti vt340 keeps to it):
   // larger areas go as several images.
   static constexpr int kSixelMaxWidth = 800;
@@ -88,6 +91,7 @@ class PixelOutput {
   int originRow_ = 0;
   int termRows_ = 25;
   int images_ = 0;
+  int imageLimit_ = kImageLimit;
   uint32_t nextId_ = 1;
   int32_t z_ = 0;
 };

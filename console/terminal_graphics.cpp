@@ -35,8 +35,12 @@ void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
     std::string error;
     auto ega = LoadCp437Font(14, error);
     auto cga = LoadCp437Font(8, error);
-    if (ega && cga) pixels_ = std::make_unique<PixelOutput>(graphics_, std::move(*ega), std::move(*cga));
-    else graphics_ = charactersOnly ? GraphicsKind::Blocks : GraphicsKind::Braille;
+    if (ega && cga) {
+      pixels_ = std::make_unique<PixelOutput>(graphics_, std::move(*ega), std::move(*cga));
+      // xterm tells the programs in it its version.
+      if (graphics_ == GraphicsKind::Sixel && std::getenv("XTERM_VERSION") != nullptr)
+        pixels_->SetImageLimit(PixelOutput::kXtermSixelLimit);
+    } else graphics_ = charactersOnly ? GraphicsKind::Blocks : GraphicsKind::Braille;
   }
   composer_.SetGlyphs(graphics_ == GraphicsKind::Blocks ? PictureGlyphs::Blocks : PictureGlyphs::Braille);
 }

@@ -107,6 +107,14 @@ TEST(PixelOutput, KittyAndSixelShowTheSnapshotThenOnlyTheCellsThatChange) {
     PaintImages(bytes, canvas, k.cw, k.ch);
     ExpectShows(canvas, page.screen(), k.cw, k.ch, k.kind == GraphicsKind::Sixel);
 
+    // The same digit printed over itself (as an entry field shows its
+    // places again): nothing to send.
+    page.bench.con.Locate(20, 30);
+    page.bench.con.Print("7");
+    bytes.clear();
+    output.Update(page.screen(), bytes, MoveTo);
+    EXPECT_EQ(bytes, "");
+
     // Two places on different rows, and a palette change (the whole picture).
     page.bench.con.Line(100, 10, 100, 40, 14);
     page.bench.con.Locate(24, 70);
