@@ -4,33 +4,6 @@
 #include <array>
 
 #include "console/image_codec.h"
-#include "console/palette.h"
-
-std::vector<uint8_t> RenderCells(const Screen& s, const Cp437Font& font, const CellRect& area) {
-  const int cellHeight = s.cellHeight;
-  const int w = area.cols * 8, h = area.rows * cellHeight;
-  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-  std::array<Rgb, 16> colours;
-  for (int a = 0; a < 16; ++a) colours[static_cast<size_t>(a)] = AttributeRgb(s, a);
-  const int x0 = (area.col - 1) * 8, y0 = (area.row - 1) * cellHeight;
-  uint8_t* out = rgb.data();
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* plane = s.PixelRow(y0 + y) + x0;
-    const int row = (y0 + y) / cellHeight + 1, line = (y0 + y) % cellHeight;
-    for (int c = 0; c < area.cols; ++c) {
-      const Cell& cell = s.At(row, area.col + c);
-      const uint8_t glyph = font.rows[static_cast<size_t>(cell.ch) * font.height + line];
-      const Rgb ink = colours[static_cast<size_t>(cell.fg & 15)];
-      for (int x = 0; x < 8; ++x, out += 3) {
-        const Rgb c3 = (glyph >> (7 - x)) & 1 ? ink : colours[static_cast<size_t>(plane[c * 8 + x] & 15)];
-        out[0] = c3.r;
-        out[1] = c3.g;
-        out[2] = c3.b;
-      }
-    }
-  }
-  return rgb;
-}
 
 std::vector<CellRect> ChangedAreas(const Screen& s, uint64_t shown) {
   std::vector<CellRect> areas;
@@ -118,11 +91,11 @@ void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
     return;
   }
   const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
-  const std::vector<uint8_t> native = RenderCells(s, font, a);
+  const Image native = RenderCells(s, font, a);
   // Terminal cells: one a cell on the 80-column screen, two on the 40.
   const int across = 80 / s.cols;
   out += moveTo(a.row, (a.col - 1) * across + 1);
-  out += KittyImage(RgbPixels{native.data(), a.cols * 8, a.rows * s.cellHeight},
+  out += KittyImage(RgbPixels{native.rgb.data(), native.width, native.height},
                     KittyPlacement{nextId_++, a.cols * across, a.rows, z_++});
   ++images_;
 }
@@ -130,7 +103,7 @@ void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
 void PixelOutput::SendSixel(const Screen& s, const CellRect& a, std::string& out,
                             const std::function<std::string(int, int)>& moveTo) {
   const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
-  const std::vector<uint8_t> native = RenderCells(s, font, a);
+  const Image native = RenderCells(s, font, a);
   const int across = 80 / s.cols;
   const int termCol = (a.col - 1) * across + 1, termCols = a.cols * across;
   out += moveTo(a.row, termCol);
@@ -150,7 +123,7 @@ void PixelOutput::SendSixel(const Screen& s, const CellRect& a, std::string& out
   uint8_t* p = scaled.data();
   for (int Y = 0; Y < h; ++Y) {
     const int y = static_cast<int>(static_cast<int64_t>(Y0 + Y) * s.height / (25 * cellHeight_)) - y0;
-    const uint8_t* src = native.data() + static_cast<size_t>(y) * nativeWidth * 3;
+    const uint8_t* src = native.rgb.data() + static_cast<size_t>(y) * nativeWidth * 3;
     for (int X = 0; X < w; ++X, p += 3) {
       const uint8_t* q = src + static_cast<size_t>(fromX[static_cast<size_t>(X)]) * 3;
       p[0] = q[0];

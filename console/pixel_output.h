@@ -12,21 +12,8 @@
 
 #include "console/probe.h"
 #include "console/psf.h"
+#include "console/raster.h"
 #include "console/screen.h"
-
-// A rectangle of the screen's character cells, 1-based.
-struct CellRect {
-  int row = 1;
-  int col = 1;
-  int rows = 1;
-  int cols = 1;
-  bool operator==(const CellRect&) const = default;
-};
-
-// The pixels of `area` as the snapshots draw them (the pixel plane through
-// the palette, each character in its foreground attribute), RGB row after
-// row. Graphics screens only.
-std::vector<uint8_t> RenderCells(const Screen& screen, const Cp437Font& font, const CellRect& area);
 
 // The parts of the screen that changed since generation `shown`: on each
 // row the span from the first to the last changed cell, rows of the same
