@@ -620,9 +620,9 @@ void ButterworthThompsonLowPass(Session& s) {
     r[3] = b.r3;
     ClearRows(s, IsCga(s) ? 12 : 17, 23);
     const int c1Row = CursorRow(s);
-    // R2 falls as C1 grows past its minimum: when even a C1 just above it
-    // leaves R2 below 1 ohm, no C1 can serve.
-    if (ButterworthThompsonC1Refusal(b, mu, tolerance, Store(b.c1Min * 1.0001 + 0.0001))) {
+    // R2 falls as C1 grows past its minimum: when even the smallest C1
+    // the field can hold above it leaves R2 below 1 ohm, no C1 can serve.
+    if (ButterworthThompsonC1Refusal(b, mu, tolerance, NextTypeable(b.c1Min, 5))) {
       ShowStartOver(s, c1Row, {" R2 would be below 1 Ohm for any C1:", " enter a larger input impedance."});
       continue;
     }

@@ -479,6 +479,7 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
 
 // Waits for Y (true) or N (false), either case; other keys do nothing.
 bool YesOrNo(Session& s) {
+  const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = s.con.WaitKey();
     if (key == "Y" || key == "y") return true;

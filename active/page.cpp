@@ -25,10 +25,15 @@ void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit) 
   if (c2 >= 1000 && !c1Micro) c2 = Store(KeepThreeDigits(c2 / 1000.0, 1));
 }
 
-double KeepThreeDigits(double x, int decimals) {
-  if (!(x > 0) || !std::isfinite(x)) return RoundTo(x, decimals);
-  const int lead = static_cast<int>(Int(std::log10(x)));  // 1 for 53, -2 for .05
-  return RoundTo(x, std::max(decimals, 2 - lead));
+double KeepThreeDigits(double x, int decimals) { return RoundToDigits(x, decimals); }
+
+Single NextTypeable(Single x, int width) {
+  int whole = 0;  // digits before the point
+  for (double t = Int(x); t >= 1; t /= 10) ++whole;
+  const int decimals = std::max(0, width - whole - 1);
+  const double step = std::pow(10.0, -decimals);
+  // x / step may fall a hair below a whole number that x really is.
+  return Store((Int(x / step + 1e-4) + 1) * step);
 }
 
 void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string& unit) {
@@ -127,5 +132,6 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
   PrintLines(s, lines);
   s.con.Color(15);
   s.con.PrintLine(" Press any key to start over");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }

@@ -10,6 +10,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/units.h"  // kSmallestResistor
 
 // The nine standard values of C1 in farads, indexed 1 to 9 (1 nF to 10 uF).
 inline constexpr Single StandardC1Values[10] = {0,        1E-09f,   1E-08f, 2.2E-08f, 4.7E-08f,
@@ -41,10 +42,6 @@ void WaitForMenu(Session& s);
 // start over" and a key.
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines);
 
-// The smallest resistance, in ohms, a page prints as a part to build: below
-// it a resistor is lost in the wiring and in the op-amp's output resistance.
-constexpr double kSmallestResistor = 1;
-
 // The end of a series of designs over the standard C1 values: from `row`
 // on, the bell, why no larger C1 has a design, and the closing prompt.
 void ShowNoLargerC1(Session& s, int row);
@@ -56,6 +53,10 @@ inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResis
 // significant digits: 53.078 with 0 decimals is 53.1, 0.0531 with 2 is
 // .0531, 1234 with 0 stays 1234.
 double KeepThreeDigits(double x, int decimals);
+
+// The smallest number above x (x >= 0) that a field of `width` places can
+// hold: 1083 above 1082.7 in five places, 3.181 above 3.18.
+Single NextTypeable(Single x, int width);
 
 // A standard resistor picked in ohms, then scaled by ResUnits for the
 // table: `shown` and `unit` as the line prints them.

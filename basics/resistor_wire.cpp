@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basics/cycle.h"
 #include "toolkit/entry.h"
@@ -13,7 +14,7 @@ int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_
 
 Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum); }
 
-Single EquivalentResistance(Single conductanceSum) { return Store(Int(100.0 / conductanceSum + 0.5) / 100); }
+Single EquivalentResistance(Single conductanceSum) { return Store(RoundToDigits(1.0 / conductanceSum, 2)); }
 
 WireMaterial MaterialForCode(int code) {
   if (code == 2) return {2, "Aluminum", 17.34f};
@@ -28,6 +29,10 @@ Single WireResistanceOhms(Single gauge, Single feet, Single resistivity) {
   return Store(Int(static_cast<double>(r) * 10 + 0.5) / 10);
 }
 
+bool WireGaugeComputable(Single gauge) {
+  return CircularMils(gauge) > 0 && std::isfinite(WireResistanceOhms(gauge, 1e8f, MaterialForCode(2).resistivity));
+}
+
 Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity) {
   const Single cm = Store(static_cast<double>(resistivity) * feet / ohms);
   const Single n = Store(std::log(cm / 105532.0) / static_cast<double>(std::log(0.79304f)));
@@ -39,6 +44,28 @@ Single WireGaugeForCurrent(Single amperes, Single milsPerAmpere) {
   return Store(Int(std::log(ratio) / std::log(10.0) * 10 + 0.5));
 }
 
+Result SolveParallelResistance(const Inputs& in) {
+  Single sum = 0;
+  for (double ohms : in.List("r")) sum = AddConductance(sum, Store(ohms));
+  return Result().Add("r", EquivalentResistance(sum));
+}
+
+Result SolveStandardValueResistor(const Inputs& in) {
+  const Single value = Store(in.Get("r"));
+  return Result().AddSnapped("r", value, NearestStandard(value, Store(in.Get("tol"))));
+}
+
+Result SolveWireSizeFromResistance(const Inputs& in) {
+  const WireMaterial material = MaterialForCode(static_cast<int>(in.Get("metal", 1)));
+  return Result().Add("awg", WireGaugeForResistance(Store(in.Get("r")), Store(in.Get("length")),
+                                                    material.resistivity));
+}
+
+Result SolveWireSizeFromCurrent(const Inputs& in) {
+  const Single milsPerAmpere = in.Get("use", 1) == 2 ? 700 : 400;
+  return Result().Add("awg", WireGaugeForCurrent(Store(in.Get("i")), milsPerAmpere));
+}
+
 namespace {
 
 void ParallelResistancePage(Session& s) {
@@ -46,7 +73,7 @@ void ParallelResistancePage(Session& s) {
   s.con.Locate(5, 1);
   s.con.PrintLine("This program will calculate the resistance of any number of parallel resistors.");
   s.con.PrintLine("You supply the number of resistors and the values of the resistors in Ohms.");
-  Single sum = 0;
+  std::vector<double> resistors;
   Single typed = 0;
   int count = 0;
   // A count below one half would sum no resistor at all: it is refused like
@@ -80,10 +107,12 @@ void ParallelResistancePage(Session& s) {
       --i;
       continue;
     }
-    sum = AddConductance(sum, ohms);
+    resistors.push_back(ohms);
   }
+  Inputs in;
+  in.SetList("r", std::move(resistors));
   s.con.PrintLine();
-  PrintResistance(s, "The equivalent parallel resistance is:", EquivalentResistance(sum));
+  PrintResistance(s, "The equivalent parallel resistance is:", Store(SolveParallelResistance(in).Value("r")));
 }
 
 void StandardValueResistorPage(Session& s) {
@@ -95,7 +124,7 @@ void StandardValueResistorPage(Session& s) {
   InputNumber(s, 8, 9, "Enter non-standard resistance value: ", value);
   Single tolerance = 0;
   InputTolerance(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
-  const Single standard = NearestStandard(value, tolerance);
+  const Single standard = Store(SolveStandardValueResistor({{"r", value}, {"tol", tolerance}}).Standard("r"));
   s.con.PrintLine();
   s.con.Print("The closest standard value to");
   s.con.PrintNumber(value);
@@ -130,7 +159,15 @@ void WireResistancePage(Session& s) {
   s.con.PrintLine("The resistivity constants for aluminum and copper are already in the program,");
   s.con.PrintLine("so either of the materials can be specified.");
   Single gauge = 0, feet = 0;
-  InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
+  // A gauge so fine that the longest wire the page takes has no finite
+  // resistance is refused on row 21 (the wire's cross-section vanishes).
+  for (;;) {
+    InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
+    if (WireGaugeComputable(gauge)) break;
+    RefuseEntry(s, 21, "This AWG size is too fine: its wire has no measurable cross-section.");
+  }
+  BlankRow(s, 21);
+  s.con.Locate(14, 1);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);
@@ -159,7 +196,8 @@ void WireSizeFromResistancePage(Session& s) {
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
-  const Single gauge = WireGaugeForResistance(ohms, feet, material.resistivity);
+  const Single gauge =
+      Store(SolveWireSizeFromResistance({{"r", ohms}, {"length", feet}, {"metal", material.code}}).Value("awg"));
   s.con.PrintLine();
   s.con.PrintLine();
   s.con.Print("A");
@@ -194,8 +232,7 @@ void WireSizeFromCurrent(Session& s) {
     const std::string use = LetterField(s, 1, "GgMm");
     s.con.PrintLine();
     const bool military = use == "M" || use == "m";
-    const Single milsPerAmpere = military ? 700 : 400;
-    const Single gauge = WireGaugeForCurrent(amperes, milsPerAmpere);
+    const Single gauge = Store(SolveWireSizeFromCurrent({{"i", amperes}, {"use", military ? 2 : 1}}).Value("awg"));
     s.con.PrintLine();
     s.con.Print("For ");
     s.con.Print(military ? "military" : "general");

@@ -361,8 +361,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
     std::string error;
     std::optional<std::vector<double>> values;
     if (spec->rule == Rule::Choice) {
-      for (size_t i = 0; i < spec->choices.size(); ++i)
-        if (EqualNoCase(text, spec->choices[i])) values = std::vector<double>{static_cast<double>(i + 1)};
+      if (const int choice = ChoiceOf(*spec, text)) values = std::vector<double>{static_cast<double>(choice)};
       if (!values) values = ParseValues(text, spec->unit, error);
     } else {
       values = ParseValues(text, spec->unit, error);

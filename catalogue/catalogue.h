@@ -37,7 +37,7 @@ struct InputSpec {
   // May be left out without a default: the unknown the calculator solves
   // for.
   bool unknown = false;
-  // The words of a Choice.
+  // The words of a Choice; "aluminium|aluminum" gives a word two spellings.
   std::vector<std::string_view> choices = {};
   // A list input: several values, never swept.
   bool list = false;
@@ -88,6 +88,8 @@ std::vector<const Calculator*> SubmenuOf(const Family& family);
 
 // The rule in words, e.g. "must be greater than 0".
 std::string RuleText(const InputSpec& spec);
+// The place (1 for the first) of the choice a word names, or 0.
+int ChoiceOf(const InputSpec& spec, std::string_view word);
 // True when the value keeps the rule.
 bool Keeps(const InputSpec& spec, double value);
 

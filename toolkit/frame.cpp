@@ -36,6 +36,7 @@ void ClearRows(Session& s, int first, int last) {
 
 void AskAnother(Session& s, int& answer, std::string_view prompt) {
   s.con.PrintLine(prompt);
+  const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = s.con.WaitKey();
     if (key.size() != 1) continue;
@@ -56,12 +57,14 @@ void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set o
 void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
   s.con.PrintLine(message);
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }
 
 void PressAnyKeyToContinue(Session& s) {
   s.con.PrintLine();
   s.con.PrintLine("Press any key to continue");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }
 
@@ -82,6 +85,12 @@ void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
 
 void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) PrintAt(s, row++, 1, line);
+}
+
+void ShowRefusal(Session& s, int row, std::string_view reason) {
+  ClearRows(s, row, row);
+  s.con.Print(reason);
+  s.con.Bell();
 }
 
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {

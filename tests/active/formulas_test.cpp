@@ -72,6 +72,15 @@ TEST(ActivePrintedValues, NoValueHasFewerThanThreeSignificantDigits) {
   EXPECT_EQ(unit, "KilOhms");
 }
 
+TEST(ActivePrintedValues, NextValueAFieldCanHold) {
+  const struct {
+    Single x;
+    int width;
+    Single next;
+  } cases[] = {{1082.7f, 5, 1083}, {3.18f, 5, 3.181f}, {0.5f, 5, 0.5001f}, {31.83f, 5, 31.84f}, {99998, 5, 99999}, {7, 2, 8}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(NextTypeable(c.x, c.width), c.next) << c.x;
+}
+
 TEST(ActiveBandpassFormulas, BandwidthMustStayBelowHalfTheCenterFrequency) {
   EXPECT_TRUE(BandwidthTooWide(1000, 500));
   EXPECT_FALSE(BandwidthTooWide(1000, 499));

@@ -42,6 +42,17 @@ TEST(ActiveRefusals, ButterworthThompsonC1ThatLeavesR2BelowAnOhm) {
   EXPECT_EQ(out.Row(21), " A resistor below 1 Ohm (.001 K)");
 }
 
+TEST(ActiveRefusals, ButterworthThompsonC1WindowNarrowerThanItsField) {
+  // 99999 Hz, gain 9999, 1.5 ohms in: C1 must exceed 1082.7 nf, and R2
+  // falls below an ohm a little above it (at 5000 nf); 1100 serves.
+  const std::string keys = "2{Enter}99999{Enter}9999{Enter}1.5{Enter}0{Enter}";
+  Outcome out = RunActive(28, keys + "5000{Enter}");
+  EXPECT_EQ(out.Row(17), " C1 should be larger than 1082.7 nf.");
+  EXPECT_EQ(out.Row(19), " Too large: R2 would be below");
+  out = RunActive(28, keys + "5000{Enter}1100{Enter}");
+  EXPECT_EQ(out.Row(19), " C2 should be about .0496 nf");
+}
+
 TEST(ActiveRefusals, ButterworthThompsonShowsTypedCapacitorsAsTyped) {
   // 4.7 nF went to farads and back and showed as 4.699999.
   const std::string keys = "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}47{Enter}4.7{Enter}";
@@ -156,8 +167,7 @@ TEST(ActiveRefusals, ExtremeEntriesNeverShowAValueThatIsNotFinite) {
   for (const Case& c : cases) {
     const Outcome out = RunActive(c.code, c.keys);
     const std::string text = out.Text();
-    for (const char* word : {"Overflow", "Undefined", "nan", "inf"})
-      EXPECT_EQ(text.find(word), std::string::npos) << "code " << c.code << " " << c.keys << "\n" << text;
+    EXPECT_FALSE(HasNonFiniteWord(text)) << "code " << c.code << " " << c.keys << "\n" << text;
     for (int row = 9; row <= 24; ++row) {
       const std::string line = out.Row(row);
       EXPECT_EQ(line.find("= 0 "), std::string::npos) << "code " << c.code << " row " << row << ": " << line;

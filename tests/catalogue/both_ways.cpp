@@ -67,6 +67,13 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       v = Store(exact);
       FreqUnits(v, unit);
       break;
+    case Form::FreqBasic:
+      v = Store(exact);
+      FreqUnits(v, unit, FreqSpelling::Basic);
+      break;
+    case Form::Std:
+      v = Store(built);
+      break;
     case Form::Time:
       TimeUnits(Store(exact), v, unit);
       break;
@@ -76,7 +83,7 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       v = Store(RoundTo(v, 1));
       break;
     case Form::Plain:
-      v = Store(exact);
+      v = Store(exact / s.scale);
       break;
     case Form::Round2:
       v = Store(RoundTo(Store(exact), 2));
@@ -101,8 +108,12 @@ void ExpectBothWays(const BothWays& design, int videoMode) {
       program, ChainState{static_cast<VideoMode>(videoMode), static_cast<SelectionCode>(design.code)}, design.keys);
   for (const Shown& s : design.shown) {
     ASSERT_TRUE(outputs.count(s.output)) << s.output << " missing in " << batch.out;
-    // The EGA schematic's labels may share the row, right of the value.
     const std::string expected = PageRow(s, outputs, standard);
+    if (s.row == 0) {
+      EXPECT_NE(page.Text().find(expected), std::string::npos) << "'" << expected << "' not on\n" << page.Text();
+      continue;
+    }
+    // The EGA schematic's labels may share the row, right of the value.
     std::string row = page.Row(s.row);
     if (row.size() > expected.size() && row[expected.size()] == ' ') row.resize(expected.size());
     EXPECT_EQ(row, expected) << "row " << s.row << ", " << s.output;

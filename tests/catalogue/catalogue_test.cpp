@@ -105,7 +105,8 @@ TEST(Catalogue, EveryExampleRunsAndGivesTheListedOutputs) {
       const InputSpec* spec = c.Input(arg.substr(0, eq));
       ASSERT_NE(spec, nullptr) << arg;
       std::string error;
-      const auto values = ParseValues(arg.substr(eq + 1), spec->unit, error);
+      auto values = ParseValues(arg.substr(eq + 1), spec->unit, error);
+      if (const int choice = ChoiceOf(*spec, arg.substr(eq + 1))) values = std::vector<double>{1.0 * choice};
       ASSERT_TRUE(values.has_value()) << arg << ": " << error;
       if (spec->list) {
         in.SetList(spec->name, *values);
