@@ -30,9 +30,10 @@ trap cleanup EXIT
 source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work" 1024x768x24
 
-# Keys reach xterm as sent events, which it takes only when told so.
+# Keys reach xterm as sent events, which it takes only when told so. A shell
+# with job control runs qorvex, so that Ctrl-Z stops it.
 xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 80x25+0+0 \
-  -xrm 'XTerm*allowSendEvents: true' -e "$qorvex" &
+  -xrm 'XTerm*allowSendEvents: true' -e env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i &
 xterm_pid=$!
 
 window=
@@ -45,6 +46,8 @@ done
 
 key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 0.4; }
 type_line() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; key Return; }
+sleep 1
+type_line "$qorvex"
 sleep 1  # the title screen, after the probe
 key 3
 key Down Return
@@ -52,19 +55,29 @@ key Down Return
 sleep 0.5
 for value in 1 5 1000 6 5 1.5; do type_line "$value"; done
 
-# The page is drawn when the screenshot matches; a loaded machine only
-# takes longer.
-start=$SECONDS
-while :; do
-  sleep 1
-  xwd -silent -id "$window" -out "$work/shot.xwd" 2>/dev/null
-  if "$check" "$work/shot.xwd" >"$work/check.log" 2>&1; then
-    cat "$work/check.log"
-    exit 0
-  fi
-  if ((SECONDS - start > limit)); then
-    echo "FAIL: the xterm window does not show the snapshot"
-    cat "$work/check.log"
-    exit 1
-  fi
-done
+# shows WANT: until the window shows the snapshot (WANT 0) or no longer
+# does (WANT 1); a loaded machine only takes longer.
+shows() {
+  local start=$SECONDS
+  while :; do
+    sleep 1
+    xwd -silent -id "$window" -out "$work/shot.xwd" 2>/dev/null
+    "$check" "$work/shot.xwd" >"$work/check.log" 2>&1
+    [[ $? == "$1" ]] && return 0
+    if ((SECONDS - start > limit)); then
+      echo "FAIL: $2"
+      cat "$work/check.log"
+      exit 1
+    fi
+  done
+}
+shows 0 "the xterm window does not show the snapshot"
+cat "$work/check.log"
+
+# Ctrl-Z takes the images away (the characters stay); after fg the
+# picture is drawn again.
+key ctrl+z
+shows 1 "the images stay while qorvex is stopped"
+type_line fg
+shows 0 "the picture does not come back after fg"
+exit 0
