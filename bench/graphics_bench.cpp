@@ -6,29 +6,17 @@
 // The page is the state-variable band-pass waiting in its first field
 // ("Unity gain bandwidth"), in text mode, on the CGA and on the EGA screen.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "console/compose.h"
 #include "console/frame_writer.h"
 #include "console/pixel_output.h"
-#include "console/term_codes.h"
-#include "console/terminfo.h"
 #include "tests/support/scenario.h"
+#include "tests/support/term_codes_for.h"
 
 namespace {
-
-TermCodes XtermCodes() {
-  setenv("TERM", "xterm-256color", 1);
-  const int fd = open("/dev/null", O_WRONLY);
-  const bool ok = terminfo::Setup(fd);
-  close(fd);
-  return ok ? BuildTermCodes("xterm-256color", 0, 0, 25, 80) : TermCodes{};
-}
 
 // The page at its first field; the field's row and first column.
 struct Page {
@@ -105,7 +93,7 @@ void BM_DigitTyped(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(1));
   auto page = PageOrSkip(state, static_cast<VideoMode>(state.range(0)));
   FrameComposer composer(kind == 1 ? PictureGlyphs::Blocks : PictureGlyphs::Braille);
-  FrameWriter writer(XtermCodes());
+  FrameWriter writer(CodesFor("xterm-256color"));
   std::unique_ptr<PixelOutput> pixels;
   if (kind >= 2) {
     pixels = std::make_unique<PixelOutput>(kind == 2 ? GraphicsKind::Kitty : GraphicsKind::Sixel, FontOrEmpty(14),
