@@ -45,7 +45,7 @@ void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wir
   }
 }
 
-void DrawSchematic(Session& s, std::initializer_list<Schematic> pieces) {
+void DrawSchematicPieces(Session& s, std::initializer_list<Schematic> pieces) {
   for (Schematic piece : pieces) DrawSchematic(s, piece);
 }
 

@@ -118,7 +118,7 @@ struct ModeSchematic {
 // line end.
 void DrawSchematic(Session& s, Schematic steps, std::string_view colour = {}, int wireColour = -1);
 // Several tables one after the other, as one drawing.
-void DrawSchematic(Session& s, std::initializer_list<Schematic> pieces);
+void DrawSchematicPieces(Session& s, std::initializer_list<Schematic> pieces);
 // The EGA table on the EGA screen, the CGA one on the CGA screen, nothing
 // on the text screen.
 void DrawSchematic(Session& s, const ModeSchematic& drawing);
