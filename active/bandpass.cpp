@@ -4,6 +4,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "active/solvers.h"
 #include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -35,6 +36,8 @@ Single CapInFarads(Single entered, const std::string& unit) {
   if (unit == "nfd") return Store(static_cast<double>(entered) * 1E-09f);
   return Store(static_cast<double>(entered) * 1E-12f);
 }
+
+double CapUnitScale(const std::string& unit) { return unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12; }
 
 bool ActiveBandpassDesign::Buildable() const {
   for (int j = 1; j <= 5; ++j)
@@ -431,8 +434,8 @@ void ActiveBandpass(Session& s) {
   }
 
   for (int i = 1; i <= 9; ++i) {
-    const ActiveBandpassDesign d = ActiveBandpassFormulas(f0, bw, StandardC1Values[i]);
-    if (!d.Buildable()) {
+    const Result d = SolveActiveBandpass({{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"c1", StandardC1Values[i]}});
+    if (!d.Ok()) {
       // The resistors fall as C1 grows: from this C1 on, R2 would be
       // below an ohm, so the larger values have no design to show.
       ShowNoLargerC1(s, 12);
@@ -451,10 +454,11 @@ void ActiveBandpass(Session& s) {
     for (int k = 1; k <= 5; ++k) {
       Single shown = 0;
       std::string unit;
+      const std::string name = "r" + std::to_string(k);
       if (k <= 3) {
-        StandardResistor(d.r[k], tolerance, shown, unit);
+        StandardResistor(Store(d.Value(name)), tolerance, shown, unit);
       } else {
-        ExactResistor(d.r[k], shown, unit);
+        ExactResistor(Store(d.Value(name)), shown, unit);
       }
       PrintIndexed(s, " R", k, shown, unit);
     }
@@ -513,10 +517,11 @@ void StateVariableBandpass(Session& s) {
     InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, 24, [&](Single v) {
       return StateVariableCapRefusal(gbw, f0, gain, q, CapInFarads(v, capUnit));
     });
-    const Single c = CapInFarads(entered, capUnit);
 
-    const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
-    if (!d.Buildable()) {
+    // The capacitor goes to the solver as typed, in the suggestion's unit.
+    const Result d = SolveStateVariableBandpass(
+        {{"gbw", gbw}, {"tol", tolerance}, {"f0", f0}, {"gain", gain}, {"q", q}, {"c", entered * CapUnitScale(capUnit)}});
+    if (!d.Ok()) {
       // A center frequency too close to the op amp's bandwidth leaves no
       // positive R3 or R5.
       ShowStartOver(s, 13, {" The op amp is too slow for this", " center frequency, gain and Q.",
@@ -527,7 +532,7 @@ void StateVariableBandpass(Session& s) {
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
     for (int k = 1; k <= 5; ++k) {
-      Single r = NearestStandard(d.r[k], tolerance);
+      Single r = Store(d.Standard("r" + std::to_string(k)));
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, r, unit);
@@ -584,13 +589,14 @@ void MultipleFeedbackBandpass(Session& s) {
   InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
                [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
 
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
+  const Result d =
+      SolveMultipleFeedbackBandpass({{"q", q}, {"tol", tolerance}, {"gain", gain}, {"f0", f0}, {"c", entered * 1e-9}});
 
   ClearRows(s, 13, 23);
   s.con.PrintLine(" Filter component values are:");
   s.con.PrintLine();
   for (int k = 1; k <= 3; ++k) {
-    Single r = NearestStandard(d.r[k], tolerance);
+    Single r = Store(d.Standard("r" + std::to_string(k)));
     std::string unit;
     KilohmsOrOhms(r, unit);
     PrintIndexed(s, " R", k, r, unit);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "active/solvers.h"
 #include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -512,8 +513,9 @@ void ActiveLowPass2(Session& s) {
                [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
   for (int i = 1; i <= 9; ++i) {
-    const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
-    if (!LowPass2Buildable(d)) {
+    const Result d =
+        SolveActiveLowPass2({{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}});
+    if (!d.Ok()) {
       // The resistors fall as C1 grows: the larger values have no design.
       ShowNoLargerC1(s, 11);
       return;
@@ -532,10 +534,11 @@ void ActiveLowPass2(Session& s) {
     for (int j = 1; j <= 4; ++j) {
       Single shown = 0;
       std::string unit;
+      const Single exact = Store(d.Value("r" + std::to_string(j)));
       if (j <= 3) {
-        StandardResistor(d.r[j], tolerance, shown, unit);
+        StandardResistor(exact, tolerance, shown, unit);
       } else {
-        ExactResistor(d.r[j], shown, unit);
+        ExactResistor(exact, shown, unit);
       }
       PrintIndexed(s, " R", j, shown, unit);
     }

@@ -7,6 +7,7 @@
 
 #include "active/bandpass.h"
 #include "active/page.h"
+#include "active/solvers.h"
 #include "console/number_form.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -70,7 +71,7 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   const Single c = Store(static_cast<double>(farads) * 1000000);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.
-  d.unit = Int(d.rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm";
+  d.unit = TwinTeeTableUnit(d.rb);
   const double k = d.rb;
   d.r[1] = d.rb;
   d.r[2] = d.rb;
@@ -86,6 +87,8 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   d.c[4] = Store(static_cast<double>(c) / 100);
   return d;
 }
+
+std::string TwinTeeTableUnit(Single rb) { return Int(rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
 
 void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit) {
   if (tableUnit == "K Ohm" && ohms >= 1000) {
@@ -395,6 +398,7 @@ void WienBridgeNotch(Session& s) {
   Single r1 = 0;
   InputChecked(s, CursorRow(s), 5, " Enter R1 (Kilohms): ", r1, 23,
                [&](Single v) { return WienBridgeR1Refusal(f0, bw, Store(v * 1000.0)); });
+  const Single r1Typed = r1;
   r1 = Store(r1 * 1000.0);
 
   const Single suggested = WienBridgeSuggestedCap(f0);
@@ -409,11 +413,13 @@ void WienBridgeNotch(Session& s) {
   c = Store(c * double{1E-09f});
 
   // Standard values picked in ohms, shown in kilohms.
-  const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
-  const Single r1k = Store(NearestStandard(r1, tolerance) / 1000.0);
-  const Single r2k = Store(NearestStandard(d.r2, tolerance) / 1000.0);
-  const Single rfk = Store(NearestStandard(d.rf, tolerance) / 1000.0);
-  const Single rk = Store(NearestStandard(d.r, tolerance) / 1000.0);
+  // R1 and C go to the solver as typed, in kilohms and nanofarads.
+  const Result d = SolveWienBridgeNotch(
+      {{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"r1", r1Typed * 1000.0}, {"c", typed * 1e-9}});
+  const Single r1k = Store(d.Standard("r1") / 1000.0);
+  const Single r2k = Store(d.Standard("r2") / 1000.0);
+  const Single rfk = Store(d.Standard("rf") / 1000.0);
+  const Single rk = Store(d.Standard("r") / 1000.0);
   c = Store(KeepThreeDigits(typed, 1));
 
   ClearRows(s, 16, 23);
@@ -477,6 +483,16 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
   }
 }
 
+// The solver's design in the page's units: R1 is the base resistance.
+TwinTeeDesign TwinTeeDesignOf(const Result& r) {
+  TwinTeeDesign d;
+  d.rb = Store(r.Value("r1"));
+  d.unit = TwinTeeTableUnit(d.rb);
+  for (int k = 1; k <= 8; ++k) d.r[k] = Store(r.Value("r" + std::to_string(k)));
+  for (int k = 1; k <= 4; ++k) d.c[k] = Store(r.Value("c" + std::to_string(k)) / kMicro);
+  return d;
+}
+
 // Waits for Y (true) or N (false), either case; other keys do nothing.
 bool YesOrNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
@@ -518,7 +534,7 @@ void TwinTeeNotch(Session& s) {
       const int capRow = CursorRow(s);
       InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, capRow + 1,
                    [&](Single v) { return TwinTeeCapRefusal(f0, v); });
-      const TwinTeeDesign d = TwinTeeFormulas(f0, cap);
+      const TwinTeeDesign d = TwinTeeDesignOf(SolveTwinTeeNotch({{"tol", tolerance}, {"f0", f0}, {"c", cap * kMicro}}));
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");

@@ -252,7 +252,16 @@ std::string TextOf(const Calculator& c, const std::vector<Point>& points) {
     for (const auto& [name, value] : p.shown) width = std::max(width, name.size());
     for (const Output& o : p.result.outputs) width = std::max(width, o.name.size());
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& [name, value] : p.shown) rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+    for (const auto& [name, value] : p.shown) {
+      const InputSpec* spec = c.Input(name);
+      // A choice by its word.
+      if (spec != nullptr && spec->rule == Rule::Choice && Keeps(*spec, value)) {
+        const std::string_view word = spec->choices[static_cast<size_t>(value) - 1];
+        rows.emplace_back(name, std::string(word.substr(0, word.find('|'))));
+      } else {
+        rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+      }
+    }
     for (const InputSpec& in : c.inputs) {
       if (!in.list) continue;
       std::string values;
@@ -378,11 +387,15 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
   }
   if (c.solve == nullptr) return Fail(std::string(c.name) + " has no batch form yet: use the workbench page");
   // Inputs left out: a default, the designs the page offers, or required.
+  // Of the designs offered, those the calculator refuses for that input are
+  // left out (the page, too, stops at the first C1 without a design).
+  const InputSpec* offered = nullptr;
   for (const InputSpec& spec : c.inputs) {
     bool given = fixed.Has(spec.name);
     for (const auto& axis : axes) given = given || axis.first == &spec;
     if (given) continue;
     if (!spec.designs.empty()) {
+      offered = &spec;
       axes.emplace_back(&spec, spec.designs);
     } else if (spec.byDefault) {
       axes.emplace_back(&spec, std::vector<double>{*spec.byDefault});
@@ -402,6 +415,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
   }
   std::vector<Point> points;
   points.reserve(total);
+  std::string refusedDesign;
   std::vector<size_t> at(axes.size(), 0);
   for (size_t n = 0; n < total; ++n) {
     Point p;
@@ -412,14 +426,21 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
       p.shown.emplace_back(std::string(axes[i].first->name), v);
     }
     p.result = SolveChecked(c, p.inputs);
-    if (!p.result.Ok()) {
+    const bool skipped = !p.result.Ok() && offered != nullptr && p.result.input == offered->name;
+    if (!p.result.Ok() && !skipped) {
+      // Where in a sweep: the swept inputs only.
       std::string where;
-      if (total > 1)
-        for (const auto& [name, value] : p.shown) where += (where.empty() ? " at " : ", ") + name + "=" + Number(value);
+      for (size_t i = 0; i < axes.size(); ++i)
+        if (axes[i].second.size() > 1 && axes[i].first != offered)
+          where += (where.empty() ? " at " : ", ") + std::string(axes[i].first->name) + "=" + Number(p.shown[i].second);
       return Fail(std::string(c.name) + where + ": " + p.result.input + (p.result.input.empty() ? "" : " ") +
                   p.result.reason);
     }
-    points.push_back(std::move(p));
+    if (skipped) {
+      if (refusedDesign.empty()) refusedDesign = std::string(c.name) + ": " + p.result.input + " " + p.result.reason;
+    } else {
+      points.push_back(std::move(p));
+    }
     // The last axis runs fastest.
     for (size_t i = axes.size(); i-- > 0;) {
       if (++at[i] < axes[i].second.size()) break;

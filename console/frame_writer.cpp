@@ -15,10 +15,27 @@ namespace {
 
 const std::string kNone;
 
-const std::string& Pick(const std::vector<std::string>& table, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= table.size()) return kNone;
-  return table[static_cast<size_t>(index)];
+}  // namespace
+
+const std::string& CodeTable::operator[](int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= cache_.size()) return kNone;
+  const auto k = static_cast<size_t>(i);
+  if (!made_[k]) {
+    cache_[k] = make_ ? make_(i) : std::string();
+    made_[k] = true;
+  }
+  return cache_[k];
 }
+
+void CodeTable::Set(int i, std::string value) {
+  if (i < 0 || static_cast<size_t>(i) >= cache_.size()) return;
+  cache_[static_cast<size_t>(i)] = std::move(value);
+  made_[static_cast<size_t>(i)] = true;
+}
+
+namespace {
+
+const std::string& Pick(const CodeTable& table, int index) { return table[index]; }
 
 size_t Utf8Length(char32_t g) { return g < 0x80 ? 1 : g < 0x800 ? 2 : g < 0x10000 ? 3 : 4; }
 

@@ -262,7 +262,9 @@ struct TerminalPresenter::Caps {
 };
 
 TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
-  std::setlocale(LC_ALL, "");
+  // The character set of the terminal only: numbers are formatted the C
+  // way whatever the user's locale says of decimal commas.
+  std::setlocale(LC_CTYPE, "");
   if (!terminfo::Setup(STDOUT_FILENO)) {
     delete caps_;
     const char* term = std::getenv("TERM");

@@ -196,7 +196,7 @@ TEST(BatchCommand, Refusals) {
       {{"run", "bandpass-k-t", "r=600", "f1=3k", "f2=300"},
        "kirvano: bandpass-k-t: f2 must be greater than the low frequency point f1\n"},
       {{"run", "lowpass-m-t", "r=600", "fc=1000", "finf=900..1100/3"},
-       "kirvano: lowpass-m-t at r=600, fc=1000, finf=900: finf must be greater than the cutoff frequency fc\n"},
+       "kirvano: lowpass-m-t at finf=900: finf must be greater than the cutoff frequency fc\n"},
       {{"run", "opamp-inverting", "r1=10k", "gain=10", "tol=25"},
        "kirvano: opamp-inverting: tol=25: tol must be greater than 0 and at most 20\n"},
       {{"run", "opamp-noninverting", "r2=100k", "gain=1"},
@@ -212,6 +212,20 @@ TEST(BatchCommand, Refusals) {
       {{"run", "astable-555", "f=1k", "c=100n", "d=50"}, "kirvano: astable-555: d must be less than 50 %\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r2=10k"},
        "kirvano: astable-555: r1 comes out out of range from the values given\n"},
+      {{"run", "wire-inductance", "d=1", "mu=1", "length=0.1"},
+       "kirvano: wire-inductance: length is too short for the formula: the inductance comes out 0 or less\n"},
+      {{"run", "wire-resistance", "awg=1000", "length=1", "metal=copper"},
+       "kirvano: wire-resistance: awg is too fine: its wire has no measurable cross-section\n"},
+      {{"run", "wire-group-inductance", "d=.1", "length=100", "radius=1", "n=2.5"},
+       "kirvano: wire-group-inductance: n=2.5: n must be a whole number, 1 or more\n"},
+      {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=105", "vh=130", "i=.001"},
+       "kirvano: supply-bridge: i must be at least .005 amps\n"},
+      {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=120", "vh=130", "i=1"},
+       "kirvano: supply-bridge: vl must be less than the nominal line voltage vn\n"},
+      {{"run", "tuned-circuit", "f=1MHz"}, "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
+      {{"run", "coil-winding", "diameter=1", "length=1"}, "kirvano: coil-winding: turns is required when l is left out\n"},
+      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"}, "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
+      {{"run", "lowpass-active-2", "k=1", "fc=1k"}, "kirvano: lowpass-active-2: k must be greater than 1\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r1=1k", "d=20"},
        "kirvano: astable-555: d is worked out when r1 or r2 is given: leave it out\n"},
   };
@@ -227,6 +241,40 @@ TEST(BatchCommand, Refusals) {
       EXPECT_EQ(out.err, c.err) << line;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Left out, the nine C1 values of the page each give a design; those too
+// large for a design are left out, as the page stops before them.
+TEST(BatchCommand, OfferedDesigns) {
+  const BatchOutput all = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "--csv"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 10);
+  const BatchOutput some = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "--csv"});
+  EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 9);
+  const BatchOutput one = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "c1=10n", "--csv"});
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
+  // Picked by hand, a C1 without a design is refused.
+  const BatchOutput none = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "c1=10u"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "kirvano: bandpass-active: c1 is so large that R2 would be below 1 Ohm\n");
+}
+
+TEST(BatchCommand, ChoicesByWord) {
+  const BatchOutput aluminium = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
+  const BatchOutput aluminum = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=Aluminum", "--csv"});
+  ASSERT_EQ(aluminium.status, 0) << aluminium.err;
+  EXPECT_EQ(aluminium.out, aluminum.out);
+  const BatchOutput text = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=2"});
+  EXPECT_NE(text.out.find("  metal  = aluminium\n"), std::string::npos) << text.out;
+  const BatchOutput bad = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=gold"});
+  EXPECT_EQ(bad.err,
+            "kirvano: wire-resistance: metal=gold: not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz)\n");
+  const BatchOutput three = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=3"});
+  EXPECT_EQ(three.err, "kirvano: wire-resistance: metal=3: metal must be one of copper, aluminium\n");
 }
 
 }  // namespace
