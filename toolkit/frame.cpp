@@ -34,25 +34,23 @@ void ClearRows(Session& s, int first, int last) {
   s.con.Locate(first, 1);
 }
 
-void AskAnother(Session& s, int& answer, std::string_view prompt) {
-  s.con.PrintLine(prompt);
+bool ReadYesNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = s.con.WaitKey();
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (c == 'Y') {
-      answer = 1;
-      return;
-    }
-    if (c == 'N') {
-      answer = 0;
-      return;
-    }
+    if (c == 'Y') return true;
+    if (c == 'N') return false;
   }
 }
 
-void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set of values?  (Y/N)"); }
+bool AskYesNo(Session& s, std::string_view prompt) {
+  s.con.PrintLine(prompt);
+  return ReadYesNo(s);
+}
+
+void AskAnother(Session& s, int& answer, std::string_view prompt) { answer = AskYesNo(s, prompt) ? 1 : 0; }
 
 void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);

@@ -25,11 +25,23 @@ void BeginPage(Session& s);
 // Blanks columns 1 to 40 of rows first..last, then puts the cursor at row
 // `first`, column 1.
 void ClearRows(Session& s, int first, int last);
+// Waits for Y or N in either case under the yes/no key help, passing over
+// every other key; true for Y.
+bool ReadYesNo(Session& s);
+// Prints the prompt with a line end, then reads the answer as above.
+bool AskYesNo(Session& s, std::string_view prompt);
+// The closing question of the passive filter pages.
+inline constexpr std::string_view kAnotherSetOfValues = " Another set of values?  (Y/N)";
+// The "another set?" loop of a page: one pass after another while the pass
+// returns true (the user asked for another set of values).
+template <typename Pass>
+void RepeatPasses(Pass pass) {
+  while (pass()) {
+  }
+}
 // Prints the prompt with a line end and waits for Y (1) or N (0), either
 // case.
 void AskAnother(Session& s, int& answer, std::string_view prompt);
-// The passive filter module's form: always " Another set of values?  (Y/N)".
-void AskAnother(Session& s, int& answer);
 // Blanks columns 1 to 40 of row 23, prints the message there and waits for
 // any key.
 void WaitAnyKey(Session& s, std::string_view message);

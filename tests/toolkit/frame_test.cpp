@@ -38,7 +38,7 @@ TEST(ClearRows, FirstAfterLastOnlyMovesTheCursor) {
   EXPECT_EQ(out.screen.cursorCol, 1);
 }
 
-TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
+TEST(AskYesNo, TakesYOrNInEitherCaseAndIgnoresTheRest) {
   struct Case {
     const char* keys;
     int answer;
@@ -48,7 +48,7 @@ TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
     int answer = -1;
     Outcome out = bench.Run([&](Session& s) {
       s.con.Locate(23, 1);
-      AskAnother(s, answer, " Another set of values (y/n)");
+      answer = AskYesNo(s, " Another set of values (y/n)") ? 1 : 0;
     });
     EXPECT_TRUE(out.returned) << c.keys;
     EXPECT_EQ(answer, c.answer) << c.keys;
@@ -57,14 +57,17 @@ TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
   }
 }
 
-TEST(AskAnother, PassiveFormPrintsItsOwnPrompt) {
-  Bench bench("n");
-  int answer = -1;
+TEST(RepeatPasses, RunsPassesUntilTheAnswerIsNo) {
+  Bench bench("yYn");
+  int passes = 0;
   Outcome out = bench.Run([&](Session& s) {
-    s.con.Locate(19, 1);
-    AskAnother(s, answer);
+    RepeatPasses([&] {
+      ++passes;
+      s.con.Locate(19, 1);
+      return AskYesNo(s, kAnotherSetOfValues);
+    });
   });
-  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(passes, 3);
   EXPECT_EQ(out.Row(19), " Another set of values?  (Y/N)");
   EXPECT_EQ(out.screen.cursorRow, 20);
 }
