@@ -229,8 +229,7 @@ SupplySpec AskSupplySpec(Session& s) {
 }  // namespace
 
 void TwoDiodeSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
                   {"This program makes designing full-wave supplies a snap. The design takes into",
@@ -257,13 +256,12 @@ void TwoDiodeSupply(Session& s) {
     PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void BridgeSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "BRIDGE FULL-WAVE RECTIFIED",
                   {"A bridge rectified power supply is not a good choice for low-voltage supplies",
@@ -289,13 +287,12 @@ void BridgeSupply(Session& s) {
     PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void DualOutputSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "SYMMETRICAL DUAL-OUTPUT REGULATED POWER SUPPLY",
                   {"While most digital circuits require only a single supply voltage, a few linear",
@@ -319,13 +316,12 @@ void DualOutputSupply(Session& s) {
     PrintValue(s, " Recommend capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void TransformerlessSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     s.con.Locate(1, 25);
     s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
@@ -383,13 +379,12 @@ void TransformerlessSupply(Session& s) {
     PrintValue(s, " With a capacitor of", C, "ufd");
     PrintValue(s, " the output voltage will be", Vout, "volts");
     s.con.PrintLine();
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void InterruptTime(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     s.con.Cls();
     DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
     PrintLines(s, 5,
@@ -424,6 +419,6 @@ void InterruptTime(Session& s) {
     PrintValue(s, "for", t, "milliseconds after the line voltage has been interrupted.");
     s.con.PrintLine();
     s.con.PrintLine();
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
