@@ -191,9 +191,7 @@ void ClassAAmplifier(Session& s) {
       s.con.PrintLine();
       ClearRows(s, 19, 23);
       if (in.T1 < in.T2) break;
-      s.con.Bell();
-      s.con.PrintLine(" Temperatures T1 must be less than T2.");
-      s.con.Bell();
+      RingLines(s, {" Temperatures T1 must be less than T2."});
     }
 
     do {
@@ -202,9 +200,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 21, 4, " Enter maximum beta (HFE): ", in.Bmax);
       ClearRows(s, 19, 23);
       if (!(in.Bmin < in.Bmax)) {
-        s.con.Bell();
-        s.con.PrintLine(" beta min. must be < beta max.");
-        s.con.Bell();
+        RingLines(s, {" beta min. must be < beta max."});
       }
     } while (!(in.Bmin < in.Bmax));
 
@@ -217,9 +213,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
       if (in.Vcc > kSmallestVce) break;
       s.con.Locate(21, 1);
-      s.con.Bell();
-      s.con.PrintLine(" Vcc must be more than .0001 volts.");
-      s.con.Bell();
+      RingLines(s, {" Vcc must be more than .0001 volts."});
     }
 
     ClearRows(s, 19, 23);
@@ -256,9 +250,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 23, 5, " emitter current (ma): ", in.Imax);
       ClearRows(s, 19, 23);
       if (!(in.Imin < in.Imax)) {
-        s.con.Bell();
-        s.con.PrintLine(" IE minimum must be < IE maximum.");
-        s.con.Bell();
+        RingLines(s, {" IE minimum must be < IE maximum."});
       }
     } while (!(in.Imin < in.Imax));
 

@@ -136,11 +136,7 @@ SupplyDesign DesignOf(const Result& r) {
 void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_view second) {
   ClearRows(s, row, 23);
   s.con.Locate(22, 1);
-  s.con.Bell();
-  s.con.PrintLine(first);
-  s.con.Bell();
-  s.con.PrintLine(second);
-  s.con.Bell();
+  RingLines(s, {first, second});
   s.con.Locate(row, 1);
 }
 
@@ -351,11 +347,7 @@ void TransformerlessSupply(Session& s) {
       InputNumber(s, 20, 4, " Enter DC output voltage: ", Vdc);
       if (!(Vdc < Vac)) {
         s.con.Locate(22, 1);
-        s.con.Bell();
-        s.con.PrintLine(" DC output voltage must be");
-        s.con.Bell();
-        s.con.PrintLine(" less than the AC line voltage");
-        s.con.Bell();
+        RingLines(s, {" DC output voltage must be", " less than the AC line voltage"});
       }
     }
     ClearRows(s, 21, 23);
@@ -407,11 +399,7 @@ void InterruptTime(Session& s) {
       }
       s.con.Bell();
       s.con.Locate(22, 1);
-      s.con.Bell();
-      s.con.PrintLine("IMPOSSIBLE DATA");
-      s.con.Bell();
-      s.con.PrintLine("Press any key to re-enter data");
-      s.con.Bell();
+      RingLines(s, {"IMPOSSIBLE DATA", "Press any key to re-enter data"});
       s.con.WaitKey();
     }
     s.con.PrintLine();

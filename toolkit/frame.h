@@ -56,6 +56,9 @@ inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 // A refused entry: `reason` at column 1 of a blanked `row`, with the bell;
 // the caller then asks the question again. ClearRows of the row removes it.
 void ShowRefusal(Session& s, int row, std::string_view reason);
+// A refusal from the cursor on: a bell before each line and one after the
+// last; the caller then asks again.
+void RingLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
 // Prints each line with a line end, from the cursor on.

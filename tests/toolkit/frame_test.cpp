@@ -178,3 +178,15 @@ TEST(BeginCgaDrawing, WaitsForAKeyThenPutsTheShortTitleOnTheCgaScreen) {
   EXPECT_EQ(out.Row(1), " SHORT TITLE");
   EXPECT_EQ(out.screen.cursorRow, 2);
 }
+
+TEST(RingLines, RingsBeforeEachLineAndAfterTheLast) {
+  Bench bench("");
+  Outcome out = bench.Run([](Session& s) {
+    s.con.Locate(22, 1);
+    RingLines(s, {" first", " second"});
+  });
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(22), " first");
+  EXPECT_EQ(out.Row(23), " second");
+  EXPECT_EQ(out.screen.cursorRow, 24);
+}
