@@ -84,3 +84,33 @@ TEST(BothWays, CoilsLinesAndPulses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BothWays, WireAndTransmissionLines) {
+  const std::vector<Shown> wireLine = {{0, "ZO =", "z0", Form::Plain, "Ohms"},
+                                       {0, "L =", "l", Form::Plain, "Microhenries/meter", 1e-6},
+                                       {0, "C =", "c", Form::Plain, "Picofarads/meter", 1e-12},
+                                       {0, "R =", "r", Form::Plain, "Ohms/meter"}};
+  const std::vector<BothWays> designs = {
+      {85, "wire-resistance", {"awg=20", "length=100", "metal=copper"}, "20{Enter}100{Enter}c",
+       {{0, "a resistance of", "r", Form::Plain, "ohms."}}},
+      {85, "wire-resistance", {"awg=10", "length=2500", "metal=aluminium"}, "10{Enter}2500{Enter}a",
+       {{0, "a resistance of", "r", Form::Plain, "ohms."}}},
+      {77, "wire-inductance", {"d=0.1", "mu=1", "length=100"}, ".1{Enter}1{Enter}100{Enter}",
+       {{0, "has an inductance of", "l", Form::Plain, "microhenries", 1e-6}}},
+      {78, "wire-pair-inductance", {"d=0.1", "mu=1", "length=100", "spacing=1"}, ".1{Enter}1{Enter}100{Enter}1{Enter}",
+       {{0, "inductance of", "l", Form::Plain, "microhenries.", 1e-6}}},
+      {79, "wire-group-inductance", {"d=0.1", "mu=1", "length=100", "radius=1", "n=4"},
+       ".1{Enter}1{Enter}100{Enter}1{Enter}4{Enter}", {{0, "inductance of", "l", Form::Plain, "microhenries.", 1e-6}}},
+      {92, "vswr", {"reflected=1", "incident=10"}, "1{Enter}10{Enter}", {{0, "VSWR = ", "vswr", Form::Plain}}},
+      {93, "lossless-line", {"z0=50", "zr=75", "vf=0.66", "length=-1.5", "f=150MHz", "r=30", "x=20"},
+       "50{Enter}75{Enter}.66{Enter}1.5-{Enter}150{Enter}30{Enter}20{Enter}",
+       {{0, "Normalized ZO =", "a", Form::Round3}, {0, "SWR =", "swr", Form::Round3}}},
+      {94, "single-wire-line", {"d=0.2", "h=10", "f=10MHz"}, ".2{Enter}10{Enter}10{Enter}", wireLine},
+      {95, "two-wire-line", {"d=0.2", "spacing=10", "f=10MHz"}, ".2{Enter}10{Enter}10{Enter}", wireLine},
+  };
+  for (const BothWays& d : designs) ExpectBothWays(d);
+}
+
+}  // namespace
