@@ -13,6 +13,15 @@
 
 using Single = float;
 
+// Pi and its relatives as the calculators spell them, in single precision.
+// A formula uses the spelling its page was designed with: 6.28318 is not
+// always the same value as 2 x 3.14159 once rounded.
+constexpr Single kPi = 3.14159f;
+constexpr Single kTwoPi = 6.28318f;          // 2 pi
+constexpr Single kFourPi = 12.56636f;        // 4 pi
+constexpr Single kFourPiSquared = 39.47835f;  // (2 pi) squared
+constexpr Single kOneOverTwoPi = 0.15915507f;  // 1 / (2 pi)
+
 // Rounds a double-precision result to the single-precision value it is
 // stored as.
 inline Single Store(double x) { return static_cast<Single>(x); }
