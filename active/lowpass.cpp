@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "active/page.h"
 #include "active/schematics.h"
@@ -153,10 +154,15 @@ void ActiveLowPass1(Session& s) {
   s.con.Locate(20, 1);
   int answer = 0;
   AskAnother(s, answer, " Change these values (y/n)");
+  // The drifts as typed (nanoamperes, millivolts) for the solver; left out
+  // they are its defaults, the page's.
+  Inputs design;
   if (answer == 1) {
     InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
+    design.Set("idrift", currentDrift * 1e-9);
     currentDrift = Store(currentDrift * double{1E-09f});
     InputNumber(s, CursorRow(s) - 1, 5, " Enter drift voltage (mv): ", voltageDrift);
+    design.Set("vdrift", voltageDrift * 1e-3);
     voltageDrift = Store(voltageDrift * 0.001f);
   }
   Single tolerance = 0, psi = 0, ratio = 0, fc = 0;
@@ -248,11 +254,15 @@ void ActiveLowPass1(Session& s) {
     }
     c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
-    // Standard values picked in ohms.
-    const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
-    r1 = NearestStandard(d.r1, tolerance);
-    r2 = NearestStandard(d.r2, tolerance);
-    if (!(static_cast<double>(r1) + r2 > rmax)) break;
+    // Standard values picked in ohms; the capacitors go to the solver as
+    // typed, in nanofarads.
+    for (const auto& [name, value] : {std::pair<const char*, double>{"tol", tolerance}, {"psi", psi},
+                                      {"ratio", ratio}, {"fc", fc}, {"c1", c1Typed * 1e-9}, {"c2", c2Typed * 1e-9}})
+      design.Set(name, value);
+    const Result d = SolveActiveLowPass1(design);
+    r1 = Store(d.Standard("r1"));
+    r2 = Store(d.Standard("r2"));
+    if (d.Ok()) break;
     for (;;) {
       ClearRows(s, 20, 23);
       PrintValue(s, " C1 (", c1First, ") is too small");
@@ -431,7 +441,6 @@ void ButterworthThompsonLowPass(Session& s) {
     EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
 
     const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r[1], tolerance);
-    const Single w = b.w;
     r[3] = b.r3;
     ClearRows(s, IsCga(s) ? 12 : 17, 23);
     const int c1Row = CursorRow(s);
@@ -449,14 +458,17 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c1Typed = c1;
     c1 = Store(c1 * double{1E-09f});
 
-    r[2] = NearestStandard(ButterworthThompsonR2(b.rp, mu, w, c1), tolerance);
-    const Single c2Suggested = ButterworthThompsonSuggestedC2(r[2], r[3], w, c1);
+    Inputs design{{"tol", tolerance}, {"fc", fc}, {"gain", gain}, {"r1", r[1]}, {"mu", mu}, {"c1", c1Typed * 1e-9}};
+    const Result first = SolveButterworthThompson(design);
+    r[2] = Store(first.Standard("r2"));
+    const Single c2Suggested = Store(first.Value("c2about") / 1e-9);
     PrintValue(s, " C2 should be about", c2Suggested, "nf");
     Single c2 = 0;
     InputHere(s, 5, " Enter nearest standard value: ", c2);
     Single c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
-    r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
+    design.Set("c2", c2Typed * 1e-9);
+    r[4] = Store(SolveButterworthThompson(design).Standard("r4"));
 
     for (;;) {
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);

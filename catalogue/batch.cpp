@@ -405,12 +405,13 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
     }
   }
   // Catalogue order for the columns.
-  std::stable_sort(axes.begin(), axes.end(), [&c](const auto& a, const auto& b) { return a.first < b.first; });
-  (void)c;
+  std::stable_sort(axes.begin(), axes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   size_t total = 1;
   for (const auto& axis : axes) {
     total *= axis.second.size();
-    if (total > 10000000) return Fail(std::string(c.name) + ": more than 10000000 points");
+    if (total > kMostBatchPoints)
+      return Fail(std::string(c.name) + ": more than " + std::to_string(kMostBatchPoints) +
+                  " points in all (the sweeps give every combination)");
   }
   std::vector<Point> points;
   points.reserve(total);
@@ -479,7 +480,12 @@ std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
     if (!rest.starts_with(p.text)) continue;
     const std::string_view after = rest.substr(p.text.size());
     // "m" alone is milli, except where the unit itself is metres.
-    if (after.empty() || IsUnitWord(after, unit)) return value * p.scale;
+    if (after.empty() || IsUnitWord(after, unit)) {
+      // A prefix may carry a number past the largest double.
+      const double scaled = value * p.scale;
+      if (!std::isfinite(scaled)) return std::nullopt;
+      return scaled;
+    }
   }
   return std::nullopt;
 }
@@ -504,8 +510,8 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
       error = "not a value at an end of the sweep (examples: 100, 4.7k, 10MHz)";
       return std::nullopt;
     }
-    if (ec != std::errc() || ptr != count.data() + count.size() || n < 2 || n > 10000000) {
-      error = "the number of points must be a whole number from 2 to 10000000";
+    if (ec != std::errc() || ptr != count.data() + count.size() || n < 2 || n > kMostBatchPoints) {
+      error = "the number of points must be a whole number from 2 to " + std::to_string(kMostBatchPoints);
       return std::nullopt;
     }
     if (log && !(*from > 0 && *to > 0)) {
@@ -515,8 +521,9 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
     values.reserve(n);
     for (size_t i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / static_cast<double>(n - 1);
-      values.push_back(log ? std::exp(std::log(*from) + t * (std::log(*to) - std::log(*from)))
-                           : *from + t * (*to - *from));
+      // lerp keeps every point between the ends, also when TO - FROM is
+      // beyond the largest double.
+      values.push_back(log ? std::exp(std::lerp(std::log(*from), std::log(*to), t)) : std::lerp(*from, *to, t));
     }
     // The ends exactly as typed.
     values.front() = *from;

@@ -244,6 +244,7 @@ std::vector<Calculator> Build() {
                 {"r4", "ohm", "resistor R4"},
                 Cap("c1min", "C1 should be larger than this"),
                 Cap("c1", "capacitor C1"),
+                Cap("c2about", "C2 should be about this"),
                 Cap("c2", "capacitor C2"),
                 {"gain", "", "the gain"},
                 {"f", "Hz", "actual corner frequency"},

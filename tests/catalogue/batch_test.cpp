@@ -27,7 +27,7 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     ASSERT_TRUE(v.has_value()) << c.text;
     EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12) << c.text;
   }
-  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999"}) {
+  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k"}) {
     // 10MHz is no value of an input in ohms.
     EXPECT_FALSE(ParseValue(bad, "ohm").has_value()) << bad;
   }
@@ -49,6 +49,10 @@ TEST(BatchValues, SweepsAndLists) {
   auto list = ParseValues("50,75,600", "ohm", error);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(*list, (std::vector<double>{50, 75, 600}));
+  // Ends a whole double range apart: every point between them, none infinite.
+  auto wide = ParseValues("-1e308..1e308/3", "", error);
+  ASSERT_TRUE(wide.has_value());
+  EXPECT_EQ(*wide, (std::vector<double>{-1e308, 0, 1e308}));
   // Falling sweeps run downwards.
   auto down = ParseValues("1k..100/2", "", error);
   ASSERT_TRUE(down.has_value());
@@ -59,7 +63,11 @@ TEST(BatchValues, SweepsAndLists) {
     const char* message;
   } bad[] = {
       {"100..1k", "a sweep is FROM..TO/POINTS"},
-      {"100..1k/1", "the number of points must be a whole number from 2"},
+      {"100..1k/1", "the number of points must be a whole number from 2 to 100000"},
+      // Counts that would take all memory are refused before anything is made.
+      {"1..2/100001", "the number of points must be a whole number from 2 to 100000"},
+      {"1..2/999999999999", "the number of points must be a whole number from 2 to 100000"},
+      {"1..2/99999999999999999999999log", "the number of points must be a whole number from 2 to 100000"},
       {"100..1k/x", "the number of points"},
       {"100..1k/5lin", "the number of points"},
       {"0..1k/5log", "a log sweep needs both ends greater than 0"},
@@ -125,6 +133,10 @@ TEST(BatchCommand, SweepsGiveOneRowPerPoint) {
   EXPECT_EQ(std::count(grid.out.begin(), grid.out.end(), '\n'), 7);
   EXPECT_NE(grid.out.find("\n50,1000,"), std::string::npos);
   EXPECT_NE(grid.out.find("\n50,2000,"), std::string::npos);
+  // The largest run there is.
+  const BatchOutput most = Kirvano({"run", "lowpass-k-pi", "r=50", "fc=1k..2k/100000", "--csv"});
+  ASSERT_EQ(most.status, 0) << most.err;
+  EXPECT_EQ(std::count(most.out.begin(), most.out.end(), '\n'), 100001);
   const BatchOutput json = Kirvano({"run", "lowpass-k-pi", "r=50,75", "fc=1k", "--json"});
   EXPECT_EQ(json.out.rfind("[\n  {\"calculator\"", 0), 0u);
   EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
@@ -162,6 +174,9 @@ TEST(BatchCommand, Refusals) {
       {{"run", "lowpass-k-pi", "r=4.7q", "fc=1k"},
        "kirvano: lowpass-k-pi: r=4.7q: not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz; unit ohm)\n"},
       {{"run", "lowpass-k-pi", "r=50", "r=60", "fc=1k"}, "kirvano: lowpass-k-pi: input 'r' is given twice\n"},
+      // Sweeps each within bounds, but too many combinations together.
+      {{"run", "lowpass-k-pi", "r=1..2/1000", "fc=1k..2k/101"},
+       "kirvano: lowpass-k-pi: more than 100000 points in all (the sweeps give every combination)\n"},
       {{"run", "lowpass-k-pi", "50"},
        "kirvano: lowpass-k-pi: '50' is not INPUT=VALUE (kirvano run lowpass-k-pi --help)\n"},
       {{"run", "lowpass-m-t", "r=600", "fc=1000", "finf=900"},
