@@ -1,16 +1,14 @@
 #include "active/solvers.h"
 
+#include <cstdio>
+
 #include "active/bandpass.h"
 #include "active/lowpass.h"
 #include "active/notch.h"
 #include "active/page.h"
-#include <cstdio>
-
 #include "toolkit/units.h"
 
 namespace {
-
-Single In(const Inputs& in, std::string_view name, double scale = 1) { return Store(in.Get(name) / scale); }
 
 // A page's refusal as one line.
 std::string Reason(const Refusal& r, std::string_view bellOnly) {
@@ -44,7 +42,7 @@ Single SuggestedAsShown(Single microfarads, std::string& unit) {
 }  // namespace
 
 Result SolveActiveBandpass(const Inputs& in) {
-  const Single f0 = In(in, "f0"), bw = In(in, "bw"), c1 = In(in, "c1"), tolerance = In(in, "tol");
+  const Single f0 = in.Stored("f0"), bw = in.Stored("bw"), c1 = in.Stored("c1"), tolerance = in.Stored("tol");
   if (BandwidthTooWide(f0, bw)) return Result::Refuse("bw", "must be less than 1/2 the center frequency f0");
   const ActiveBandpassDesign d = ActiveBandpassFormulas(f0, bw, c1);
   if (!d.Buildable()) return Result::Refuse("c1", "is so large that R2 would be below 1 Ohm");
@@ -56,15 +54,15 @@ Result SolveActiveBandpass(const Inputs& in) {
 }
 
 Result SolveStateVariableBandpass(const Inputs& in) {
-  const Single gbw = In(in, "gbw"), tolerance = In(in, "tol"), f0 = In(in, "f0"), gain = In(in, "gain"),
-               q = In(in, "q");
+  const Single gbw = in.Stored("gbw"), tolerance = in.Stored("tol"), f0 = in.Stored("f0"), gain = in.Stored("gain"),
+               q = in.Stored("q");
   if (const Refusal r = StateVariableCenterRefusal(gbw, f0)) return Refused("f0", r);
   if (const Refusal r = StateVariableGainRefusal(gain)) return Refused("gain", r);
   if (const Refusal r = StateVariableQRefusal(gbw, f0, gain, q)) return Refused("q", r);
   std::string unit;
   const Single shown = SuggestedAsShown(StateVariableSuggestedCap(f0), unit);
   // A capacitor given is typed in the unit of the suggestion, as on the page.
-  const Single c = CapInFarads(in.Has("c") ? In(in, "c", CapUnitScale(unit)) : shown, unit);
+  const Single c = CapInFarads(in.Has("c") ? in.Stored("c", CapUnitScale(unit)) : shown, unit);
   if (const Refusal r = StateVariableCapRefusal(gbw, f0, gain, q, c)) return Refused("c", r);
   const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
   if (!d.Buildable())
@@ -75,11 +73,11 @@ Result SolveStateVariableBandpass(const Inputs& in) {
 }
 
 Result SolveMultipleFeedbackBandpass(const Inputs& in) {
-  const Single q = In(in, "q"), tolerance = In(in, "tol"), gain = In(in, "gain"), f0 = In(in, "f0");
+  const Single q = in.Stored("q"), tolerance = in.Stored("tol"), gain = in.Stored("gain"), f0 = in.Stored("f0");
   if (q > 10) return Result::Refuse("q", "must be at most 10");
   if (const Refusal r = MultipleFeedbackQRefusal(q)) return Refused("q", r);
   if (const Refusal r = MultipleFeedbackGainRefusal(q, gain)) return Refused("gain", r);
-  const Single nanofarads = in.Has("c") ? In(in, "c", 1e-9) : MultipleFeedbackSuggestedCap(f0);
+  const Single nanofarads = in.Has("c") ? in.Stored("c", 1e-9) : MultipleFeedbackSuggestedCap(f0);
   if (const Refusal r = MultipleFeedbackCapRefusal(q, gain, f0, nanofarads)) return Refused("c", r);
   const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, nanofarads);
   Result out;
@@ -90,14 +88,14 @@ Result SolveMultipleFeedbackBandpass(const Inputs& in) {
 
 Result SolveWienBridgeNotch(const Inputs& in) {
   // R1 is typed in kilohms and C in nanofarads on the page.
-  const Single tolerance = In(in, "tol"), f0 = In(in, "f0"), bw = In(in, "bw");
-  const Single r1 = Store(In(in, "r1", 1000) * 1000.0);
+  const Single tolerance = in.Stored("tol"), f0 = in.Stored("f0"), bw = in.Stored("bw");
+  const Single r1 = Store(in.Stored("r1", 1000) * 1000.0);
   if (BandwidthTooWide(f0, bw)) return Result::Refuse("bw", "must be less than 1/2 the center frequency f0");
   if (const Refusal r = WienBridgeBandwidthRefusal(f0, bw)) return Refused("bw", r);
   if (const Refusal r = WienBridgeR1Refusal(f0, bw, r1)) return Refused("r1", r);
   // Left out: the suggestion as the page shows it, typed in.
   const Single typed =
-      in.Has("c") ? In(in, "c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{1E+09f}, 1));
+      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{1E+09f}, 1));
   const Single c = Store(typed * double{1E-09f});
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
   const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
@@ -110,7 +108,7 @@ Result SolveWienBridgeNotch(const Inputs& in) {
 }
 
 Result SolveTwinTeeNotch(const Inputs& in) {
-  const Single tolerance = In(in, "tol"), f0 = In(in, "f0"), microfarads = In(in, "c", kMicro);
+  const Single tolerance = in.Stored("tol"), f0 = in.Stored("f0"), microfarads = in.Stored("c", kMicro);
   if (const Refusal r = TwinTeeCapRefusal(f0, microfarads)) return Refused("c", r);
   const TwinTeeDesign d = TwinTeeFormulas(f0, microfarads);
   Result out;
@@ -134,22 +132,22 @@ std::string Nanofarads(Single nf) {
 }  // namespace
 
 Result SolveActiveLowPass1(const Inputs& in) {
-  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(In(in, "idrift", 1e-9)) : 1E-08f;
-  const Single voltageDrift = in.Has("vdrift") ? Store(In(in, "vdrift", 1e-3) * 0.001f) : 0.001f;
-  const Single tolerance = In(in, "tol"), psi = In(in, "psi"), ratio = In(in, "ratio"), fc = In(in, "fc");
+  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : 1E-08f;
+  const Single voltageDrift = in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * 0.001f) : 0.001f;
+  const Single tolerance = in.Stored("tol"), psi = in.Stored("psi"), ratio = in.Stored("ratio"), fc = in.Stored("fc");
   const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
   const Single w0 = LowPass1NaturalFrequency(ratio, fc);
   const Single c1Suggested = LowPass1SuggestedC1(rmax, w0, psi);
   if (!(c1Suggested < kLargestFieldCap))
     return Result::Refuse("fc", "leaves C1 above 99999 nF: raise fc, psi, ratio or the drift ratio");
-  const Single c1Typed = In(in, "c1", 1e-9);
+  const Single c1Typed = in.Stored("c1", 1e-9);
   if (!(c1Typed > c1Suggested))
     return Result::Refuse("c1", "must be greater than the suggested " + Nanofarads(c1Suggested) + " nF");
   const Single c1 = TypedNanofarads(c1Typed);
   const Single c2Suggested = LowPass1SuggestedC2(psi, c1);
   if (!(c2Suggested > 1))
     return Result::Refuse("c1", "leaves a C2 of " + Nanofarads(c2Suggested) + " nF or less: too small");
-  const Single c2Typed = In(in, "c2", 1e-9);
+  const Single c2Typed = in.Stored("c2", 1e-9);
   if (!(c2Typed < c2Suggested) || c2Typed < 1)
     return Result::Refuse("c2", "must be below the suggested " + Nanofarads(c2Suggested) + " nF and at least 1 nF");
   const Single c2 = TypedNanofarads(c2Typed);
@@ -170,8 +168,8 @@ Result SolveActiveLowPass1(const Inputs& in) {
 }
 
 Result SolveActiveLowPass2(const Inputs& in) {
-  const Single k = In(in, "k"), tolerance = In(in, "tol"), fc = In(in, "fc"), damping = In(in, "d"),
-               c1 = In(in, "c1");
+  const Single k = in.Stored("k"), tolerance = in.Stored("tol"), fc = in.Stored("fc"), damping = in.Stored("d"),
+               c1 = in.Stored("c1");
   if (!(k > 1)) return Result::Refuse("k", "must be greater than 1");
   if (!LowPass2AnyDamping(k, fc))
     return Result::Refuse("fc", "leaves R1 or R2 below 1 Ohm for any damping: lower the cutoff");
@@ -185,22 +183,22 @@ Result SolveActiveLowPass2(const Inputs& in) {
 }
 
 Result SolveButterworthThompson(const Inputs& in) {
-  const Single tolerance = In(in, "tol"), fc = In(in, "fc"), gain = In(in, "gain"), r1 = In(in, "r1"),
-               mu = In(in, "mu");
+  const Single tolerance = in.Stored("tol"), fc = in.Stored("fc"), gain = in.Stored("gain"), r1 = in.Stored("r1"),
+               mu = in.Stored("mu");
   if (ButterworthThompsonR1Refusal(fc, gain, 9999999, tolerance))
     return Result::Refuse("fc", "leaves C1 above 99999 nF for any input impedance");
   if (const Refusal r = ButterworthThompsonR1Refusal(fc, gain, r1, tolerance)) return Refused("r1", r);
   const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r1, tolerance);
   if (ButterworthThompsonC1Refusal(b, mu, tolerance, NextTypeable(b.c1Min, 5)))
     return Result::Refuse("r1", "leaves R2 below 1 Ohm for any C1: enter a larger input impedance");
-  const Single c1Typed = In(in, "c1", 1e-9);
+  const Single c1Typed = in.Stored("c1", 1e-9);
   if (const Refusal r = ButterworthThompsonC1Refusal(b, mu, tolerance, c1Typed))
     return Refused("c1", r, "must be greater than the smallest C1 of " + Nanofarads(b.c1Min) + " nF");
   const Single c1 = TypedNanofarads(c1Typed);
   const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, c1);
   const Single r2Standard = NearestStandard(r2, tolerance);
   const Single c2Suggested = ButterworthThompsonSuggestedC2(r2Standard, b.r3, b.w, c1);
-  const Single c2 = TypedNanofarads(in.Has("c2") ? In(in, "c2", 1e-9) : c2Suggested);
+  const Single c2 = TypedNanofarads(in.Has("c2") ? in.Stored("c2", 1e-9) : c2Suggested);
   const Single r4 = Store(static_cast<double>(r2Standard) + b.rp);
   const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r2Standard, b.r3, c1, c2, gain);
   return Result()
@@ -210,6 +208,7 @@ Result SolveButterworthThompson(const Inputs& in) {
       .AddSnapped("r4", r4, NearestStandard(r4, tolerance))
       .Add("c1min", b.c1Min * 1e-9)
       .Add("c1", c1)
+      .Add("c2about", c2Suggested * 1e-9)
       .Add("c2", c2)
       .Add("gain", e.gain)
       .Add("f", e.cornerFrequency)

@@ -30,5 +30,6 @@ Result SolveActiveLowPass1(const Inputs& in);
 Result SolveActiveLowPass2(const Inputs& in);
 // Butterworth-Thompson: "tol", "fc", "gain", input impedance "r1", "mu",
 // "c1" above its minimum and "c2" (left out: the suggestion): r1 to r4,
-// "c1min", "c1", "c2", the actual "gain", corner frequency "f" and "mu".
+// "c1min", "c1", the suggestion "c2about", "c2", the actual "gain", corner
+// frequency "f" and "mu".
 Result SolveButterworthThompson(const Inputs& in);

@@ -28,6 +28,7 @@
 #include "console/terminfo.h"
 #include "tests/support/cell_writer.h"
 #include "tests/support/scenario.h"
+#include "tests/support/term_codes_for.h"
 
 #ifndef KIRVANO_QORVEX
 #define KIRVANO_QORVEX "qorvex"
@@ -109,14 +110,6 @@ BENCHMARK(BM_DesignEveryCalculator)
     ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- compose
-
-TermCodes CodesFor(const char* term) {
-  setenv("TERM", term, 1);
-  const int fd = open("/dev/null", O_WRONLY);
-  const bool ok = terminfo::Setup(fd);
-  close(fd);
-  return ok ? BuildTermCodes(term, 0, 0, 25, 80) : TermCodes{};
-}
 
 // The first number field of the first passive filter page in `mode`.
 Screen FieldScreen(VideoMode mode) {

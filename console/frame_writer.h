@@ -67,6 +67,13 @@ struct TermCodes {
   CodeTable ech;       // [n], erase 1 to 80 characters
   std::array<std::string, 16> setaf{}, setab{};  // by terminal colour number
 
+  // A terminal that takes no UTF-8 (a locale of another character set):
+  // code page 437 as it is through its PC character set (smpch), else the
+  // line drawing through its alternate set (acsc; enacs tells it which set
+  // that is), else the nearest ASCII. Never bytes it would show wrongly.
+  bool utf8 = true;
+  std::string smpch, rmpch, enacs, smacs, rmacs, acsc;
+
   int colours = 0;               // 0 for a terminal without colours
   bool autoMargin = false;       // writing the last column wraps
   bool eatsNewline = false;      // ... but only at the next character
@@ -97,6 +104,10 @@ class FrameWriter {
   // The picture is still shown, but the cursor and pen are unknown (after
   // output that did not go through the writer).
   void ForgetCursor();
+  // Appends what returns to the terminal's plain character set, when the
+  // writer has left it (before other output, and when giving the terminal
+  // back).
+  void PlainCharset(std::string& out);
 
   // Appends to `out` the bytes that turn what the terminal shows into
   // `frame`, then the bell when `bell` is set.
@@ -159,6 +170,7 @@ class FrameWriter {
   void MoveTo(int row, int col, std::string& out);
   void SetPen(const Look& look, std::string& out);
   void PutCell(int row, int col, const Look& look, std::string& out);
+  void PutGlyph(char32_t glyph, std::string& out);
   void Clear(const Frame& frame, std::string& out);
 
   int Rows() const { return codes_.pictureRows < kRows ? codes_.pictureRows : kRows; }
@@ -173,4 +185,6 @@ class FrameWriter {
   int col_ = 0;
   Pen pen_;
   int cursorShown_ = -1;  // -1 unknown
+  enum class Charset : uint8_t { Unknown, Plain, Alternate, Pc } charset_ = Charset::Unknown;
+  bool leftPlain_ = false;  // the alternate or PC set has been used
 };

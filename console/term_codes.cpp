@@ -21,6 +21,17 @@ std::string Shorter(std::string a, std::string b) {
 
 }  // namespace
 
+void UseNarrowCharacters(TermCodes& t) {
+  t.utf8 = false;
+  t.smpch = Plain("smpch");
+  t.rmpch = Plain("rmpch");
+  if (t.smpch.empty() || t.rmpch.empty()) t.smpch.clear(), t.rmpch.clear();
+  t.enacs = Plain("enacs");
+  t.smacs = Plain("smacs");
+  t.rmacs = Plain("rmacs");
+  if (const char* acsc = terminfo::String("acsc")) t.acsc = acsc;
+}
+
 std::string ClearWholeScreen(int termRows, int termCols) {
   std::string out = Plain("clear");
   if (!out.empty()) return out;

@@ -95,10 +95,9 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
 
 namespace {
 
-Single In(const Inputs& in, std::string_view name, double scale = 1) { return Store(in.Get(name) / scale); }
-
 SupplySpec SpecOf(const Inputs& in) {
-  return {In(in, "vo"), In(in, "vr"), In(in, "vp"), In(in, "vl"), In(in, "vn"), In(in, "vh"), In(in, "i")};
+  return {in.Stored("vo"), in.Stored("vr"), in.Stored("vp"), in.Stored("vl"),
+          in.Stored("vn"), in.Stored("vh"), in.Stored("i")};
 }
 
 Inputs InputsOf(const SupplySpec& s) {
@@ -152,10 +151,10 @@ Result SolveBridgeSupply(const Inputs& in) { return Supply(in, BridgeDesign); }
 Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DualOutputDesign); }
 
 Result SolveTransformerlessSupply(const Inputs& in) {
-  const Single Vac = In(in, "vac"), Vdc = In(in, "vdc"), f = In(in, "f"), RL = In(in, "rl");
+  const Single Vac = in.Stored("vac"), Vdc = in.Stored("vdc"), f = in.Stored("f"), RL = in.Stored("rl");
   if (!(Vdc < Vac)) return Result::Refuse("vdc", "must be less than the AC line voltage vac");
   const Single suggested = TransformerlessCapacitor(Vac, Vdc, f, RL);
-  const Single C = in.Has("c") ? In(in, "c", kMicro) : suggested;
+  const Single C = in.Has("c") ? in.Stored("c", kMicro) : suggested;
   return Result()
       .Add("suggested", suggested * kMicro)
       .Add("c", C * kMicro)
@@ -163,7 +162,8 @@ Result SolveTransformerlessSupply(const Inputs& in) {
 }
 
 Result SolveInterruptTime(const Inputs& in) {
-  const Single t = InterruptHoldUp(In(in, "vu"), In(in, "vd"), In(in, "vl"), In(in, "i"), In(in, "cs", kMicro));
+  const Single t =
+      InterruptHoldUp(in.Stored("vu"), in.Stored("vd"), in.Stored("vl"), in.Stored("i"), in.Stored("cs", kMicro));
   if (!(t > 0)) return Result::Refuse("vu", "impossible data: must exceed the regulator drop vd plus the load voltage vl");
   return Result().Add("t", t / 1000.0);
 }

@@ -223,9 +223,12 @@ TEST(BatchCommand, Refusals) {
        "kirvano: supply-bridge: i must be at least .005 amps\n"},
       {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=120", "vh=130", "i=1"},
        "kirvano: supply-bridge: vl must be less than the nominal line voltage vn\n"},
-      {{"run", "tuned-circuit", "f=1MHz"}, "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
-      {{"run", "coil-winding", "diameter=1", "length=1"}, "kirvano: coil-winding: turns is required when l is left out\n"},
-      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"}, "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
+      {{"run", "tuned-circuit", "f=1MHz"},
+       "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
+      {{"run", "coil-winding", "diameter=1", "length=1"},
+       "kirvano: coil-winding: turns is required when l is left out\n"},
+      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"},
+       "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
       {{"run", "lowpass-active-2", "k=1", "fc=1k"}, "kirvano: lowpass-active-2: k must be greater than 1\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r1=1k", "d=20"},
        "kirvano: astable-555: d is worked out when r1 or r2 is given: leave it out\n"},
@@ -265,7 +268,8 @@ TEST(BatchCommand, OfferedDesigns) {
 }
 
 TEST(BatchCommand, ChoicesByWord) {
-  const BatchOutput aluminium = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
+  const BatchOutput aluminium =
+      RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
   const BatchOutput aluminum = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=Aluminum", "--csv"});
   ASSERT_EQ(aluminium.status, 0) << aluminium.err;
   EXPECT_EQ(aluminium.out, aluminum.out);

@@ -18,6 +18,7 @@
 #include "console/terminfo.h"
 #include "tests/support/cell_writer.h"
 #include "tests/support/frames.h"
+#include "tests/support/term_codes_for.h"
 #include "tests/support/vt_model.h"
 
 namespace {
@@ -27,14 +28,7 @@ struct Terminal {
   int rows, cols;
 };
 
-TermCodes CodesFor(const Terminal& t) {
-  setenv("TERM", t.name, 1);
-  const int fd = open("/dev/null", O_WRONLY);
-  const bool ok = terminfo::Setup(fd);
-  close(fd);
-  if (!ok) return {};
-  return BuildTermCodes(t.name, 0, 0, t.rows, t.cols);
-}
+TermCodes CodesFor(const Terminal& t) { return ::CodesFor(t.name, t.rows, t.cols); }
 
 // Walks through the workbench that between them show every kind of screen:
 // the title and menus, a filter page in each display mode, a schematic.
