@@ -20,7 +20,7 @@ bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(b
 ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
   ActiveBandpassDesign d;
   d.q = Store(static_cast<double>(f0) / bw);
-  d.w = Store(static_cast<double>(c1) * 6.28f * f0);
+  d.w = Store(static_cast<double>(c1) * kTwoPiTwoDecimals * f0);
   d.k = Store((6.5f - 1.0 / d.q) * 0.333f);
   d.r[2] = Store(0.666f / static_cast<double>(d.w));
   d.r[1] = Store(static_cast<double>(d.r[2]) * 3);
@@ -30,7 +30,7 @@ ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
   return d;
 }
 
-Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * 0.628318f)); }
+Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * kTwoPiOverTen)); }
 
 Single CapInFarads(Single entered, const std::string& unit) {
   if (unit == "ufd") return Store(static_cast<double>(entered) * 1E-06f);
@@ -59,7 +59,7 @@ StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Si
   const double f = f0;
   d.a = Store(std::pow(10.0, gain / 20.0));
   d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
-  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * 6.28318f));
+  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
   // The summing stage's plus input takes R5 / (R4 + R5) of the band-pass
   // output, and its own gain from there is 2 + R2/R1 = 2 + A/Q; the loop
   // then has 1/Q = (2 + A/Q) R5 / (R4 + R5), so (R4 + R5) / R5 = 2Q + A.
@@ -105,7 +105,7 @@ Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Si
 Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
-  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * 6.28318f), 0));
+  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * kTwoPi), 0));
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
@@ -118,9 +118,9 @@ MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0
   MultipleFeedbackDesign d;
   const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
   const double f = f0;
-  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * 3.14159f));
+  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
   d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
-  d.s = Store(std::pow(f * 6.28318f * cu * 1E-06f, 2));
+  d.s = Store(std::pow(f * kTwoPi * cu * 1E-06f, 2));
   // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
   d.r[2] = Store(1 / (d.r[3] * static_cast<double>(d.s) - 1.0 / d.r[1]));
   return d;

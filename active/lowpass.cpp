@@ -21,7 +21,7 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
   return Store(static_cast<double>(voltageDrift) / currentDrift);
 }
 
-Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * 6.28318f * fc); }
+Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * kTwoPi * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
   return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
@@ -46,7 +46,7 @@ LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
 
 LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
-  out.w = Store(static_cast<double>(c1) * 6.28318f * fc);
+  out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
   const double w = out.w;
   out.r[1] = Store(2 / (w * d));
   out.r[2] = Store(d / (w * k * 2));
@@ -70,13 +70,13 @@ Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
 
 bool LowPass2AnyDamping(Single k, Single fc) {
   // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
-  const double w = static_cast<double>(StandardC1Values[1]) * 6.28318f * fc;
+  const double w = static_cast<double>(StandardC1Values[1]) * kTwoPi * fc;
   return w * w * k <= 1;
 }
 
 ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
   ButterworthThompsonStart b;
-  b.w = Store(static_cast<double>(fc) * 6.28318f);
+  b.w = Store(static_cast<double>(fc) * kTwoPi);
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
@@ -112,7 +112,7 @@ Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1)
 ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
   ButterworthThompsonResult e;
   const double r2d = r2, r3d = r3;
-  e.cornerFrequency = Store(Int(15.915507f / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
+  e.cornerFrequency = Store(Int(kHundredOverTwoPi / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
   e.gain = Store(Int(gain * 100.0 + 0.5f) / 100);
   const double sum = e.gain + 1.0 + r3d / r2d;
   e.mu = Store(Int(sum * sum * r2d / (r3d * c1) * c2 * 100 + (-199.5f)) / 100);

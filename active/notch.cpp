@@ -35,7 +35,7 @@ WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
   const double m = d.m;
   d.r2 = Store(m / (3 - m) * r1);
   d.rf = Store(m / ((2 - m) * 3) * r1);
-  d.r = Store(1 / (static_cast<double>(c) * f0 * 6.28318f));
+  d.r = Store(1 / (static_cast<double>(c) * f0 * kTwoPi));
   return d;
 }
 
@@ -68,7 +68,7 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
   // The square root of 2 is part of the expression, not a stored value.
   const double root2 = std::pow(2.0, 0.5);
-  d.rb = Store(1 / (root2 * farads * f0 * 3.14159f));
+  d.rb = Store(1 / (root2 * farads * f0 * kPi));
   const Single c = Store(static_cast<double>(farads) * 1000000);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.

@@ -76,14 +76,14 @@ SupplyDesign DualOutputDesign(const SupplySpec& supply) {
 }
 
 Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
   // Hundredths of a microfarad, three significant digits below 1.
   return Store(RoundToDigits(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
 }
 
 Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double reactance = 1 / std::pow(static_cast<double>(w) * C * 1E-06f, 2);
   return Store(Int(100 / std::sqrt(std::pow(static_cast<double>(RL), 2) + reactance) * RL * Vac + 0.5f) / 100);
 }

@@ -27,7 +27,7 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     ASSERT_TRUE(v.has_value()) << c.text;
     EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12) << c.text;
   }
-  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k"}) {
+  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k", "1e39", "-4e38", "1e-46", "1e-50k"}) {
     // 10MHz is no value of an input in ohms.
     EXPECT_FALSE(ParseValue(bad, "ohm").has_value()) << bad;
   }
@@ -49,10 +49,6 @@ TEST(BatchValues, SweepsAndLists) {
   auto list = ParseValues("50,75,600", "ohm", error);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(*list, (std::vector<double>{50, 75, 600}));
-  // Ends a whole double range apart: every point between them, none infinite.
-  auto wide = ParseValues("-1e308..1e308/3", "", error);
-  ASSERT_TRUE(wide.has_value());
-  EXPECT_EQ(*wide, (std::vector<double>{-1e308, 0, 1e308}));
   // Falling sweeps run downwards.
   auto down = ParseValues("1k..100/2", "", error);
   ASSERT_TRUE(down.has_value());
@@ -73,6 +69,11 @@ TEST(BatchValues, SweepsAndLists) {
       {"0..1k/5log", "a log sweep needs both ends greater than 0"},
       {"a..1k/5", "not a value at an end of the sweep"},
       {"50,,600", "not a value"},
+      // Infinite or 0 in the calculators' single precision.
+      {"50,1e39", "beyond the numbers the calculators compute with"},
+      {"1e-50", "beyond the numbers the calculators compute with"},
+      {"-1e308..1e308/3", "a point of the sweep is beyond the numbers the calculators compute with"},
+      {"0..1e-44/100", "a point of the sweep is beyond the numbers the calculators compute with"},
   };
   for (const Bad& b : bad) {
     error.clear();
