@@ -162,9 +162,7 @@ void ClassAAmplifier(Session& s) {
     InputTolerance(s, 19, 2, " Enter tolerance of resistors: ", in.P);
 
     ClearRows(s, 19, 23);
-    s.con.PrintLine(" Enter S for silicon transistors or");
-    s.con.PrintLine(" enter G for germanium transistors");
-    s.con.PrintLine();
+    PrintLines(s, {" Enter S for silicon transistors or", " enter G for germanium transistors", ""});
     for (;;) {
       const std::string key = s.con.WaitKey();
       if (key == "\x1b") LeaveForMainMenu(s);
@@ -258,9 +256,7 @@ void ClassAAmplifier(Session& s) {
     if (d.reason == kClassANoHeadroom) {
       ClearRows(s, 19, 23);
       s.con.Bell();
-      s.con.PrintLine(" Emitter current and / or");
-      s.con.PrintLine(" R4 is too large.");
-      s.con.PrintLine(" Vce+.001*R4*IE MAX must be");
+      PrintLines(s, {" Emitter current and / or", " R4 is too large.", " Vce+.001*R4*IE MAX must be"});
       s.con.Bell();
       s.con.Print(" less than the supply voltage Vcc.");
       s.con.PrintLine(" Press any key to start over.");

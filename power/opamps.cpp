@@ -210,9 +210,7 @@ void NonInvertingAmplifier(Session& s) {
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 24);
   const Result d = SolveNonInvertingAmplifier({{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}});
-  s.con.PrintLine();
-  s.con.PrintLine(" For Non-Inverting operational amplifier");
-  s.con.PrintLine();
+  PrintLines(s, {"", " For Non-Inverting operational amplifier", ""});
   for (int i = 1; i <= 2; ++i) {
     R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);

@@ -209,10 +209,8 @@ void MonostableTimer(Session& s, int variant) {
       if (MonostableEntryRefusal(T, C, 1) != nullptr) {
         ClearRows(s, 19, 23);
         s.con.Bell();
-        s.con.PrintLine(" Data out of range ");
-        s.con.PrintLine(" Time delay and capacitance");
-        s.con.PrintLine(" both equal to 0.");
-        s.con.PrintLine(" press any key to restart");
+        PrintLines(s, {" Data out of range ", " Time delay and capacitance", " both equal to 0.",
+                       " press any key to restart"});
         s.con.Bell();
         s.con.WaitKey();
         continue;
