@@ -217,9 +217,7 @@ void ActiveBandpass(Session& s) {
       return;
     }
     s.con.Locate(23, 1);
-    int answer = 0;
-    AskAnother(s, answer, " Another set of values (y/n)");
-    if (answer == 0) return;
+    if (!AskYesNo(s, " Another set of values (y/n)")) return;
   }
 }
 

@@ -258,16 +258,6 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   return d;
 }
 
-// Waits for Y (true) or N (false), either case; other keys do nothing.
-bool YesOrNo(Session& s) {
-  const KeyHelpScope help(s.con, KeyHelp::YesNo);
-  for (;;) {
-    const std::string key = s.con.WaitKey();
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-  }
-}
-
 }  // namespace
 
 void TwinTeeNotch(Session& s) {
@@ -308,10 +298,10 @@ void TwinTeeNotch(Session& s) {
       PrintTwinTeeTable(s, d, tolerance);
       s.con.Locate(22, 1);
       s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
-      if (YesOrNo(s)) continue;
+      if (ReadYesNo(s)) continue;
       ClearRows(s, 22, 22);
       s.con.PrintLine(" Change the notch frequency (y/n)?");
-      if (YesOrNo(s)) break;
+      if (ReadYesNo(s)) break;
       return;
     }
   }

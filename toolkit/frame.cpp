@@ -50,8 +50,6 @@ bool AskYesNo(Session& s, std::string_view prompt) {
   return ReadYesNo(s);
 }
 
-void AskAnother(Session& s, int& answer, std::string_view prompt) { answer = AskYesNo(s, prompt) ? 1 : 0; }
-
 void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
   s.con.PrintLine(message);

@@ -39,9 +39,6 @@ void RepeatPasses(Pass pass) {
   while (pass()) {
   }
 }
-// Prints the prompt with a line end and waits for Y (1) or N (0), either
-// case.
-void AskAnother(Session& s, int& answer, std::string_view prompt);
 // Blanks columns 1 to 40 of row 23, prints the message there and waits for
 // any key.
 void WaitAnyKey(Session& s, std::string_view message);
