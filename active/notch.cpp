@@ -261,7 +261,7 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
 }  // namespace
 
 void TwinTeeNotch(Session& s) {
-  for (;;) {
+  RepeatPasses([&] {
     StartPage(s, 30, "Twin Tee Notch Filters",
               {"Twin tee filters are generally inconvenient to work with because they are",
                "difficult to adjust. Normal variable capacitors have values too low for use",
@@ -301,8 +301,7 @@ void TwinTeeNotch(Session& s) {
       if (ReadYesNo(s)) continue;
       ClearRows(s, 22, 22);
       s.con.PrintLine(" Change the notch frequency (y/n)?");
-      if (ReadYesNo(s)) break;
-      return;
+      return ReadYesNo(s);
     }
-  }
+  });
 }
