@@ -1,5 +1,6 @@
 #include "toolkit/frame.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -186,7 +187,12 @@ TEST(RingLines, RingsBeforeEachLineAndAfterTheLast) {
     RingLines(s, {" first", " second"});
   });
   EXPECT_EQ(out.screen.bells, 3);
-  EXPECT_EQ(out.Row(22), " first");
-  EXPECT_EQ(out.Row(23), " second");
+  ExpectRows(out, 22, {" first", " second"});
   EXPECT_EQ(out.screen.cursorRow, 24);
+}
+
+TEST(ExpectRows, ShowsTheWholeScreenWhenARowDiffers) {
+  const Outcome out = RunCalculatorPage(1, "");
+  EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), "the screen:");
+  EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), " 1| ");
 }
