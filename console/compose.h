@@ -30,8 +30,38 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// How the picture of a graphics screen is drawn in character cells: braille
+// (2 x 4 dots a cell), or the half and full blocks of code page 437 (the two
+// halves of a cell across or down) that every console font has.
+enum class PictureGlyphs : uint8_t { Braille, Blocks };
+
 // Always 80 x 25 terminal cells. Text mode: one cell per character. EGA: the
 // 80 x 25 grid with the picture shown as braille in every cell that holds no
 // text. CGA: every 8 x 8 text cell takes two terminal columns for the
 // picture, and each run of text is printed packed from its first cell.
-Frame Compose(const Screen& screen);
+Frame Compose(const Screen& screen, PictureGlyphs glyphs = PictureGlyphs::Braille);
+
+// Composes frame after frame of one screen, redoing only the cells the
+// screen's damage record marks as changed since the last frame (on the CGA
+// screen, the rows that hold such a cell, as text packing crosses cells).
+class FrameComposer {
+ public:
+  explicit FrameComposer(PictureGlyphs glyphs = PictureGlyphs::Braille) : glyphs_(glyphs) {}
+
+  // The frame of `screen` as it is now.
+  const Frame& Update(const Screen& screen);
+  // The next Update composes every cell.
+  void Reset() { valid_ = false; }
+  void SetGlyphs(PictureGlyphs glyphs) {
+    if (glyphs != glyphs_) valid_ = false;
+    glyphs_ = glyphs;
+  }
+
+ private:
+  Frame frame_;
+  bool valid_ = false;
+  const Screen* screen_ = nullptr;
+  ScreenMode mode_ = ScreenMode::Text;
+  uint64_t shown_ = 0;
+  PictureGlyphs glyphs_;
+};

@@ -1,5 +1,6 @@
 // The graphics screens composed for a character terminal: the text grid as
-// text, the picture as Unicode braille in the cells that hold no text.
+// text, the picture as Unicode braille (or code-page-437 blocks) in the
+// cells that hold no text.
 #include <array>
 
 #include "console/compose.h"
@@ -14,6 +15,7 @@ constexpr uint8_t kDotBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 
 // Rows 0-13 of an EGA character cell to the four dot rows: {0-2} {3-6}
 // {7-9} {10-13}, so a one-pixel line in any row lights a dot.
 constexpr int kEgaDotRow[14] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3};
+constexpr int kCgaDotRow[8] = {0, 0, 1, 1, 2, 2, 3, 3};
 bool IsText(uint8_t ch) { return ch != ' ' && ch != 0 && ch != 255; }
 
 struct Colours {
@@ -28,23 +30,38 @@ Colours ColoursOf(const Screen& s) {
   return c;
 }
 
-// One terminal cell of picture: the pixels from (x0, y0), `dotWidth` wide
-// for each of the two dot columns, the dot rows given by `rowOfLine` for
-// each of the `lines` pixel rows. A cell without a lit dot is a space in
-// `blankFg`, the colour of the text around it, so the terminal need not
-// switch colours for it.
-FrameCell BrailleCell(const Screen& s, const Colours& colours, int x0, int y0, int dotWidth, int lines,
-                      const int* rowOfLine, uint8_t blankFg) {
+// The pixels under one terminal cell of picture: from (x0, y0), two columns
+// of `half` pixels each, `lines` rows; `rowOfLine` gives the dot row of
+// each pixel row.
+struct Area {
+  int x0, y0, half, lines;
+  const int* rowOfLine;
+};
+
+// The colour most of the lit pixels have (the lower attribute on a tie).
+size_t MostFrequent(const std::array<int, 16>& count) {
+  size_t best = 1;
+  for (size_t a = 2; a < count.size(); ++a)
+    if (count[a] > count[best]) best = a;
+  return best;
+}
+
+// Braille: a dot is lit when any of its pixels is. A cell without a lit dot
+// is a space in `blankFg`, the colour of the text around it, so the
+// terminal need not switch colours for it.
+FrameCell BrailleCell(const Screen& s, const Colours& colours, const Area& a, uint8_t blankFg) {
   uint8_t bits = 0;
   std::array<int, 16> count{};
   // The CGA screen has four colours: attribute 4 shows as background 0.
   const int mask = s.mode == ScreenMode::Cga ? 3 : 15;
-  for (int y = 0; y < lines; ++y) {
-    for (int x = 0; x < 2 * dotWidth; ++x) {
-      const int a = s.Pixel(x0 + x, y0 + y) & mask;
-      if (a == 0) continue;
-      bits = static_cast<uint8_t>(bits | kDotBit[x / dotWidth][rowOfLine[y]]);
-      ++count[static_cast<size_t>(a)];
+  for (int y = 0; y < a.lines; ++y) {
+    const uint8_t* row = s.PixelRow(a.y0 + y) + a.x0;
+    const int dotRow = a.rowOfLine[y];
+    for (int x = 0; x < 2 * a.half; ++x) {
+      const int attribute = row[x] & mask;
+      if (attribute == 0) continue;
+      bits = static_cast<uint8_t>(bits | kDotBit[x >= a.half][dotRow]);
+      ++count[static_cast<size_t>(attribute)];
     }
   }
   FrameCell out;
@@ -54,13 +71,67 @@ FrameCell BrailleCell(const Screen& s, const Colours& colours, int x0, int y0, i
     out.fg = blankFg;
     return out;
   }
-  // The colour most of the lit pixels have (the lower attribute on a tie).
-  size_t best = 1;
-  for (size_t a = 2; a < count.size(); ++a)
-    if (count[a] > count[best]) best = a;
   out.glyph = kBrailleBase + bits;
-  out.fg = colours.pc[best];
+  out.fg = colours.pc[MostFrequent(count)];
   return out;
+}
+
+// Blocks: the cell's four quarters, each lit when any of its pixels is,
+// shown as the nearest of space, the four half blocks and the full block.
+FrameCell BlockCell(const Screen& s, const Colours& colours, const Area& a, uint8_t blankFg) {
+  std::array<int, 16> count{};
+  int quarter[2][2] = {{0, 0}, {0, 0}};  // lit pixels: [bottom][right]
+  const int mask = s.mode == ScreenMode::Cga ? 3 : 15;
+  const int middle = a.lines / 2;
+  for (int y = 0; y < a.lines; ++y) {
+    const uint8_t* row = s.PixelRow(a.y0 + y) + a.x0;
+    for (int x = 0; x < 2 * a.half; ++x) {
+      const int attribute = row[x] & mask;
+      if (attribute == 0) continue;
+      ++quarter[y >= middle][x >= a.half];
+      ++count[static_cast<size_t>(attribute)];
+    }
+  }
+  FrameCell out;
+  out.bg = colours.background;
+  if (quarter[0][0] + quarter[0][1] + quarter[1][0] + quarter[1][1] == 0) {
+    out.glyph = U' ';
+    out.fg = blankFg;
+    return out;
+  }
+  const bool tl = quarter[0][0] > 0, tr = quarter[0][1] > 0, bl = quarter[1][0] > 0, br = quarter[1][1] > 0;
+  const int lit = tl + tr + bl + br;
+  char32_t glyph = U'\u2588';  // full block: three or four quarters, or a diagonal
+  if (lit == 2 && tl == tr) glyph = tl ? U'\u2580' : U'\u2584';
+  else if (lit == 2 && tl == bl) glyph = tl ? U'\u258C' : U'\u2590';
+  else if (lit == 1) {
+    // One quarter: the half it belongs to that its pixels run along (a
+    // short level line shows as a top or bottom half, an upright as a side).
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (int y = 0; y < a.lines; ++y) {
+      const uint8_t* row = s.PixelRow(a.y0 + y) + a.x0;
+      for (int x = 0; x < 2 * a.half; ++x) {
+        if ((row[x] & mask) == 0) continue;
+        minX = x < minX ? x : minX;
+        maxX = x > maxX ? x : maxX;
+        minY = y < minY ? y : minY;
+        maxY = y > maxY ? y : maxY;
+      }
+    }
+    // Extents compared in the cell's own proportions.
+    const int across = (maxX - minX + 1) * a.lines;
+    const int down = (maxY - minY + 1) * 2 * a.half;
+    if (across >= down) glyph = (tl || tr) ? U'\u2580' : U'\u2584';
+    else glyph = (tl || bl) ? U'\u258C' : U'\u2590';
+  }
+  out.glyph = glyph;
+  out.fg = colours.pc[MostFrequent(count)];
+  return out;
+}
+
+FrameCell PictureCell(PictureGlyphs glyphs, const Screen& s, const Colours& colours, const Area& a,
+                      uint8_t blankFg) {
+  return glyphs == PictureGlyphs::Blocks ? BlockCell(s, colours, a, blankFg) : BrailleCell(s, colours, a, blankFg);
 }
 
 FrameCell TextCell(const Cell& cell, const Colours& colours) {
@@ -71,31 +142,20 @@ FrameCell TextCell(const Cell& cell, const Colours& colours) {
   return out;
 }
 
-Frame EmptyFrame(const Screen& s) {
-  Frame f;
-  f.cols = 80;
-  f.rows = 25;
-  f.cells.resize(80 * 25);
-  f.cursorVisible = s.cursorVisible;
-  f.border = s.border;
-  return f;
-}
-
 // EGA: one terminal cell per 8 x 14 character cell.
-Frame ComposeEga(const Screen& s) {
-  Frame f = EmptyFrame(s);
+void ComposeEga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown) {
   const Colours colours = ColoursOf(s);
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
+      if (!all && !s.ChangedSince(r, c, shown)) continue;
       const Cell& cell = s.At(r, c);
       f.At(r, c) = IsText(cell.ch) ? TextCell(cell, colours)
-                                   : BrailleCell(s, colours, (c - 1) * 8, (r - 1) * 14, 4, 14, kEgaDotRow,
+                                   : PictureCell(glyphs, s, colours, Area{(c - 1) * 8, (r - 1) * 14, 4, 14, kEgaDotRow},
                                                  colours.pc[static_cast<size_t>(cell.fg & 15)]);
     }
   }
   f.cursorRow = s.cursorRow;
   f.cursorCol = s.cursorCol;
-  return f;
 }
 
 // A run of text on one CGA row: grid cells first..last.
@@ -127,40 +187,49 @@ int RunsOf(const Screen& s, int row, std::array<Run, 40>& runs) {
 // CGA: every 8 x 8 character cell takes two terminal columns of picture
 // (dots of 2 x 2 pixels); each run of text is printed packed, one terminal
 // column a character, from the first terminal column of its first cell.
-Frame ComposeCga(const Screen& s) {
-  Frame f = EmptyFrame(s);
-  const Colours colours = ColoursOf(s);
-  static constexpr int kCgaDotRow[8] = {0, 0, 1, 1, 2, 2, 3, 3};
-  f.cursorRow = s.cursorRow;
-  f.cursorCol = 2 * s.cursorCol - 1;
-  for (int r = 1; r <= 25; ++r) {
-    for (int t = 1; t <= 80; ++t) {
-      const uint8_t blankFg = colours.pc[static_cast<size_t>(s.At(r, (t + 1) / 2).fg & 15)];
-      f.At(r, t) = BrailleCell(s, colours, (t - 1) * 4, (r - 1) * 8, 2, 8, kCgaDotRow, blankFg);
-    }
-    std::array<Run, 40> runs{};
-    const int n = RunsOf(s, r, runs);
-    for (int i = 0; i < n; ++i) {
-      const Run& run = runs[static_cast<size_t>(i)];
-      const int start = 2 * run.first - 1;
-      for (int c = run.first; c <= run.last; ++c) {
-        const Cell& cell = s.At(r, c);
-        FrameCell& out = f.At(r, start + (c - run.first));
-        // A blank inside the run is a space between words.
-        out = IsText(cell.ch) ? TextCell(cell, colours)
-                              : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
-      }
-      // The cursor typing into (or just after) a run follows the packed text.
-      if (r == s.cursorRow && s.cursorCol >= run.first && s.cursorCol <= run.last + 1)
-        f.cursorCol = start + (s.cursorCol - run.first);
+void ComposeCgaRow(const Screen& s, PictureGlyphs glyphs, const Colours& colours, int r, Frame& f) {
+  for (int t = 1; t <= 80; ++t) {
+    const uint8_t blankFg = colours.pc[static_cast<size_t>(s.At(r, (t + 1) / 2).fg & 15)];
+    f.At(r, t) = PictureCell(glyphs, s, colours, Area{(t - 1) * 4, (r - 1) * 8, 2, 8, kCgaDotRow}, blankFg);
+  }
+  std::array<Run, 40> runs{};
+  const int n = RunsOf(s, r, runs);
+  for (int i = 0; i < n; ++i) {
+    const Run& run = runs[static_cast<size_t>(i)];
+    const int start = 2 * run.first - 1;
+    for (int c = run.first; c <= run.last; ++c) {
+      const Cell& cell = s.At(r, c);
+      // A blank inside the run is a space between words.
+      f.At(r, start + (c - run.first)) =
+          IsText(cell.ch) ? TextCell(cell, colours)
+                          : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
     }
   }
-  return f;
+}
+
+void ComposeCga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown) {
+  const Colours colours = ColoursOf(s);
+  for (int r = 1; r <= 25; ++r) {
+    bool changed = all;
+    for (int c = 1; c <= s.cols && !changed; ++c) changed = s.ChangedSince(r, c, shown);
+    if (changed) ComposeCgaRow(s, glyphs, colours, r, f);
+  }
+  // The cursor typing into (or just after) a run follows the packed text.
+  f.cursorRow = s.cursorRow;
+  f.cursorCol = 2 * s.cursorCol - 1;
+  if (s.cursorRow >= 1 && s.cursorRow <= 25) {
+    std::array<Run, 40> runs{};
+    const int n = RunsOf(s, s.cursorRow, runs);
+    for (int i = 0; i < n; ++i) {
+      const Run& run = runs[static_cast<size_t>(i)];
+      if (s.cursorCol >= run.first && s.cursorCol <= run.last + 1) f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
+    }
+  }
 }
 
 }  // namespace
 
-Frame ComposeGraphics(const Screen& s) {
-  if (s.mode == ScreenMode::Cga) return ComposeCga(s);
-  return ComposeEga(s);
+void ComposeGraphics(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown) {
+  if (s.mode == ScreenMode::Cga) ComposeCga(s, glyphs, f, all, shown);
+  else ComposeEga(s, glyphs, f, all, shown);
 }

@@ -25,6 +25,7 @@ void ResetGrid(Screen& s, int cols, int cellHeight, int width, int height) {
   s.printed.fill(false);
   s.cursorRow = 1;
   s.cursorCol = 1;
+  s.TouchAll();
 }
 
 }  // namespace
@@ -57,7 +58,10 @@ void Console::Color(int fg, int bg, int border) {
   if (bg >= 0) {
     screen_.bg = bg & 15;
     // On the EGA screen the background colour is palette entry 0.
-    if (screen_.mode == ScreenMode::Ega) screen_.palette[0] = DefaultEgaPalette()[bg & 15];
+    if (screen_.mode == ScreenMode::Ega && screen_.palette[0] != DefaultEgaPalette()[bg & 15]) {
+      screen_.palette[0] = DefaultEgaPalette()[bg & 15];
+      screen_.TouchAll();
+    }
   }
   if (border >= 0) screen_.border = border & 15;
   Changed();
@@ -66,12 +70,14 @@ void Console::Color(int fg, int bg, int border) {
 void Console::Palette(int attribute, int display) {
   if (attribute < 0 || attribute > 15) return;
   screen_.palette[attribute] = static_cast<uint8_t>(display & 63);
+  screen_.TouchAll();
   Changed();
 }
 
 void Console::CgaColor(int background, int palette) {
   screen_.cgaBackground = background & 15;
   screen_.cgaPalette = palette & 1;
+  screen_.TouchAll();
   Changed();
 }
 
@@ -83,6 +89,7 @@ void Console::Cls() {
   screen_.cursorRow = 1;
   screen_.cursorCol = 1;
   wrapped_ = false;
+  screen_.TouchAll();
   Changed();
 }
 
@@ -100,10 +107,12 @@ void Console::ShowCursor(bool visible) {
 
 void Console::ClearCellPixels(int row, int col) {
   if (!screen_.HasPixels()) return;
-  const int x0 = (col - 1) * 8;
-  const int y0 = (row - 1) * screen_.cellHeight;
-  for (int y = y0; y < y0 + screen_.cellHeight; ++y)
-    for (int x = x0; x < x0 + 8; ++x) screen_.SetPixel(x, y, 0);
+  // Eight pixels of each of the cell's rows at a time.
+  const size_t x0 = static_cast<size_t>(col - 1) * 8;
+  const size_t y0 = static_cast<size_t>(row - 1) * screen_.cellHeight;
+  const size_t w = static_cast<size_t>(screen_.width);
+  uint8_t* p = screen_.pixels.data() + y0 * w + x0;
+  for (int y = 0; y < screen_.cellHeight; ++y, p += w) std::fill_n(p, 8, uint8_t{0});
 }
 
 void Console::ScrollUp() {
@@ -120,6 +129,7 @@ void Console::ScrollUp() {
     s.At(s.rows, c) = Cell{' ', static_cast<uint8_t>(s.fg), static_cast<uint8_t>(s.bg)};
     printed(s.rows, c) = false;
   }
+  s.TouchAll();
   if (s.HasPixels()) {
     const size_t shift = static_cast<size_t>(s.cellHeight) * s.width;
     std::copy(s.pixels.begin() + static_cast<long>(shift), s.pixels.end(), s.pixels.begin());
@@ -175,6 +185,7 @@ void Console::PutChar(uint8_t ch) {
       printingText_;
   // A printed character owns its cell on the graphics screens.
   ClearCellPixels(screen_.cursorRow, screen_.cursorCol);
+  screen_.TouchCell(screen_.cursorRow, screen_.cursorCol);
   if (screen_.cursorCol < screen_.cols) {
     ++screen_.cursorCol;
   } else {
@@ -202,11 +213,11 @@ void Console::Bell() {
   Changed();
 }
 
-std::string Console::Inkey() { return presenter_->PollKey(screen_); }
+std::string Console::Inkey() { return presenter_->ReadKey(screen_, Presenter::Wait::No); }
 
 std::string Console::WaitKey() {
   std::string key;
-  while (key.empty()) key = Inkey();
+  while (key.empty()) key = presenter_->ReadKey(screen_, Presenter::Wait::Yes);
   return key;
 }
 

@@ -45,9 +45,10 @@ class Console {
   void PrintNumber(double value);
   void Bell();
 
-  // Reads one keystroke without waiting; "" when none is pending.
+  // Reads one keystroke without waiting; "" when none is pending. Not for
+  // waiting in a loop: that is WaitKey.
   std::string Inkey();
-  // Waits for a keystroke (polls Inkey until one arrives).
+  // Waits for a keystroke, doing nothing until one arrives.
   std::string WaitKey();
 
   // Pixel plane (graphics modes only; off-screen points are clipped).

@@ -8,7 +8,7 @@ void HeadlessPresenter::Feed(std::string_view script) {
   for (auto& k : ParseKeyScript(script)) keys_.push_back(std::move(k));
 }
 
-std::string HeadlessPresenter::PollKey(const Screen&) {
+std::string HeadlessPresenter::ReadKey(const Screen&, Wait) {
   if (next_ >= keys_.size()) throw KeyScriptExhausted();
   return keys_[next_++];
 }

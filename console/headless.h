@@ -1,6 +1,6 @@
 // The headless presenter: keys come from a script, the screen stays in the
-// model for tests to read. Reading past the end of the script throws, so a
-// program polling for a key can never hang a test.
+// model for tests to read. Reading past the end of the script throws, with
+// or without waiting, so a program reading keys can never hang a test.
 #pragma once
 
 #include <stdexcept>
@@ -22,7 +22,7 @@ class HeadlessPresenter : public Presenter {
   void Feed(std::string_view script);
   void FeedKey(std::string key) { keys_.push_back(std::move(key)); }
 
-  std::string PollKey(const Screen& screen) override;
+  std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen&) override {}
 
   size_t KeysRead() const { return next_; }

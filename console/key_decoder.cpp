@@ -87,6 +87,7 @@ void KeyDecoder::Reset() {
   overlong_ = false;
   utf8Left_ = 0;
   utf8Discard_ = false;
+  mouseLeft_ = 0;
 }
 
 void KeyDecoder::Byte(unsigned char b) {
@@ -160,6 +161,11 @@ void KeyDecoder::Byte(unsigned char b) {
     case State::Utf8:
       Utf8Byte(b);
       return;
+
+    case State::MouseReport:
+      // Button, column and row, one byte each, whatever their values.
+      if (--mouseLeft_ == 0) Reset();
+      return;
   }
 }
 
@@ -213,6 +219,12 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   const bool overlong = overlong_;
   Reset();
   if (overlong || !DigitsAndSemicolons(p)) return;
+  if (final == 'M' && p.empty()) {
+    // An old-style (X10) mouse report: three raw bytes follow.
+    state_ = State::MouseReport;
+    mouseLeft_ = 3;
+    return;
+  }
   std::string seq = "\x1b[";
   if (final == '~') {
     // "3;5~" is Ctrl+Delete: the key number is the first parameter.

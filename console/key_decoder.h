@@ -30,7 +30,7 @@ class KeyDecoder {
   bool Incomplete() const { return state_ != State::Ground; }
 
  private:
-  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8 };
+  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8, MouseReport };
 
   void Byte(unsigned char b);
   void GroundByte(unsigned char b);
@@ -51,5 +51,6 @@ class KeyDecoder {
   int utf8Length_ = 0;
   bool utf8Discard_ = false;  // a character after Esc (Alt+key): dropped
   bool afterCr_ = false;      // the line feed of CR LF is not a second Enter
+  int mouseLeft_ = 0;         // bytes still to come of an old-style mouse report
   std::deque<std::string> ready_;
 };

@@ -7,13 +7,16 @@
 
 class Presenter {
  public:
+  // Whether ReadKey may wait for a keystroke.
+  enum class Wait { No, Yes };
+
   virtual ~Presenter() = default;
   // Brings the display up to date with `screen` and returns one keystroke:
   // one character for an ordinary key, character 0 plus the scan-code
-  // character for an extended key, or "" when no key arrives within a short
-  // wait. A presenter never returns "" without waiting a little, so a loop
-  // that polls it does not spin.
-  virtual std::string PollKey(const Screen& screen) = 0;
+  // character for an extended key. With Wait::Yes it blocks until a key
+  // arrives and never returns ""; with Wait::No it returns "" at once when
+  // no key is pending.
+  virtual std::string ReadKey(const Screen& screen, Wait wait) = 0;
   // Shows the screen without reading a key (at the end of the run).
   virtual void Present(const Screen& screen) = 0;
 };

@@ -52,6 +52,20 @@ struct Screen {
 
   // Bumped on every change, so a presenter can skip an unchanged screen.
   uint64_t generation = 0;
+  // The damage record: the generation in which each cell (its character,
+  // colours or pixels) last changed, and the last generation in which the
+  // whole screen changed (mode, palette, clearing, scrolling). A presenter
+  // that has shown generation g redraws the cells stamped later than g.
+  // Stamps are one ahead of `generation` while a change is under way.
+  std::array<uint64_t, kMaxRows * kMaxCols> changedAt{};
+  uint64_t allChangedAt = 0;
+
+  void TouchCell(int row, int col) { changedAt[(row - 1) * kMaxCols + (col - 1)] = generation + 1; }
+  void TouchAll() { allChangedAt = generation + 1; }
+  // True when cell (row, col) may differ from what generation `shown` held.
+  bool ChangedSince(int row, int col, uint64_t shown) const {
+    return allChangedAt > shown || changedAt[(row - 1) * kMaxCols + (col - 1)] > shown;
+  }
 
   Cell& At(int row, int col) { return cells[(row - 1) * kMaxCols + (col - 1)]; }
   const Cell& At(int row, int col) const { return cells[(row - 1) * kMaxCols + (col - 1)]; }
@@ -62,12 +76,19 @@ struct Screen {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return pixels[static_cast<size_t>(y) * width + x];
   }
+  // Row y of the pixel plane (0 <= y < height), for readers that walk a
+  // whole cell without checking each pixel.
+  const uint8_t* PixelRow(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
   // Sets a pixel; the colour is taken modulo the screen's colours (four on
   // CGA, sixteen on EGA), as the display hardware does.
   void SetPixel(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     const int mask = mode == ScreenMode::Cga ? 3 : 15;
-    pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(colour & mask);
+    uint8_t& p = pixels[static_cast<size_t>(y) * width + x];
+    const auto value = static_cast<uint8_t>(colour & mask);
+    if (p == value) return;
+    p = value;
+    changedAt[(y / cellHeight) * kMaxCols + (x >> 3)] = generation + 1;
   }
 
   // Row r as UTF-8 text (code page 437 translated), all columns of the mode.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "console/cp437.h"
+#include "console/term_codes.h"
 #include "console/terminfo.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr int kCols = 80;
 constexpr int kRows = 25;
 
-// Signals are only noted here; PollKey acts on them between two frames.
+// Signals are only noted here; ReadKey acts on them between two frames.
 volatile sig_atomic_t g_endSignal = 0;
 volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
@@ -70,12 +71,6 @@ void Default(int signo) {
 
 }  // namespace
 
-int TerminalColour(int pcColour) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  const int c = pcColour & 15;
-  return kAnsi[c & 7] + (c & 8);
-}
-
 std::vector<std::string> SizeNotice(int cols, int rows, int width) {
   const std::string paragraphs[] = {
       "Kirvano needs a terminal of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) +
@@ -113,16 +108,8 @@ struct TerminalPresenter::Caps {
   const char* cup = nullptr;
   const char* clear = nullptr;
   const char* sgr0 = nullptr;
-  const char* bold = nullptr;
-  const char* blink = nullptr;
-  const char* setaf = nullptr;
-  const char* setab = nullptr;
   const char* civis = nullptr;
   const char* cnorm = nullptr;
-  const char* bel = nullptr;
-  int colours = 0;
-  bool autoMargin = false;
-  bool eatsNewline = false;
 };
 
 TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
@@ -137,16 +124,8 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   c.cup = terminfo::String("cup");
   c.clear = terminfo::String("clear");
   c.sgr0 = terminfo::String("sgr0");
-  c.bold = terminfo::String("bold");
-  c.blink = terminfo::String("blink");
-  c.setaf = terminfo::String("setaf");
-  c.setab = terminfo::String("setab");
   c.civis = terminfo::String("civis");
   c.cnorm = terminfo::String("cnorm");
-  c.bel = terminfo::String("bel");
-  c.colours = c.setaf && c.setab ? terminfo::Number("colors") : 0;
-  c.autoMargin = terminfo::Flag("am");
-  c.eatsNewline = terminfo::Flag("xenl");
   if (c.cup == nullptr || c.clear == nullptr) {
     delete caps_;
     throw std::runtime_error("this terminal cannot place the cursor");
@@ -204,9 +183,7 @@ void TerminalPresenter::LeaveTerminal(bool newline) {
   if (newline && termRows_ <= kRows) out_ += "\r\n";
   Flush();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  attrsKnown_ = false;
-  cursorShown_ = -1;
-  curRow_ = curCol_ = 0;
+  writer_.Forget();
 }
 
 void TerminalPresenter::Restore() {
@@ -277,17 +254,28 @@ void TerminalPresenter::QuerySize() {
   if (tooSmall_ && !small) tcflush(STDIN_FILENO, TCIFLUSH);
   tooSmall_ = small;
   fullRedraw_ = true;
+  const TermCodes& codes = writer_.codes();
+  if (codes.cup.empty() || codes.termRows != termRows_ || codes.termCols != termCols_)
+    writer_ = FrameWriter(BuildTermCodes(std::getenv("TERM"), 0, 0, termRows_, termCols_));
 }
 
-std::string TerminalPresenter::PollKey(const Screen& screen) {
-  HandleSignals();
-  Render(screen);
-  if (auto key = decoder_.Next()) return *key;
-  Wait(decoder_.Incomplete() ? kEscapeDelayMs : kIdleWaitMs);
-  HandleSignals();
-  Render(screen);
-  if (auto key = decoder_.Next()) return *key;
-  return "";
+std::string TerminalPresenter::ReadKey(const Screen& screen, Wait wait) {
+  for (;;) {
+    HandleSignals();
+    Render(screen);
+    if (auto key = decoder_.Next()) return *key;
+    // Blocks without a time limit unless the rest of a key sequence is due;
+    // a signal ends the wait through the self-pipe.
+    if (wait == Wait::Yes) {
+      AwaitInput(decoder_.Incomplete() ? kEscapeDelayMs : -1);
+      continue;
+    }
+    AwaitInput(decoder_.Incomplete() ? kEscapeDelayMs : 0);
+    HandleSignals();
+    Render(screen);
+    if (auto key = decoder_.Next()) return *key;
+    return "";
+  }
 }
 
 void TerminalPresenter::Present(const Screen& screen) {
@@ -295,13 +283,13 @@ void TerminalPresenter::Present(const Screen& screen) {
   Render(screen);
 }
 
-void TerminalPresenter::Wait(int ms) {
+void TerminalPresenter::AwaitInput(int ms) {
   for (;;) {
     struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, ms);
     if (n < 0) return;  // a signal: dealt with by the caller
     if (n == 0) {
-      decoder_.Timeout();
+      if (decoder_.Incomplete()) decoder_.Timeout();
       return;
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -348,33 +336,6 @@ void TerminalPresenter::Flush() {
   out_.clear();
 }
 
-void TerminalPresenter::MoveTo(int row, int col) {
-  if (row == curRow_ && col == curCol_) return;
-  out_ += terminfo::Param(caps_->cup, row - 1, col - 1);
-  curRow_ = row;
-  curCol_ = col;
-}
-
-void TerminalPresenter::SetColours(const FrameCell& cell) {
-  const Caps& c = *caps_;
-  const bool rich = c.colours >= 16;
-  const bool bold = !rich && cell.fg >= 8;
-  const bool reset = !attrsKnown_ || bold != (!rich && attrs_.fg >= 8) || cell.blink != attrs_.blink;
-  if (reset) {
-    Put(c.sgr0);
-    if (bold) Put(c.bold);
-    if (cell.blink) Put(c.blink);
-  }
-  if (c.colours >= 8) {
-    const int fg = rich ? TerminalColour(cell.fg) : TerminalColour(cell.fg) & 7;
-    const int bg = rich ? TerminalColour(cell.bg) : TerminalColour(cell.bg) & 7;
-    if (reset || TerminalColour(cell.fg) != TerminalColour(attrs_.fg)) out_ += terminfo::Param(c.setaf, fg);
-    if (reset || TerminalColour(cell.bg) != TerminalColour(attrs_.bg)) out_ += terminfo::Param(c.setab, bg);
-  }
-  attrs_ = cell;
-  attrsKnown_ = true;
-}
-
 void TerminalPresenter::DrawSizeNotice() {
   Put(caps_->sgr0);
   Put(caps_->civis);
@@ -388,9 +349,7 @@ void TerminalPresenter::DrawSizeNotice() {
     out_ += terminfo::Param(caps_->cup, row++, col < 0 ? 0 : col);
     out_ += line;
   }
-  attrsKnown_ = false;
-  cursorShown_ = -1;
-  curRow_ = curCol_ = 0;
+  writer_.Forget();
   noticeShown_ = true;
   lastValid_ = false;
   Flush();
@@ -408,45 +367,12 @@ void TerminalPresenter::Render(const Screen& screen) {
 
   const Frame frame = Compose(screen);
   if (fullRedraw_) {
-    Put(caps_->sgr0);
-    Put(caps_->clear);
-    attrsKnown_ = false;
-    cursorShown_ = -1;
-    curRow_ = curCol_ = 0;
-    lastValid_ = false;
+    writer_.Forget();
     fullRedraw_ = false;
   }
-  // On a terminal exactly as large as the picture that scrolls when its
-  // last cell is written, that cell is left alone.
-  const bool skipLastCell = termRows_ == kRows && termCols_ == kCols && caps_->autoMargin && !caps_->eatsNewline;
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
-      const FrameCell& cell = frame.At(r, c);
-      if (lastValid_ && last_.At(r, c) == cell) continue;
-      if (skipLastCell && r == kRows && c == kCols) continue;
-      MoveTo(r, c);
-      SetColours(cell);
-      const char32_t g = cell.glyph;
-      AppendUtf8(out_, (g < 0x20 || g == 0x7f || (g >= 0x80 && g < 0xa0)) ? U' ' : g);
-      // Past the right edge the terminal's cursor is in a state of its own.
-      if (++curCol_ > kCols) curRow_ = curCol_ = 0;
-    }
-  }
-  last_ = frame;
+  writer_.Write(frame, out_, bell);
   lastValid_ = true;
   lastScreen_ = &screen;
   lastGeneration_ = screen.generation;
-
-  const int show = frame.cursorVisible ? 1 : 0;
-  if (frame.cursorVisible) {
-    const int row = frame.cursorRow < 1 ? 1 : frame.cursorRow > kRows ? kRows : frame.cursorRow;
-    const int col = frame.cursorCol < 1 ? 1 : frame.cursorCol > kCols ? kCols : frame.cursorCol;
-    MoveTo(row, col);
-  }
-  if (show != cursorShown_) {
-    Put(show ? caps_->cnorm : caps_->civis);
-    cursorShown_ = show;
-  }
-  if (bell) Put(caps_->bel);
   Flush();
 }

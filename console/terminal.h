@@ -3,8 +3,8 @@
 // as UTF-8) and reads the keyboard as raw bytes from standard input.
 //
 // Output goes through the terminal's terminfo entry, so any terminal with
-// cursor addressing works; only the cells that changed since the last frame
-// are sent. The terminal's alternate screen is never used: when the
+// cursor addressing works; the frame writer sends only what changed since
+// the last frame, in few bytes. The terminal's alternate screen is never used: when the
 // workbench ends, its last screen stays and the shell prompt follows below.
 #pragma once
 
@@ -14,13 +14,9 @@
 #include <termios.h>
 
 #include "console/compose.h"
+#include "console/frame_writer.h"
 #include "console/key_decoder.h"
 #include "console/presenter.h"
-
-// The terminal's colour number for a PC colour number (black 0, blue 1,
-// green 2, cyan 3, red 4, magenta 5, brown 6, grey 7, and 8 to 15 their
-// bright forms): ANSI order has red 1 and blue 4, brights again at 8 to 15.
-int TerminalColour(int pcColour);
 
 // The lines of the notice shown while the terminal is smaller than the
 // workbench needs, wrapped to `width` columns.
@@ -35,7 +31,7 @@ class TerminalPresenter : public Presenter {
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-  std::string PollKey(const Screen& screen) override;
+  std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
   // Gives the terminal back in its normal state, the cursor shown on the
@@ -43,7 +39,6 @@ class TerminalPresenter : public Presenter {
   void Restore();
 
   static constexpr int kEscapeDelayMs = 25;  // Esc alone, or a key sequence
-  static constexpr int kIdleWaitMs = 50;     // the short wait of PollKey
 
  private:
   struct Caps;
@@ -55,11 +50,11 @@ class TerminalPresenter : public Presenter {
   void QuerySize();
   void Render(const Screen& screen);
   void DrawSizeNotice();
-  void Wait(int ms);
+  // Waits up to `ms` (-1: without limit) for input or a signal and feeds
+  // what arrives to the key decoder.
+  void AwaitInput(int ms);
   [[noreturn]] void EndBySignal(int signo);
 
-  void MoveTo(int row, int col);
-  void SetColours(const FrameCell& cell);
   void Put(const char* capability);
   void Flush();
 
@@ -73,19 +68,12 @@ class TerminalPresenter : public Presenter {
   bool noticeShown_ = false;
   bool fullRedraw_ = true;
 
-  Frame last_;
   bool lastValid_ = false;
   uint64_t lastGeneration_ = 0;
   const Screen* lastScreen_ = nullptr;
   int lastBells_ = 0;
 
-  // What the terminal shows now: cursor position (0 when unknown), colours.
-  int curRow_ = 0;
-  int curCol_ = 0;
-  bool attrsKnown_ = false;
-  FrameCell attrs_;
-  int cursorShown_ = -1;  // -1 unknown
-
+  FrameWriter writer_;
   std::string out_;
   KeyDecoder decoder_;
 };

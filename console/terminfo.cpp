@@ -14,7 +14,12 @@ int AppendByte(int c) {
 
 bool Setup(int fd) {
   int err = 0;
-  return setupterm(nullptr, fd, &err) == 0;
+  // Loading another entry leaves the previous one allocated: free it, so a
+  // program (or a test) that switches terminal types does not leak entries.
+  TERMINAL* previous = cur_term;
+  const bool ok = setupterm(nullptr, fd, &err) == 0;
+  if (previous != nullptr && previous != cur_term) del_curterm(previous);
+  return ok;
 }
 
 const char* String(const char* name) {

@@ -35,18 +35,15 @@ void MarkerDown(Session& s, int last, int& current, const std::string& marker, i
 }
 
 void MenuStep(Session& s, int last, int& result, int& current, const std::string& marker, int first) {
-  std::string key;
-  while (key.empty()) {
-    key = s.con.Inkey();
-    if (key == "\r") {
-      result = current - first + 1;
-      return;
-    }
-    if (key == "\x1b") LeaveForMainMenu(s);
-    if (!key.empty()) key = key.substr(key.size() - 1);
-    if (key == "H" || key == "8") MarkerUp(s, last, current, marker, first);
-    if (key == "P" || key == "2") MarkerDown(s, last, current, marker, first);
+  std::string key = s.con.WaitKey();
+  if (key == "\r") {
+    result = current - first + 1;
+    return;
   }
+  if (key == "\x1b") LeaveForMainMenu(s);
+  key = key.substr(key.size() - 1);
+  if (key == "H" || key == "8") MarkerUp(s, last, current, marker, first);
+  if (key == "P" || key == "2") MarkerDown(s, last, current, marker, first);
 }
 
 int MenuSelect(Session& s, int first, int last) {

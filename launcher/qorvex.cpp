@@ -1,82 +1,44 @@
 #include "launcher/qorvex.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "launcher/menu.h"
 #include "toolkit/frame.h"
 
 namespace {
 
+// A submenu as the catalogue gives it: the family's title and program, its
+// calculators' items in their places, the quit item last.
 struct SubmenuDef {
   int mainItem;
   std::string_view title;
-  std::vector<std::string_view> items;  // the last one leaves the submenu
-  std::vector<int> codes;               // selection code of every other item
+  std::vector<std::string> items;  // the last one leaves the submenu
+  std::vector<int> codes;          // selection code of every other item
   Program program;
   bool extraEmptyLine;
 };
 
+std::vector<SubmenuDef> BuildSubmenus() {
+  std::vector<SubmenuDef> menus;
+  for (const Family& family : Families()) {
+    if (family.title.empty()) continue;
+    SubmenuDef def{family.mainItem, family.title, {}, {}, family.program, family.extraEmptyLine};
+    for (const Calculator* c : SubmenuOf(family)) {
+      def.items.push_back("    " + std::string(c->item));
+      def.codes.push_back(c->code);
+    }
+    def.items.push_back("    " + std::string(family.quit));
+    menus.push_back(std::move(def));
+  }
+  return menus;
+}
+
 const std::vector<SubmenuDef>& Submenus() {
-  static const std::vector<SubmenuDef> kSubmenus = {
-      {1, " Passive Filter Design ",
-       {"    Low Pass, Constant-K PI Filters", "    Low Pass, Constant-K T Filters",
-        "    Low Pass, M-Derived T Filters", "    Low Pass, M-Derived L Filters",
-        "    Low Pass, Shunt, M-Derived L Filters", "    Low Pass, Shunt, M-Derived PI Filters",
-        "    High Pass, Constant-K Filters", "    High Pass, Constant-K T Filters",
-        "    High Pass, Series, M-Derived T Filters", "    High Pass, Shunt, M-Derived PI Filters",
-        "    Bandpass, Constant-K PI Filters", "    Bandpass, Constant-K T Filters",
-        "    Band-Elimination, Constant-K PI Filters", "    Band-Elimination, Constant-K T Filters", "    QUIT"},
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
-       Program::Qorpas,
-       false},
-      {2, " Active Filter Design ",
-       {"    Active Bandpass Filters", "    State Variable Bandpass Filters", "    Multiple Feedback Bandpass Filters",
-        "    Wien Bridge Notch Filters", "    Twin Tee Notch Filters", "    Active Low Pass Filter 1",
-        "    Active Low Pass Filter 2", "    Butterworth-Thompson Low Pass Filters", "    QUIT"},
-       {21, 22, 23, 24, 25, 26, 27, 28},
-       Program::Qoract,
-       false},
-      {3, " Power Supply Designs ",
-       {"    Two diode full wave regulated power supply", "    Bridge rectified regulated power supply",
-        "    Dual-output regulated power supply", "    Transformerless power supply", "    Power supply interrupt time",
-        "    Quit to main menu"},
-       {31, 32, 33, 34, 35},
-       Program::Qorpow,
-       true},
-      {4, " Operational Amplifier Design ",
-       {"    Inverting Amplifier", "    Non-Inverting Amplifier", "    QUIT"},
-       {41, 42},
-       Program::Qorpow,
-       false},
-      {6, " 555 Timer Circuit ",
-       {"    Monostable Multivibrator (TIMER)", "    Astable Multivibrator (OSCILLATOR)", "    QUIT"},
-       {61, 62},
-       Program::Qorpow,
-       true},
-      {7, " Basic Electronics ",
-       {"    Parallel resistor calculation", "    Standard value resistance calculator",
-        "    Bypass capacitor calculation", "    Capacitive reactance calculation", "    Capacitance of LC network",
-        "    Frequency of LC network", "    Inductive reactance calculation", "    Inductance of LC network",
-        "    Inductance of a straight wire", "    Inductance of a parallel wire pair",
-        "    Inductance of circularly arranged group of parallel wires",
-        "    Tuned circuit calculation and coil winding", "    Transformer turns ratio",
-        "    Delta to Wye transformations", "    Wye to Delta transformations",
-        "    Wire size from resistance and length", "    Wire resistance calculator",
-        "    Wire size from current capacity", "    QUIT"},
-       {71, 72, 73, 74, 87, 75, 76, 88, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
-       Program::Qorbas,
-       false},
-      {8, " Communications Electronics ",
-       {"    RF air-core inductor design", "    Voltage Standing Wave Ratio (VSWR)", "    Lossless Transmission Lines",
-        "    Single-Wire Transmission line", "    Two-Wire Transmission line",
-        "    Gaussian Pulse Bandwidth Calculation", "    Strip-Line Design", "    Microstrip Design",
-        "    dB conversion, Voltage", "    dB conversion, Current", "    dB conversion, Power", "    QUIT"},
-       {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101},
-       Program::Qorbas,
-       false},
-  };
+  static const std::vector<SubmenuDef> kSubmenus = BuildSubmenus();
   return kSubmenus;
 }
 
@@ -111,7 +73,7 @@ void TitleScreen(Session& s) {
   s.con.Locate(13, 35);
   s.con.PrintLine("3 EGA/VGA");
   for (;;) {
-    const std::string key = s.con.Inkey();
+    const std::string key = s.con.WaitKey();
     if (key == "1" || key == "2" || key == "3") {
       s.chain.videoMode = static_cast<VideoMode>(key[0] - '0');
       return;
@@ -132,7 +94,7 @@ void ServeSubmenu(Session& s, const SubmenuDef& def) {
   s.con.PrintLine();
   DrawTitleBar(s, def.title);
   s.con.Locate(4, 1);
-  for (std::string_view item : def.items) s.con.PrintLine(item);
+  for (const std::string& item : def.items) s.con.PrintLine(item);
   if (def.extraEmptyLine) s.con.PrintLine();
   const int count = static_cast<int>(def.items.size());
   const int item = MenuSelect(s, 4, 3 + count);

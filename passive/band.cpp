@@ -2,7 +2,7 @@
 // L1 and C1 form the series arms, L2 and C2 the shunt arms.
 #include "passive/calculators.h"
 #include "passive/filter_page.h"
-#include "passive/formulas.h"
+#include "passive/solvers.h"
 
 namespace {
 
@@ -165,46 +165,10 @@ constexpr FilterPage kBandElimConstantKTPage{"Band-Elimination Constant-K T Filt
 
 }  // namespace
 
-void BandpassConstantKPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kBandpassConstantKPiPage);
-    Single r = 0, f1 = 0, f2 = 0;
-    EntryBand(s, r, f1, f2, ">");
-    const L1L2C1C2 v = BandpassConstantKPiValues(r, f1, f2);
-    PrintL1L2C1C2(s, v.l1, v.l2, v.c1, v.c2, again);
-  }
-}
+void BandpassConstantKPi(Session& s) { RunFilterPage(s, kBandpassConstantKPiPage, Entry::Band, SolveBandpassConstantKPi, Printer::L1L2C1C2); }
 
-void BandpassConstantKT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kBandpassConstantKTPage);
-    Single r = 0, f1 = 0, f2 = 0;
-    EntryBand(s, r, f1, f2, ">");
-    const L1L2C1C2 v = BandpassConstantKTValues(r, f1, f2);
-    PrintL1L2C1C2(s, v.l1, v.l2, v.c1, v.c2, again);
-  }
-}
+void BandpassConstantKT(Session& s) { RunFilterPage(s, kBandpassConstantKTPage, Entry::Band, SolveBandpassConstantKT, Printer::L1L2C1C2); }
 
-void BandElimConstantKPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kBandElimConstantKPiPage);
-    Single r = 0, f1 = 0, f2 = 0;
-    EntryBand(s, r, f1, f2, ">");
-    const L1L2C1C2 v = BandElimConstantKPiValues(r, f1, f2);
-    PrintL1L2C1C2(s, v.l1, v.l2, v.c1, v.c2, again);
-  }
-}
+void BandElimConstantKPi(Session& s) { RunFilterPage(s, kBandElimConstantKPiPage, Entry::Band, SolveBandElimConstantKPi, Printer::L1L2C1C2); }
 
-void BandElimConstantKT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kBandElimConstantKTPage);
-    Single r = 0, f1 = 0, f2 = 0;
-    EntryBand(s, r, f1, f2, ">");
-    const L1L2C1C2 v = BandElimConstantKTValues(r, f1, f2);
-    PrintL1L2C1C2(s, v.l1, v.l2, v.c1, v.c2, again);
-  }
-}
+void BandElimConstantKT(Session& s) { RunFilterPage(s, kBandElimConstantKTPage, Entry::Band, SolveBandElimConstantKT, Printer::L1L2C1C2); }

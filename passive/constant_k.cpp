@@ -1,7 +1,7 @@
 // Constant-K low-pass and high-pass sections: codes 1, 2, 7 and 8.
 #include "passive/calculators.h"
 #include "passive/filter_page.h"
-#include "passive/formulas.h"
+#include "passive/solvers.h"
 
 namespace {
 
@@ -135,46 +135,10 @@ constexpr FilterPage kHighPassConstantKTPage{"High-Pass Constant-K T Filters", k
 
 }  // namespace
 
-void LowPassConstantKPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassConstantKPiPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ".");
-    const CL v = LowPassConstantKPiValues(r, fc);
-    PrintCL(s, v.c, v.l, again);
-  }
-}
+void LowPassConstantKPi(Session& s) { RunFilterPage(s, kLowPassConstantKPiPage, Entry::Cutoff, SolveLowPassConstantKPi, Printer::CL); }
 
-void LowPassConstantKT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassConstantKTPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ".");
-    const CL v = LowPassConstantKTValues(r, fc);
-    PrintCL(s, v.c, v.l, again);
-  }
-}
+void LowPassConstantKT(Session& s) { RunFilterPage(s, kLowPassConstantKTPage, Entry::Cutoff, SolveLowPassConstantKT, Printer::CL); }
 
-void HighPassConstantKPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kHighPassConstantKPiPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ".");
-    const LaLbC v = HighPassConstantKPiValues(r, fc);
-    PrintLaLbC(s, v.la, v.lb, v.c, again);
-  }
-}
+void HighPassConstantKPi(Session& s) { RunFilterPage(s, kHighPassConstantKPiPage, Entry::Cutoff, SolveHighPassConstantKPi, Printer::LaLbC); }
 
-void HighPassConstantKT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kHighPassConstantKTPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ".");
-    const CaCbLa v = HighPassConstantKTValues(r, fc);
-    PrintCaCbLa(s, v.ca, v.cb, v.la, again);
-  }
-}
+void HighPassConstantKT(Session& s) { RunFilterPage(s, kHighPassConstantKTPage, Entry::Cutoff, SolveHighPassConstantKT, Printer::CaCbLa); }

@@ -5,6 +5,7 @@
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "passive/solvers.h"
 #include "toolkit/units.h"
 
 void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wireColour) {
@@ -53,12 +54,6 @@ void ReadField(Session& s, int row, std::string_view prompt, int width, Single& 
   }
 }
 
-bool InRelation(Single value, Single reference, std::string_view relation) {
-  if (relation == ">") return value > reference;
-  if (relation == "<") return value < reference;
-  return false;
-}
-
 // Three bells and the refusal on rows 15 to 17; the relation character
 // stands between the two halves of the middle line.
 void RefuseRelation(Session& s, std::string_view first, std::string_view lead, std::string_view relation,
@@ -80,37 +75,43 @@ void BeginResults(Session& s) {
   s.con.PrintLine(" Filter component values are:");
 }
 
-}  // namespace
-
-void EntryCutoff(Session& s, Single& r, Single& fc, Single& fInf, std::string_view relation) {
+// Reads R (row 21), fc (row 22) and, for the m-derived sections, fInf (row
+// 23). fInf on the wrong side of fc: three bells and a message on rows 15 to
+// 17, and fc and fInf are asked again (R stays). Zero is refused in every
+// field. Ends with " Filter component values are:" on row 13.
+Inputs EntryCutoff(Session& s, Entry entry) {
+  Single r = 0, fc = 0, fInf = 0;
   ReadField(s, 21, " Enter termination resistance: ", 5, r);
   for (;;) {
     ClearRows(s, 22, 23);
     ReadField(s, 22, " Cutoff frequency (hz): ", 8, fc);
-    if (relation == ".") {
-      fInf = 0;
-      break;
-    }
+    if (entry == Entry::Cutoff) break;
     ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
-    if (InRelation(fInf, fc, relation)) break;
-    RefuseRelation(s, " The frequency of maximum attenuation", " must be ", relation, " than the cutoff frequency");
+    const bool above = entry == Entry::AboveCutoff;
+    if (above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc)) break;
+    RefuseRelation(s, " The frequency of maximum attenuation", " must be ", above ? ">" : "<",
+                   " than the cutoff frequency");
   }
   BeginResults(s);
+  Inputs in{{"r", r}, {"fc", fc}};
+  if (entry != Entry::Cutoff) in.Set("finf", fInf);
+  return in;
 }
 
-void EntryBand(Session& s, Single& r, Single& f1, Single& f2, std::string_view relation) {
+// The same for the band edges f1 (row 22) and f2 (row 23), f2 above f1.
+Inputs EntryBand(Session& s) {
+  Single r = 0, f1 = 0, f2 = 0;
   ReadField(s, 21, " Enter termination resistance: ", 5, r);
   for (;;) {
     ClearRows(s, 22, 23);
     ReadField(s, 22, " Low frequency point (hz): ", 8, f1);
     ReadField(s, 23, " High frequency point (hz): ", 8, f2);
-    if (InRelation(f2, f1, relation)) break;
-    RefuseRelation(s, " The high frequency point must", " be ", relation, " than the low frequency");
+    if (f2 > f1) break;
+    RefuseRelation(s, " The high frequency point must", " be ", ">", " than the low frequency");
   }
   BeginResults(s);
+  return Inputs{{"r", r}, {"f1", f1}, {"f2", f2}};
 }
-
-namespace {
 
 // The label, the value converted to its unit, the unit word.
 void PrintInductance(Session& s, std::string_view label, Single henries) {
@@ -125,7 +126,6 @@ void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
   PrintValue(s, label, microfarads, unit);
 }
 
-}  // namespace
 
 void PrintCL(Session& s, Single c, Single l, int& answer) {
   s.con.Locate(14, 1);
@@ -164,4 +164,25 @@ void PrintL1L2C1C2(Session& s, Single l1, Single l2, Single c1, Single c2, int& 
   PrintCapacitance(s, " C1 = ", c1);
   PrintCapacitance(s, " C2 = ", c2);
   AskAnother(s, answer);
+}
+
+}  // namespace
+
+void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve, Printer printer) {
+  int again = 1;
+  while (again == 1) {
+    ShowFilterPage(s, page);
+    const Inputs in = entry == Entry::Band ? EntryBand(s) : EntryCutoff(s, entry);
+    const Result r = solve(in);
+    // The solvers give farads; the unit words of the page start from
+    // microfarads.
+    auto c = [&r](std::string_view name) { return Store(r.Value(name) / kMicro); };
+    auto l = [&r](std::string_view name) { return Store(r.Value(name)); };
+    switch (printer) {
+      case Printer::CL: PrintCL(s, c("c"), l("l"), again); break;
+      case Printer::LaLbC: PrintLaLbC(s, l("la"), l("lb"), c("c"), again); break;
+      case Printer::CaCbLa: PrintCaCbLa(s, c("ca"), c("cb"), l("la"), again); break;
+      case Printer::L1L2C1C2: PrintL1L2C1C2(s, l("l1"), l("l2"), c("c1"), c("c2"), again); break;
+    }
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // One element of a schematic: a coil or a capacitor at its pen point, a
 // wire between two points, or a label at a text row and column.
@@ -63,19 +64,15 @@ void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wir
 // explanation from row 13.
 void ShowFilterPage(Session& s, const FilterPage& page);
 
-// Reads R (row 21), fc (row 22) and, unless `relation` is ".", fInf (row
-// 23). With ">" fInf must lie above fc, with "<" below it; otherwise three
-// bells and a message on rows 15 to 17, and fc and fInf are asked again (R
-// stays). Zero is refused in every field. Ends with " Filter component
-// values are:" on row 13.
-void EntryCutoff(Session& s, Single& r, Single& fc, Single& fInf, std::string_view relation);
-// The same for the band edges f1 (row 22) and f2 (row 23); ">" asks for f2
-// above f1.
-void EntryBand(Session& s, Single& r, Single& f1, Single& f2, std::string_view relation);
+// Which questions a page asks: R and fc; R, fc and fInf above fc (the
+// low-pass m-derived sections) or below it (the high-pass ones); R and the
+// band edges f1 < f2.
+enum class Entry : uint8_t { Cutoff, AboveCutoff, BelowCutoff, Band };
 
-// The result printers, from row 14; each value is converted to its unit on
-// its own. Each ends with the module's " Another set of values?  (Y/N)".
-void PrintCL(Session& s, Single c, Single l, int& answer);
-void PrintLaLbC(Session& s, Single la, Single lb, Single c, int& answer);
-void PrintCaCbLa(Session& s, Single ca, Single cb, Single la, int& answer);
-void PrintL1L2C1C2(Session& s, Single l1, Single l2, Single c1, Single c2, int& answer);
+// How the results are printed: the parts of the section in the order and
+// with the labels of its printer.
+enum class Printer : uint8_t { CL, LaLbC, CaCbLa, L1L2C1C2 };
+
+// One pass after another of a calculator page until the user answers N: the
+// page start, the questions, the solver, the results.
+void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve, Printer printer);

@@ -3,7 +3,7 @@
 // the high-pass ones below it.
 #include "passive/calculators.h"
 #include "passive/filter_page.h"
-#include "passive/formulas.h"
+#include "passive/solvers.h"
 
 namespace {
 
@@ -229,68 +229,14 @@ constexpr FilterPage kHighPassShuntMDerivedPiPage{"High-Pass Shunt M-Derived PI 
 
 }  // namespace
 
-void LowPassMDerivedT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassMDerivedTPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ">");
-    const LaLbC v = LowPassMDerivedTValues(r, fc, fInf);
-    PrintLaLbC(s, v.la, v.lb, v.c, again);
-  }
-}
+void LowPassMDerivedT(Session& s) { RunFilterPage(s, kLowPassMDerivedTPage, Entry::AboveCutoff, SolveLowPassMDerivedT, Printer::LaLbC); }
 
-void LowPassMDerivedL(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassMDerivedLPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ">");
-    const LaLbC v = LowPassMDerivedLValues(r, fc, fInf);
-    PrintLaLbC(s, v.la, v.lb, v.c, again);
-  }
-}
+void LowPassMDerivedL(Session& s) { RunFilterPage(s, kLowPassMDerivedLPage, Entry::AboveCutoff, SolveLowPassMDerivedL, Printer::LaLbC); }
 
-void LowPassShuntMDerivedL(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassShuntMDerivedLPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ">");
-    const CaCbLa v = LowPassShuntMDerivedLValues(r, fc, fInf);
-    PrintCaCbLa(s, v.ca, v.cb, v.la, again);
-  }
-}
+void LowPassShuntMDerivedL(Session& s) { RunFilterPage(s, kLowPassShuntMDerivedLPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedL, Printer::CaCbLa); }
 
-void LowPassShuntMDerivedPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kLowPassShuntMDerivedPiPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, ">");
-    const CaCbLa v = LowPassShuntMDerivedPiValues(r, fc, fInf);
-    PrintCaCbLa(s, v.ca, v.cb, v.la, again);
-  }
-}
+void LowPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kLowPassShuntMDerivedPiPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedPi, Printer::CaCbLa); }
 
-void HighPassSeriesMDerivedT(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kHighPassSeriesMDerivedTPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, "<");
-    const CaCbLa v = HighPassSeriesMDerivedTValues(r, fc, fInf);
-    PrintCaCbLa(s, v.ca, v.cb, v.la, again);
-  }
-}
+void HighPassSeriesMDerivedT(Session& s) { RunFilterPage(s, kHighPassSeriesMDerivedTPage, Entry::BelowCutoff, SolveHighPassSeriesMDerivedT, Printer::CaCbLa); }
 
-void HighPassShuntMDerivedPi(Session& s) {
-  int again = 1;
-  while (again == 1) {
-    ShowFilterPage(s, kHighPassShuntMDerivedPiPage);
-    Single r = 0, fc = 0, fInf = 0;
-    EntryCutoff(s, r, fc, fInf, "<");
-    const LaLbC v = HighPassShuntMDerivedPiValues(r, fc, fInf);
-    PrintLaLbC(s, v.la, v.lb, v.c, again);
-  }
-}
+void HighPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kHighPassShuntMDerivedPiPage, Entry::BelowCutoff, SolveHighPassShuntMDerivedPi, Printer::LaLbC); }

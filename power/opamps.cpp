@@ -35,7 +35,10 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
   d.R[1] = R1;
   d.R[2] = Store(static_cast<double>(R1) * gain);
   d.R[3] = Store(1 / (1 / static_cast<double>(d.R[1]) + 1 / static_cast<double>(d.R[2])));
-  for (int i = 1; i <= 3; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  for (int i = 1; i <= 3; ++i) {
+    d.exact[i] = d.R[i];
+    d.R[i] = NearestStandard(d.R[i], tolerance);
+  }
   d.gain = Store(Int(Ratio(d.R[2], d.R[1]) * 100 + 0.5f) / 100);
   d.bandwidth = Store(gbw / (static_cast<double>(d.gain) + 1));
   return d;
@@ -45,10 +48,37 @@ OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single 
   OpAmpDesign d;
   d.R[2] = R2;
   d.R[1] = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
-  for (int i = 1; i <= 2; ++i) d.R[i] = NearestStandard(d.R[i], tolerance);
+  for (int i = 1; i <= 2; ++i) {
+    d.exact[i] = d.R[i];
+    d.R[i] = NearestStandard(d.R[i], tolerance);
+  }
   d.gain = Store(Int(Ratio(static_cast<double>(d.R[1]) + d.R[2], d.R[1]) * 100 + 0.5f) / 100);
   d.bandwidth = Store(Ratio(gbw, d.gain));
   return d;
+}
+
+namespace {
+
+Result FromDesign(const OpAmpDesign& d, int resistors) {
+  Result r;
+  const char* names[] = {"", "r1", "r2", "r3"};
+  for (int i = 1; i <= resistors; ++i) r.AddSnapped(names[i], d.exact[i], d.R[i]);
+  return r.Add("gain", d.gain).Add("bandwidth", d.bandwidth);
+}
+
+}  // namespace
+
+Result SolveInvertingAmplifier(const Inputs& in) {
+  return FromDesign(InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")),
+                                    Store(in.Get("gbw"))),
+                    3);
+}
+
+Result SolveNonInvertingAmplifier(const Inputs& in) {
+  const Single gain = Store(in.Get("gain"));
+  // A gain of 1 or less has no input-leg resistor.
+  if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
+  return FromDesign(NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw"))), 2);
 }
 
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
@@ -82,19 +112,19 @@ void InvertingAmplifier(Session& s) {
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 23);
-  const OpAmpDesign d = InvertingDesign(T, R[1], G, GBW);
+  const Result d = SolveInvertingAmplifier({{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}});
   s.con.PrintLine(" For an inverting operational amplifier");
   s.con.PrintLine();
   for (int i = 1; i <= 3; ++i) {
-    R[i] = d.R[i];
+    R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
   PrintValue(s, " The input impedance is:", R[1], U[1]);
-  PrintValue(s, " The actual DC gain is:", d.gain, "");
+  PrintValue(s, " The actual DC gain is:", Store(d.Value("gain")), "");
   Single BW = 0;
   std::string unit;
-  ShownBandwidth(d.bandwidth, BW, unit);
+  ShownBandwidth(Store(d.Value("bandwidth")), BW, unit);
   PrintValue(s, " Closed loop bandwidth is:", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }
@@ -132,19 +162,19 @@ void NonInvertingAmplifier(Session& s) {
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 23);
-  const OpAmpDesign d = NonInvertingDesign(T, R[2], G, GBW);
+  const Result d = SolveNonInvertingAmplifier({{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}});
   s.con.PrintLine();
   s.con.PrintLine(" For Non-Inverting operational amplifier");
   s.con.PrintLine();
   for (int i = 1; i <= 2; ++i) {
-    R[i] = d.R[i];
+    R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);
   }
   s.con.PrintLine();
-  PrintValue(s, " The actual DC gain is: ", d.gain, "");
+  PrintValue(s, " The actual DC gain is: ", Store(d.Value("gain")), "");
   Single BW = 0;
   std::string unit;
-  ShownBandwidth(d.bandwidth, BW, unit);
+  ShownBandwidth(Store(d.Value("bandwidth")), BW, unit);
   PrintValue(s, " Closed loop bandwidth is: ", BW, unit);
   WaitAnyKey(s, kBackToMenu);
 }

@@ -5,12 +5,14 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // A designed stage: the standard resistors R[1].. in ohms (R[3] is used by
 // the inverting stage only), the gain those give (two decimals) and the
 // closed-loop bandwidth in hertz.
 struct OpAmpDesign {
   Single R[4] = {0, 0, 0, 0};
+  Single exact[4] = {0, 0, 0, 0};  // each resistor before the standard pick
   Single gain = 0;
   Single bandwidth = 0;
 };
@@ -21,6 +23,14 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
 // From the feedback resistor R2 (ohms), a gain above 1, the tolerance and
 // the unity-gain bandwidth (hertz).
 OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
+
+// The two stages in the solver shape: "tol" (percent), "gain" and "gbw" (the
+// unity-gain bandwidth, hertz) with the input resistor "r1" (inverting) or
+// the feedback resistor "r2" (non-inverting), all in ohms. Outputs the
+// resistors with their standard values, the actual gain and the closed-loop
+// "bandwidth" in hertz.
+Result SolveInvertingAmplifier(const Inputs& in);
+Result SolveNonInvertingAmplifier(const Inputs& in);
 
 // The bandwidth as shown: unit word chosen, rounded to 0.1.
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit);

@@ -93,6 +93,60 @@ bool SolveAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D) {
   return Usable(F) && Usable(C) && Usable(R1) && Usable(R2) && Usable(D) && D < 50;
 }
 
+const char* MonostableEntryRefusal(Single T, Single C, Single R) {
+  if (T == 0 && C == 0) return "time delay and capacitance cannot both be unknown";
+  if ((T == 0 || C == 0) && R == 0) return "must be given when the time delay or the capacitance is unknown";
+  return nullptr;
+}
+
+const char* AstableEntryRefusal(Single F, Single C, Single R1, Single R2) {
+  if (F > 0 && C > 0 && R1 > 0 && R2 > 0) return "leave out one of f, c, r1 and r2: the one to work out";
+  return nullptr;
+}
+
+namespace {
+
+// The input in the page's units, 0 when left out.
+Single Given(const Inputs& in, std::string_view name, double scale = 1) {
+  return in.Has(name) ? Store(in.Get(name) / scale) : 0;
+}
+
+Single Tolerance(const Inputs& in) { return Store(in.Get("tol")); }
+
+}  // namespace
+
+Result SolveMonostableTimer(const Inputs& in) {
+  Single T = Given(in, "t"), C = Given(in, "c", kMicro), R = Given(in, "r");
+  if (T > 0 && C > 0 && R > 0) return Result::Refuse("r", "leave out one of t, c and r: the one to work out");
+  if (T > 0 && C > 0) R = 0;
+  if (const char* why = MonostableEntryRefusal(T, C, R)) return Result::Refuse(T == 0 && C == 0 ? "t" : "r", why);
+  SolveMonostable(T, C, R);
+  if (!Usable(T) || !Usable(C) || !Usable(R)) return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r",
+                                                                    "comes out out of range from the values given");
+  return Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, Tolerance(in)));
+}
+
+Result SolveAstableTimer(const Inputs& in) {
+  Single F = Given(in, "f"), C = Given(in, "c", kMicro), R1 = Given(in, "r1"), R2 = Given(in, "r2");
+  Single D = Given(in, "d");
+  if (const char* why = AstableEntryRefusal(F, C, R1, R2)) return Result::Refuse("r2", why);
+  if ((R1 > 0 || R2 > 0) && D > 0) return Result::Refuse("d", "is worked out when r1 or r2 is given: leave it out");
+  if (!SolveAstable(F, C, R1, R2, D)) {
+    if (in.Has("d") && !(D < 50)) return Result::Refuse("d", "must be less than 50 %");
+    const std::pair<const char*, Single> values[] = {{"f", F}, {"c", C}, {"r1", R1}, {"r2", R2}, {"d", D}};
+    for (const auto& [name, value] : values)
+      if (!Usable(value)) return Result::Refuse(name, "comes out out of range from the values given");
+    return Result::Refuse("d", "comes out at 50 % or more: r1 must be greater than 0");
+  }
+  const Single P = Tolerance(in);
+  return Result()
+      .Add("f", F)
+      .Add("c", C * kMicro)
+      .AddSnapped("r1", R1, NearestStandard(R1, P))
+      .AddSnapped("r2", R2, NearestStandard(R2, P))
+      .Add("d", D);
+}
+
 void MonostableTimer(Session& s, int variant) {
   Single T = 0, C = 0, R = 0, P = 0;
   Single Rt[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -128,7 +182,7 @@ void MonostableTimer(Session& s, int variant) {
         R = 0;
         break;
       }
-      if (T == 0 && C == 0) {
+      if (MonostableEntryRefusal(T, C, 1) != nullptr) {
         ClearRows(s, 19, 23);
         s.con.Bell();
         s.con.PrintLine(" Data out of range ");
@@ -140,7 +194,7 @@ void MonostableTimer(Session& s, int variant) {
         continue;
       }
       KeptField(s, " Enter R1 Ohms: ", 7, R);
-      if (R != 0) break;
+      if (MonostableEntryRefusal(T, C, R) == nullptr) break;
       DataOutOfRange(s);
     }
     SolveMonostable(T, C, R);
@@ -190,7 +244,7 @@ void AstableTimer(Session& s, int variant) {
       } else {
         KeptField(s, " Enter duty cycle (less than 50%)", 4, D);
       }
-      if (F > 0 && C > 0 && R1 > 0 && R2 > 0) {
+      if (AstableEntryRefusal(F, C, R1, R2) != nullptr) {
         DataOutOfRange(s);
         continue;
       }

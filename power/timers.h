@@ -4,6 +4,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // Time delay T (seconds), C1 (microfarads), R1 (ohms): fills in the one
 // that is 0 (T, then C, then R tested in that order).
@@ -14,6 +15,22 @@ void SolveMonostable(Single& T, Single& C, Single& R);
 // ones allow. False when the result is out of range: a value still 0, a
 // resistor that comes out negative, or a duty cycle of 50 % or more.
 bool SolveAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D);
+
+// The two timers in the solver shape. A value left out of the inputs is
+// the unknown one (the page's 0); "tol" is the resistor tolerance in
+// percent that picks the standard resistors.
+// Monostable: t (seconds), c (farads), r (ohms): two of the three.
+// Outputs t, c and r with its standard value.
+Result SolveMonostableTimer(const Inputs& in);
+// Astable: f (hertz), c (farads), r1 and r2 (ohms), d (duty cycle, percent,
+// only where r1 and r2 are both left out). Outputs f, c, r1 and r2 with
+// their standard values, and d.
+Result SolveAstableTimer(const Inputs& in);
+
+// The page's refusals before the arithmetic, shared with the solvers:
+// the reason, or nullptr when the entries may be solved.
+const char* MonostableEntryRefusal(Single T, Single C, Single R);
+const char* AstableEntryRefusal(Single F, Single C, Single R1, Single R2);
 
 // variant 1: monostable, 2: astable.
 void MonostableTimer(Session& s, int variant);

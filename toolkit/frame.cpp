@@ -37,7 +37,7 @@ void ClearRows(Session& s, int first, int last) {
 void AskAnother(Session& s, int& answer, std::string_view prompt) {
   s.con.PrintLine(prompt);
   for (;;) {
-    const std::string key = s.con.Inkey();
+    const std::string key = s.con.WaitKey();
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (c == 'Y') {

@@ -96,6 +96,12 @@ const DecodeCase kCases[] = {
     {"device attributes", {"\x1b[?1;2c"}, ""},
     {"bracketed paste marker", {"\x1b[200~1\x1b[201~"}, "1"},
     {"focus report", {"\x1b[I\x1b[O"}, ""},
+    // Mouse reports: the old form's three raw bytes (here " 14") are no keys.
+    {"x10 mouse report", {"\x1b[M 14" "5"}, "5"},
+    {"x10 mouse report split", {"\x1b[M", " 1", "4" "6"}, "6"},
+    {"x10 mouse report with high bytes", {"\x1b[M\xff\x1b\r" "7"}, "7"},
+    {"x10 mouse report cut off, pause", {"\x1b[M ", kPause, "8"}, "8"},
+    {"sgr mouse report", {"\x1b[<0;12;5M\x1b[<0;12;5m" "9"}, "9"},
     {"alt letter", {"\x1bx"}, ""},
     {"alt o, pause", {"\x1bO", kPause, "1"}, "1"},
     {"unfinished csi, pause", {"\x1b[1;", kPause, "2"}, "2"},

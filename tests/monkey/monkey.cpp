@@ -1,11 +1,13 @@
 #include "tests/monkey/monkey.h"
 
+#include <algorithm>
 #include <cctype>
 #include <random>
 #include <stdexcept>
 #include <string_view>
 
 #include "app/workbench.h"
+#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/keys.h"
 
@@ -70,7 +72,7 @@ class MonkeyPresenter : public Presenter {
   uint64_t keysThisRun() const { return keysThisRun_; }
   const std::string& lastKeys() const { return history_; }
 
-  std::string PollKey(const Screen& screen) override {
+  std::string ReadKey(const Screen& screen, Wait) override {
     const std::string problem = CheckScreen(screen);
     if (!problem.empty()) throw MonkeyFailure(problem + " after keys " + history_);
     if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
@@ -135,10 +137,19 @@ std::string Describe(const MonkeyTarget& t) {
 std::vector<MonkeyTarget> AllMonkeyTargets() {
   std::vector<MonkeyTarget> out;
   for (VideoMode mode = 1; mode <= 3; ++mode) {
-    for (Program p : {Program::Qorpas, Program::Qoract, Program::Qorpow, Program::Qorbas})
-      for (int code = 0; code <= 110; ++code)
-        if (IsKnownCode(p, code)) out.push_back({p, static_cast<SelectionCode>(code), mode});
-    for (int menu : {0, 1, 2, 3, 4, 6, 7, 8}) out.push_back({Program::Qorvex, static_cast<SelectionCode>(menu), mode});
+    // Every calculator of the catalogue in its module, module by module.
+    for (Program p : {Program::Qorpas, Program::Qoract, Program::Qorpow, Program::Qorbas}) {
+      std::vector<int> codes;
+      for (const Calculator& c : Catalogue())
+        if (FindFamily(c.family)->program == p && std::find(codes.begin(), codes.end(), c.code) == codes.end())
+          codes.push_back(c.code);
+      std::sort(codes.begin(), codes.end());
+      for (int code : codes) out.push_back({p, static_cast<SelectionCode>(code), mode});
+    }
+    // The launcher reopening each submenu, and the main menu (0).
+    out.push_back({Program::Qorvex, 0, mode});
+    for (const Family& f : Families())
+      if (!f.title.empty()) out.push_back({Program::Qorvex, static_cast<SelectionCode>(f.mainItem), mode});
   }
   return out;
 }

@@ -1,0 +1,554 @@
+#include "catalogue/batch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#ifndef KIRVANO_VERSION
+#define KIRVANO_VERSION "3.1"
+#endif
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kirvano list\n"
+    "       kirvano describe NAME\n"
+    "       kirvano run NAME [INPUT=VALUE ...] [--json | --csv]\n"
+    "       kirvano run NAME --help\n"
+    "       kirvano --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "kirvano runs the calculators of the Kirvano workbench from the command line.\n"
+    "\n"
+    "Commands:\n"
+    "  list                 code, name and title of every calculator\n"
+    "  describe NAME        the inputs (unit, rule, default) and outputs of one\n"
+    "  run NAME IN=V ...    one design, or one row per point of a sweep\n"
+    "\n"
+    "Values are in base SI units (ohm, F, H, Hz, s, V, A) with an optional\n"
+    "prefix and unit: 4.7k, 100n, 2.2u, 1e-6, 10MHz. Inputs that are not\n"
+    "electrical keep the unit that describe states (%, cm, inch, degC).\n"
+    "\n"
+    "Sweeps on any scalar input:\n"
+    "  fc=100..10k/20       20 points, linear, both ends included\n"
+    "  fc=100..10k/20log    20 points, log-spaced\n"
+    "  r=50,75,600          a list\n"
+    "Several swept inputs give every combination.\n"
+    "\n"
+    "Output: aligned text (default), --json (an object, or an array for\n"
+    "several points) or --csv (a header and one row per point).\n"
+    "Bad input: one line on standard error and exit status 2.\n";
+
+struct Prefix {
+  std::string_view text;
+  double scale;
+};
+constexpr Prefix kPrefixes[] = {{"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\xc2\xb5", 1e-6}, {"m", 1e-3},
+                                {"k", 1e3},   {"K", 1e3},  {"M", 1e6},  {"G", 1e9},         {"f", 1e-15}};
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The unit words an input accepts after its prefix.
+bool IsUnitWord(std::string_view word, std::string_view unit) {
+  if (unit.empty()) return false;
+  if (EqualNoCase(word, unit)) return true;
+  if (unit == "ohm") return EqualNoCase(word, "ohms") || word == "\xce\xa9" || word == "R";
+  if (unit == "s") return EqualNoCase(word, "sec");
+  return false;
+}
+
+// The number in text form. The calculators store single-precision values:
+// the shortest of 6 to 9 significant digits that reads back as the same
+// single-precision number.
+std::string Number(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  char buf[40];
+  for (int p = 6; p <= 9; ++p) {
+    std::snprintf(buf, sizeof buf, "%.*g", p, v);
+    if (static_cast<float>(std::strtod(buf, nullptr)) == static_cast<float>(v)) break;
+  }
+  return buf;
+}
+
+std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v) : "null"; }
+
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char ch : s) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+// A value for people: six significant digits with an SI prefix on the unit.
+std::string HumanValue(double v, std::string_view unit) {
+  if (!std::isfinite(v)) return Number(v) + (unit.empty() ? "" : " " + std::string(unit));
+  const bool scaled = unit == "ohm" || unit == "F" || unit == "H" || unit == "Hz" || unit == "s" || unit == "V" ||
+                      unit == "A" || unit == "W";
+  std::string_view prefix;
+  double shown = v;
+  if (scaled && v != 0) {
+    static constexpr Prefix kSteps[] = {{"G", 1e9},  {"M", 1e6},  {"k", 1e3},  {"", 1},
+                                        {"m", 1e-3}, {"u", 1e-6}, {"n", 1e-9}, {"p", 1e-12}};
+    const double a = std::fabs(v);
+    for (const Prefix& step : kSteps) {
+      prefix = step.text;
+      shown = v / step.scale;
+      if (a >= step.scale * 0.9999995) break;
+    }
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.6g", shown);
+  std::string text = buf;
+  if (!unit.empty()) text += " " + std::string(prefix) + std::string(unit);
+  return text;
+}
+
+size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diag = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diag = up;
+    }
+  }
+  return row[b.size()];
+}
+
+struct Failure {
+  std::string message;
+};
+
+BatchOutput Fail(std::string message) { return {"", "kirvano: " + message + "\n", 2}; }
+
+std::string Describe(const Calculator& c) {
+  std::string out = std::string(c.name) + " (code " + std::to_string(c.code) + "): " + std::string(c.title) + "\n";
+  if (c.solve == nullptr) return out + "  only on the workbench page for now\n";
+  size_t width = 4;
+  for (const InputSpec& in : c.inputs) width = std::max(width, in.name.size());
+  for (const OutputSpec& o : c.outputs) width = std::max(width, o.name.size());
+  auto pad = [width](std::string_view s) { return std::string(s) + std::string(width - s.size() + 2, ' '); };
+  out += "inputs:\n";
+  for (const InputSpec& in : c.inputs) {
+    out += "  " + pad(in.name) + (in.unit.empty() ? std::string("-") : std::string(in.unit)) + "\t" +
+           std::string(in.meaning) + "; " + RuleText(in);
+    if (in.byDefault) out += "; default " + Number(*in.byDefault);
+    if (in.unknown) out += "; leave out to work it out";
+    if (in.list) out += "; a comma list";
+    if (!in.designs.empty()) {
+      out += "; left out: each of";
+      for (double d : in.designs) out += " " + Number(d);
+    }
+    out += "\n";
+  }
+  out += "outputs:\n";
+  for (const OutputSpec& o : c.outputs)
+    out += "  " + pad(o.name) + (o.unit.empty() ? std::string("-") : std::string(o.unit)) + "\t" +
+           std::string(o.meaning) + "\n";
+  return out;
+}
+
+std::string RunHelp(const Calculator& c) {
+  std::string out = "usage: kirvano run " + std::string(c.name);
+  for (const InputSpec& in : c.inputs) {
+    const bool optional = in.byDefault || in.unknown || !in.designs.empty();
+    out += optional ? " [" + std::string(in.name) + "=V]" : " " + std::string(in.name) + "=V";
+  }
+  return out + " [--json | --csv]\n\n" + Describe(c);
+}
+
+// One point of the run: the inputs given and what the solver made of them.
+struct Point {
+  Inputs inputs;
+  std::vector<std::pair<std::string, double>> shown;  // the scalar inputs, in catalogue order
+  Result result;
+};
+
+enum class Format { Text, Json, Csv };
+
+std::string CsvOf(const Calculator& c, const std::vector<Point>& points) {
+  std::string out;
+  std::vector<std::string> head;
+  for (const auto& [name, value] : points.front().shown)
+    if (c.Output(name) == nullptr) head.push_back(name);
+  for (const Output& o : points.front().result.outputs) {
+    head.push_back(o.name);
+    if (o.Snapped()) head.push_back(o.name + "_standard");
+  }
+  for (size_t i = 0; i < head.size(); ++i) out += (i ? "," : "") + head[i];
+  out += "\n";
+  for (const Point& p : points) {
+    std::string line;
+    for (const auto& [name, value] : p.shown)
+      if (c.Output(name) == nullptr) line += (line.empty() ? "" : ",") + Number(value);
+    for (const Output& o : p.result.outputs) {
+      line += (line.empty() ? "" : ",") + Number(o.exact);
+      if (o.Snapped()) line += "," + Number(o.standard);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string JsonOf(const Calculator& c, const Point& p) {
+  std::string out = "{\"calculator\": " + JsonString(c.name) + ", \"code\": " + std::to_string(c.code);
+  out += ", \"inputs\": {";
+  bool first = true;
+  for (const auto& [name, value] : p.shown) {
+    out += (first ? "" : ", ") + JsonString(name) + ": " + JsonNumber(value);
+    first = false;
+  }
+  for (const InputSpec& in : c.inputs) {
+    if (!in.list) continue;
+    out += (first ? "" : ", ") + JsonString(in.name) + ": [";
+    const std::vector<double>& values = p.inputs.List(in.name);
+    for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + JsonNumber(values[i]);
+    out += "]";
+    first = false;
+  }
+  out += "}, \"outputs\": {";
+  first = true;
+  for (const Output& o : p.result.outputs) {
+    out += (first ? "" : ", ") + JsonString(o.name) + ": " + JsonNumber(o.exact);
+    first = false;
+  }
+  out += "}";
+  std::string standard;
+  for (const Output& o : p.result.outputs)
+    if (o.Snapped()) standard += (standard.empty() ? "" : ", ") + JsonString(o.name) + ": " + JsonNumber(o.standard);
+  if (!standard.empty()) out += ", \"standard\": {" + standard + "}";
+  return out + "}";
+}
+
+std::string UnitOf(const Calculator& c, std::string_view name, bool output) {
+  if (output) {
+    const OutputSpec* o = c.Output(name);
+    return o ? std::string(o->unit) : "";
+  }
+  const InputSpec* in = c.Input(name);
+  return in ? std::string(in->unit) : "";
+}
+
+std::string TextOf(const Calculator& c, const std::vector<Point>& points) {
+  if (points.size() == 1) {
+    const Point& p = points.front();
+    size_t width = 1;
+    for (const auto& [name, value] : p.shown) width = std::max(width, name.size());
+    for (const Output& o : p.result.outputs) width = std::max(width, o.name.size());
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [name, value] : p.shown) rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+    for (const InputSpec& in : c.inputs) {
+      if (!in.list) continue;
+      std::string values;
+      for (double v : p.inputs.List(in.name)) values += (values.empty() ? "" : ", ") + HumanValue(v, in.unit);
+      rows.emplace_back(std::string(in.name), values);
+    }
+    const size_t inputRows = rows.size();
+    for (const Output& o : p.result.outputs) {
+      const std::string unit = UnitOf(c, o.name, true);
+      std::string text = HumanValue(o.exact, unit);
+      if (o.Snapped()) text = HumanValue(o.standard, unit) + "  (standard; exact " + text + ")";
+      rows.emplace_back(o.name, text);
+    }
+    std::string out = std::string(c.name) + ": " + std::string(c.title) + "\n";
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (i == inputRows) out += "\n";
+      out += "  " + rows[i].first + std::string(width - rows[i].first.size(), ' ') + " = " + rows[i].second + "\n";
+    }
+    return out;
+  }
+  // Several points: a table, one column per input and output.
+  std::vector<std::vector<std::string>> table;
+  std::vector<std::string> head;
+  for (const auto& [name, value] : points.front().shown)
+    if (c.Output(name) == nullptr) head.push_back(name);
+  for (const Output& o : points.front().result.outputs) head.push_back(o.Snapped() ? o.name + " (std)" : o.name);
+  table.push_back(head);
+  for (const Point& p : points) {
+    std::vector<std::string> row;
+    for (const auto& [name, value] : p.shown)
+      if (c.Output(name) == nullptr) row.push_back(HumanValue(value, UnitOf(c, name, false)));
+    for (const Output& o : p.result.outputs) row.push_back(HumanValue(o.Built(), UnitOf(c, o.name, true)));
+    table.push_back(row);
+  }
+  std::vector<size_t> widths(head.size(), 0);
+  for (const auto& row : table)
+    for (size_t i = 0; i < row.size() && i < widths.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+  std::string out;
+  for (const auto& row : table) {
+    std::string line;
+    for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
+      line += row[i] + (i + 1 < row.size() ? std::string(widths[i] - row[i].size() + 2, ' ') : "");
+    out += line + "\n";
+  }
+  return out;
+}
+
+BatchOutput List() {
+  std::string out;
+  for (const Calculator& c : Catalogue()) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%3d", c.code);
+    std::string name(c.name);
+    name.resize(std::max<size_t>(name.size(), 28), ' ');
+    out += std::string(code) + "  " + name + "  " + std::string(c.title) + "\n";
+  }
+  return {out, "", 0};
+}
+
+std::string UnknownCalculator(std::string_view name) {
+  std::string message = "unknown calculator '" + std::string(name) + "'";
+  const auto near = NearestNames(name);
+  if (!near.empty()) {
+    message += "; did you mean";
+    for (size_t i = 0; i < near.size(); ++i) message += (i ? ", " : " ") + std::string(near[i]);
+    message += "?";
+  }
+  return message + " (kirvano list shows all)";
+}
+
+BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
+  Format format = Format::Text;
+  // The values of every scalar input, one or more each; the lists as given.
+  std::vector<std::pair<const InputSpec*, std::vector<double>>> axes;
+  Inputs fixed;
+  for (const std::string& arg : args) {
+    if (arg == "--json") {
+      format = Format::Json;
+      continue;
+    }
+    if (arg == "--csv") {
+      format = Format::Csv;
+      continue;
+    }
+    if (arg == "--text") {
+      format = Format::Text;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") return {RunHelp(c), "", 0};
+    const size_t eq = arg.find('=');
+    if (arg.starts_with("-") || eq == std::string::npos || eq == 0)
+      return Fail(std::string(c.name) + ": '" + arg + "' is not INPUT=VALUE (kirvano run " + std::string(c.name) +
+                  " --help)");
+    const std::string name = arg.substr(0, eq);
+    const std::string text = arg.substr(eq + 1);
+    const InputSpec* spec = c.Input(name);
+    if (spec == nullptr) {
+      std::string inputs;
+      for (const InputSpec& in : c.inputs) inputs += (inputs.empty() ? "" : ", ") + std::string(in.name);
+      return Fail(std::string(c.name) + " has no input '" + name + "'" +
+                  (inputs.empty() ? std::string() : " (inputs: " + inputs + ")"));
+    }
+    for (const auto& axis : axes)
+      if (axis.first == spec) return Fail(std::string(c.name) + ": input '" + name + "' is given twice");
+    if (fixed.Has(name)) return Fail(std::string(c.name) + ": input '" + name + "' is given twice");
+    std::string error;
+    std::optional<std::vector<double>> values;
+    if (spec->rule == Rule::Choice) {
+      for (size_t i = 0; i < spec->choices.size(); ++i)
+        if (EqualNoCase(text, spec->choices[i])) values = std::vector<double>{static_cast<double>(i + 1)};
+      if (!values) values = ParseValues(text, spec->unit, error);
+    } else {
+      values = ParseValues(text, spec->unit, error);
+    }
+    if (!values) return Fail(std::string(c.name) + ": " + name + "=" + text + ": " + error);
+    for (double v : *values)
+      if (!Keeps(*spec, v))
+        return Fail(std::string(c.name) + ": " + name + "=" + text + ": " + std::string(name) + " " + RuleText(*spec));
+    if (spec->list) {
+      fixed.SetList(name, *values);
+    } else {
+      axes.emplace_back(spec, std::move(*values));
+    }
+  }
+  if (c.solve == nullptr) return Fail(std::string(c.name) + " has no batch form yet: use the workbench page");
+  // Inputs left out: a default, the designs the page offers, or required.
+  for (const InputSpec& spec : c.inputs) {
+    bool given = fixed.Has(spec.name);
+    for (const auto& axis : axes) given = given || axis.first == &spec;
+    if (given) continue;
+    if (!spec.designs.empty()) {
+      axes.emplace_back(&spec, spec.designs);
+    } else if (spec.byDefault) {
+      axes.emplace_back(&spec, std::vector<double>{*spec.byDefault});
+    } else if (!spec.unknown) {
+      return Fail(std::string(c.name) + ": input '" + std::string(spec.name) + "' is required (" +
+                  std::string(spec.meaning) + (spec.unit.empty() ? "" : ", " + std::string(spec.unit)) + ")");
+    }
+  }
+  // Catalogue order for the columns.
+  std::stable_sort(axes.begin(), axes.end(), [&c](const auto& a, const auto& b) { return a.first < b.first; });
+  (void)c;
+  size_t total = 1;
+  for (const auto& axis : axes) {
+    total *= axis.second.size();
+    if (total > 10000000) return Fail(std::string(c.name) + ": more than 10000000 points");
+  }
+  std::vector<Point> points;
+  points.reserve(total);
+  std::vector<size_t> at(axes.size(), 0);
+  for (size_t n = 0; n < total; ++n) {
+    Point p;
+    p.inputs = fixed;
+    for (size_t i = 0; i < axes.size(); ++i) {
+      const double v = axes[i].second[at[i]];
+      p.inputs.Set(axes[i].first->name, v);
+      p.shown.emplace_back(std::string(axes[i].first->name), v);
+    }
+    p.result = SolveChecked(c, p.inputs);
+    if (!p.result.Ok()) {
+      std::string where;
+      if (total > 1)
+        for (const auto& [name, value] : p.shown) where += (where.empty() ? " at " : ", ") + name + "=" + Number(value);
+      return Fail(std::string(c.name) + where + ": " + p.result.input + (p.result.input.empty() ? "" : " ") +
+                  p.result.reason);
+    }
+    points.push_back(std::move(p));
+    // The last axis runs fastest.
+    for (size_t i = axes.size(); i-- > 0;) {
+      if (++at[i] < axes[i].second.size()) break;
+      at[i] = 0;
+    }
+  }
+  switch (format) {
+    case Format::Csv: return {CsvOf(c, points), "", 0};
+    case Format::Json: {
+      if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
+      std::string out = "[\n";
+      for (size_t i = 0; i < points.size(); ++i) out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
+      return {out + "]\n", "", 0};
+    }
+    case Format::Text: return {TextOf(c, points), "", 0};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
+  if (text.empty()) return std::nullopt;
+  double value = 0;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  if (*begin == '+') ++begin;
+  auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+  if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+  std::string_view rest(ptr, static_cast<size_t>(end - ptr));
+  if (rest.empty()) return value;
+  if (IsUnitWord(rest, unit)) return value;
+  for (const Prefix& p : kPrefixes) {
+    if (!rest.starts_with(p.text)) continue;
+    const std::string_view after = rest.substr(p.text.size());
+    // "m" alone is milli, except where the unit itself is metres.
+    if (after.empty() || IsUnitWord(after, unit)) return value * p.scale;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<double>> ParseValues(std::string_view text, std::string_view unit, std::string& error) {
+  std::vector<double> values;
+  const size_t dots = text.find("..");
+  if (dots != std::string_view::npos) {
+    const size_t slash = text.find('/', dots);
+    if (slash == std::string_view::npos) {
+      error = "a sweep is FROM..TO/POINTS or FROM..TO/POINTSlog";
+      return std::nullopt;
+    }
+    const auto from = ParseValue(text.substr(0, dots), unit);
+    const auto to = ParseValue(text.substr(dots + 2, slash - dots - 2), unit);
+    std::string_view count = text.substr(slash + 1);
+    const bool log = count.ends_with("log");
+    if (log) count.remove_suffix(3);
+    size_t n = 0;
+    auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
+    if (!from || !to) {
+      error = "not a value at an end of the sweep (examples: 100, 4.7k, 10MHz)";
+      return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != count.data() + count.size() || n < 2 || n > 10000000) {
+      error = "the number of points must be a whole number from 2 to 10000000";
+      return std::nullopt;
+    }
+    if (log && !(*from > 0 && *to > 0)) {
+      error = "a log sweep needs both ends greater than 0";
+      return std::nullopt;
+    }
+    values.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / static_cast<double>(n - 1);
+      values.push_back(log ? std::exp(std::log(*from) + t * (std::log(*to) - std::log(*from)))
+                           : *from + t * (*to - *from));
+    }
+    // The ends exactly as typed.
+    values.front() = *from;
+    values.back() = *to;
+    return values;
+  }
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    const auto v = ParseValue(part, unit);
+    if (!v) {
+      error = "not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz" +
+              std::string(unit.empty() ? "" : "; unit " + std::string(unit)) + ")";
+      return std::nullopt;
+    }
+    values.push_back(*v);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return values;
+}
+
+std::vector<std::string_view> NearestNames(std::string_view name, size_t count) {
+  std::vector<std::pair<size_t, std::string_view>> scored;
+  for (const Calculator& c : Catalogue()) {
+    size_t d = Distance(name, c.name);
+    // A name that contains what was typed is as good as a near miss.
+    if (!name.empty() && c.name.find(name) != std::string_view::npos) d = std::min<size_t>(d, 2);
+    if (d <= std::max<size_t>(3, name.size() / 2)) scored.emplace_back(d, c.name);
+  }
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> names;
+  for (const auto& [d, n] : scored) {
+    if (names.size() == count) break;
+    if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  }
+  return names;
+}
+
+BatchOutput RunBatch(const std::vector<std::string>& args) {
+  if (args.empty()) return {"", std::string(kUsage), 2};
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") return {std::string(kUsage) + "\n" + std::string(kHelp), "", 0};
+  if (command == "--version") return {"kirvano " KIRVANO_VERSION "\n", "", 0};
+  if (command == "list") {
+    if (args.size() > 1) return Fail("list takes no arguments");
+    return List();
+  }
+  if (command == "describe" || command == "run") {
+    if (args.size() < 2) return Fail(command + " needs a calculator name (kirvano list shows them)");
+    const Calculator* c = FindCalculator(args[1]);
+    if (c == nullptr) return Fail(UnknownCalculator(args[1]));
+    if (command == "describe") {
+      if (args.size() > 2) return Fail("describe takes one calculator name");
+      return {Describe(*c), "", 0};
+    }
+    return Run(*c, std::vector<std::string>(args.begin() + 2, args.end()));
+  }
+  return Fail("unknown command '" + command + "' (kirvano --help shows the commands)");
+}

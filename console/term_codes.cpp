@@ -1,0 +1,96 @@
+#include "console/term_codes.h"
+
+#include <cstring>
+
+#include "console/terminfo.h"
+
+namespace {
+
+std::string Plain(const char* name) {
+  std::string out;
+  terminfo::Append(out, terminfo::String(name));
+  return out;
+}
+
+// The shorter of the one-step string and the parameterised one for one step.
+std::string Shorter(std::string a, std::string b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a.size() <= b.size() ? a : b;
+}
+
+}  // namespace
+
+TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols) {
+  constexpr int kRows = FrameWriter::kRows, kCols = FrameWriter::kCols;
+  TermCodes t;
+  t.originRow = originRow;
+  t.originCol = originCol;
+  t.termRows = termRows;
+  t.termCols = termCols;
+  const bool tmux = term != nullptr && std::strncmp(term, "tmux", 4) == 0;
+
+  t.clear = Plain("clear");
+  t.el = Plain("el");
+  t.sgr0 = Plain("sgr0");
+  t.bold = Plain("bold");
+  t.blink = Plain("blink");
+  t.civis = Plain("civis");
+  t.cnorm = Plain("cnorm");
+  t.bel = Plain("bel");
+  t.cr = Plain("cr");
+  t.cub1 = Plain("cub1");
+  t.home = Plain("home");
+  // A line feed may become CR LF on output, so "cud1" (often "\n") is not
+  // used for moving down.
+  const char* cup = terminfo::String("cup");
+  const char* hpa = terminfo::String("hpa");
+  const char* vpa = terminfo::String("vpa");
+  const char* cuf = terminfo::String("cuf");
+  const char* cub = terminfo::String("cub");
+  const char* cuu = terminfo::String("cuu");
+  const char* cud = terminfo::String("cud");
+  const char* ech = terminfo::String("ech");
+  if (ech == nullptr && tmux) ech = "\033[%p1%dX";
+
+  const auto param = [](const char* cap, int p) { return cap ? terminfo::Param(cap, p) : std::string(); };
+  t.cup.resize(kRows * kCols);
+  if (cup != nullptr)
+    for (int r = 1; r <= kRows; ++r)
+      for (int c = 1; c <= kCols; ++c)
+        t.cup[static_cast<size_t>((r - 1) * kCols + c - 1)] = terminfo::Param(cup, originRow + r - 1, originCol + c - 1);
+  t.hpa.resize(kCols + 1);
+  for (int c = 1; c <= kCols; ++c) t.hpa[static_cast<size_t>(c)] = param(hpa, originCol + c - 1);
+  t.vpa.resize(kRows + 1);
+  for (int r = 1; r <= kRows; ++r) t.vpa[static_cast<size_t>(r)] = param(vpa, originRow + r - 1);
+  t.cuf.resize(kCols);
+  t.cub.resize(kCols);
+  for (int n = 1; n < kCols; ++n) {
+    t.cuf[static_cast<size_t>(n)] = param(cuf, n);
+    t.cub[static_cast<size_t>(n)] = param(cub, n);
+  }
+  t.cuf[1] = Shorter(Plain("cuf1"), t.cuf[1]);
+  t.cuu.resize(kRows);
+  t.cud.resize(kRows);
+  for (int n = 1; n < kRows; ++n) {
+    t.cuu[static_cast<size_t>(n)] = param(cuu, n);
+    t.cud[static_cast<size_t>(n)] = param(cud, n);
+  }
+  t.cuu[1] = Shorter(Plain("cuu1"), t.cuu[1]);
+  t.ech.resize(kCols + 1);
+  for (int n = 1; n <= kCols; ++n) t.ech[static_cast<size_t>(n)] = param(ech, n);
+
+  t.colours = terminfo::String("setaf") && terminfo::String("setab") ? terminfo::Number("colors") : 0;
+  if (t.colours < 0) t.colours = 0;
+  if (t.colours >= 8) {
+    const int n = t.colours >= 16 ? 16 : 8;
+    for (int i = 0; i < n; ++i) {
+      t.setaf[static_cast<size_t>(i)] = terminfo::Param(terminfo::String("setaf"), i);
+      t.setab[static_cast<size_t>(i)] = terminfo::Param(terminfo::String("setab"), i);
+    }
+  }
+  t.autoMargin = terminfo::Flag("am");
+  t.eatsNewline = terminfo::Flag("xenl");
+  t.backColourErase = terminfo::Flag("bce") || tmux;
+  return t;
+}

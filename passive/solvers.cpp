@@ -1,0 +1,66 @@
+#include "passive/solvers.h"
+
+#include "passive/formulas.h"
+
+const char* const kAboveCutoffRule = "must be greater than the cutoff frequency fc";
+const char* const kBelowCutoffRule = "must be less than the cutoff frequency fc";
+const char* const kBandRule = "must be greater than the low frequency point f1";
+
+bool AboveCutoff(double fInf, double fc) { return fInf > fc; }
+bool BelowCutoff(double fInf, double fc) { return fInf < fc; }
+
+namespace {
+
+// The formulas work in microfarads.
+double Farads(Single microfarads) { return microfarads * kMicro; }
+
+Result FromValues(const CL& v) { return Result().Add("c", Farads(v.c)).Add("l", v.l); }
+Result FromValues(const LaLbC& v) { return Result().Add("la", v.la).Add("lb", v.lb).Add("c", Farads(v.c)); }
+Result FromValues(const CaCbLa& v) { return Result().Add("ca", Farads(v.ca)).Add("cb", Farads(v.cb)).Add("la", v.la); }
+Result FromValues(const L1L2C1C2& v) {
+  return Result().Add("l1", v.l1).Add("l2", v.l2).Add("c1", Farads(v.c1)).Add("c2", Farads(v.c2));
+}
+
+Single R(const Inputs& in) { return Store(in.Get("r")); }
+Single Fc(const Inputs& in) { return Store(in.Get("fc")); }
+
+Result Band(const Inputs& in, L1L2C1C2 (*formula)(Single, Single, Single)) {
+  const Single f1 = Store(in.Get("f1")), f2 = Store(in.Get("f2"));
+  if (!(f2 > f1)) return Result::Refuse("f2", kBandRule);
+  return FromValues(formula(R(in), f1, f2));
+}
+
+template <typename Values>
+Result MDerivedResult(const Inputs& in, bool lowPass, Values (*formula)(Single, Single, Single)) {
+  const Single fc = Fc(in), fInf = Store(in.Get("finf"));
+  if (lowPass ? !AboveCutoff(fInf, fc) : !BelowCutoff(fInf, fc))
+    return Result::Refuse("finf", lowPass ? kAboveCutoffRule : kBelowCutoffRule);
+  return FromValues(formula(R(in), fc, fInf));
+}
+
+}  // namespace
+
+Result SolveLowPassConstantKPi(const Inputs& in) { return FromValues(LowPassConstantKPiValues(R(in), Fc(in))); }
+Result SolveLowPassConstantKT(const Inputs& in) { return FromValues(LowPassConstantKTValues(R(in), Fc(in))); }
+Result SolveHighPassConstantKPi(const Inputs& in) { return FromValues(HighPassConstantKPiValues(R(in), Fc(in))); }
+Result SolveHighPassConstantKT(const Inputs& in) { return FromValues(HighPassConstantKTValues(R(in), Fc(in))); }
+
+Result SolveLowPassMDerivedT(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedTValues); }
+Result SolveLowPassMDerivedL(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedLValues); }
+Result SolveLowPassShuntMDerivedL(const Inputs& in) {
+  return MDerivedResult(in, true, LowPassShuntMDerivedLValues);
+}
+Result SolveLowPassShuntMDerivedPi(const Inputs& in) {
+  return MDerivedResult(in, true, LowPassShuntMDerivedPiValues);
+}
+Result SolveHighPassSeriesMDerivedT(const Inputs& in) {
+  return MDerivedResult(in, false, HighPassSeriesMDerivedTValues);
+}
+Result SolveHighPassShuntMDerivedPi(const Inputs& in) {
+  return MDerivedResult(in, false, HighPassShuntMDerivedPiValues);
+}
+
+Result SolveBandpassConstantKPi(const Inputs& in) { return Band(in, BandpassConstantKPiValues); }
+Result SolveBandpassConstantKT(const Inputs& in) { return Band(in, BandpassConstantKTValues); }
+Result SolveBandElimConstantKPi(const Inputs& in) { return Band(in, BandElimConstantKPiValues); }
+Result SolveBandElimConstantKT(const Inputs& in) { return Band(in, BandElimConstantKTValues); }

@@ -1,0 +1,92 @@
+#include "tests/catalogue/both_ways.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "catalogue/batch.h"
+#include "catalogue/catalogue.h"
+#include "console/number_form.h"
+#include "tests/support/scenario.h"
+#include "toolkit/units.h"
+
+std::map<std::string, double> JsonSection(const std::string& json, const std::string& section) {
+  std::map<std::string, double> values;
+  const size_t at = json.find("\"" + section + "\": {");
+  if (at == std::string::npos) return values;
+  size_t pos = json.find('{', at) + 1;
+  const size_t end = json.find('}', pos);
+  while (pos < end) {
+    const size_t q1 = json.find('"', pos);
+    if (q1 == std::string::npos || q1 > end) break;
+    const size_t q2 = json.find('"', q1 + 1);
+    const std::string name = json.substr(q1 + 1, q2 - q1 - 1);
+    const size_t colon = json.find(':', q2);
+    char* stop = nullptr;
+    values[name] = std::strtod(json.c_str() + colon + 1, &stop);
+    pos = static_cast<size_t>(stop - json.c_str());
+  }
+  return values;
+}
+
+std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs,
+                    const std::map<std::string, double>& standard) {
+  const double exact = outputs.at(s.output);
+  const double built = standard.count(s.output) ? standard.at(s.output) : exact;
+  Single v = 0;
+  std::string unit = s.unit;
+  switch (s.form) {
+    case Form::Cap:
+    case Form::CapSpaced:
+      v = Store(exact / 1e-6);
+      CapUnits(v, unit);
+      if (s.form == Form::CapSpaced) unit = " " + unit;
+      break;
+    case Form::Ind:
+      v = Store(exact);
+      IndUnits(v, unit);
+      break;
+    case Form::Res: {
+      Single r[2] = {0, Store(built)};
+      std::string u[2];
+      ResUnits(1, r, u);
+      v = r[1];
+      unit = u[1];
+      break;
+    }
+    case Form::Freq:
+      v = Store(exact);
+      FreqUnits(v, unit);
+      break;
+    case Form::Time: TimeUnits(Store(exact), v, unit); break;
+    case Form::Bandwidth:
+      v = Store(exact);
+      FreqUnits(v, unit);
+      v = Store(RoundTo(v, 1));
+      break;
+    case Form::Plain: v = Store(exact); break;
+    case Form::Round2: v = Store(RoundTo(Store(exact), 2)); break;
+  }
+  return Trimmed(s.label + FormatNumber(v) + unit);
+}
+
+void ExpectBothWays(const BothWays& design, int videoMode) {
+  SCOPED_TRACE(design.name + " (code " + std::to_string(design.code) + ") keys " + design.keys);
+  std::vector<std::string> args = {"run", design.name};
+  args.insert(args.end(), design.args.begin(), design.args.end());
+  args.push_back("--json");
+  const BatchOutput batch = RunBatch(args);
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const auto outputs = JsonSection(batch.out, "outputs");
+  const auto standard = JsonSection(batch.out, "standard");
+  const Calculator* calc = FindCalculator(design.name);
+  ASSERT_NE(calc, nullptr);
+  const Program program = FindFamily(calc->family)->program;
+  const Outcome page = RunProgramUnit(program, ChainState{static_cast<VideoMode>(videoMode),
+                                                          static_cast<SelectionCode>(design.code)},
+                                      design.keys);
+  for (const Shown& s : design.shown) {
+    ASSERT_TRUE(outputs.count(s.output)) << s.output << " missing in " << batch.out;
+    EXPECT_EQ(page.Row(s.row), PageRow(s, outputs, standard)) << "row " << s.row << ", " << s.output;
+  }
+}

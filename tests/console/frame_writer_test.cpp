@@ -1,0 +1,242 @@
+// The frame writer replayed into a model terminal: every frame of a few
+// walks through the workbench, on the strings of several real terminals,
+// must leave exactly the cells the frame asks for, in no more bytes than
+// writing every changed cell with its own cursor address did.
+#include "console/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console/cp437.h"
+#include "console/term_codes.h"
+#include "console/terminfo.h"
+#include "tests/support/frames.h"
+#include "tests/support/vt_model.h"
+
+namespace {
+
+struct Terminal {
+  const char* name;
+  int rows, cols;
+};
+
+TermCodes CodesFor(const Terminal& t) {
+  setenv("TERM", t.name, 1);
+  const int fd = open("/dev/null", O_WRONLY);
+  const bool ok = terminfo::Setup(fd);
+  close(fd);
+  if (!ok) return {};
+  return BuildTermCodes(t.name, 0, 0, t.rows, t.cols);
+}
+
+// Every changed cell with its own cursor address, colours set again after
+// any change of bold or blink: what the presenter used to send.
+class CellByCellWriter {
+ public:
+  explicit CellByCellWriter(const TermCodes& t) : t_(t) {}
+  void Write(const Frame& f, std::string& out) {
+    if (!valid_) {
+      out += t_.sgr0 + t_.clear;
+      attrsKnown_ = false;
+      row_ = col_ = 0;
+    }
+    const bool skipLast = t_.termRows == 25 && t_.termCols == 80 && t_.autoMargin && !t_.eatsNewline;
+    const bool rich = t_.colours >= 16;
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c) {
+        const FrameCell& cell = f.At(r, c);
+        if ((valid_ && last_.At(r, c) == cell) || (skipLast && r == 25 && c == 80)) continue;
+        if (row_ != r || col_ != c) out += t_.cup[static_cast<size_t>((r - 1) * 80 + c - 1)];
+        row_ = r;
+        col_ = c;
+        const bool bold = !rich && cell.fg >= 8;
+        const bool reset = !attrsKnown_ || bold != (!rich && attrs_.fg >= 8) || cell.blink != attrs_.blink;
+        if (reset) {
+          out += t_.sgr0;
+          if (bold) out += t_.bold;
+          if (cell.blink) out += t_.blink;
+        }
+        if (t_.colours >= 8) {
+          const int mask = rich ? 15 : 7;
+          if (reset || TerminalColour(cell.fg) != TerminalColour(attrs_.fg))
+            out += t_.setaf[static_cast<size_t>(TerminalColour(cell.fg) & mask)];
+          if (reset || TerminalColour(cell.bg) != TerminalColour(attrs_.bg))
+            out += t_.setab[static_cast<size_t>(TerminalColour(cell.bg) & mask)];
+        }
+        attrs_ = cell;
+        attrsKnown_ = true;
+        const char32_t g = cell.glyph;
+        AppendUtf8(out, (g < 0x20 || g == 0x7f || (g >= 0x80 && g < 0xa0)) ? U' ' : g);
+        if (++col_ > 80) row_ = col_ = 0;
+      }
+    last_ = f;
+    valid_ = true;
+    if (f.cursorVisible) {
+      if (row_ != f.cursorRow || col_ != f.cursorCol) out += t_.cup[static_cast<size_t>((f.cursorRow - 1) * 80 + f.cursorCol - 1)];
+      row_ = f.cursorRow;
+      col_ = f.cursorCol;
+    }
+    const int show = f.cursorVisible ? 1 : 0;
+    if (show != shown_) out += show ? t_.cnorm : t_.civis;
+    shown_ = show;
+  }
+
+ private:
+  const TermCodes& t_;
+  bool valid_ = false;
+  Frame last_;
+  int row_ = 0, col_ = 0;
+  bool attrsKnown_ = false;
+  FrameCell attrs_;
+  int shown_ = -1;
+};
+
+// Walks through the workbench that between them show every kind of screen:
+// the title and menus, a filter page in each display mode, a schematic.
+std::vector<std::vector<Frame>> Walks() {
+  std::vector<std::vector<Frame>> walks;
+  walks.push_back(RecordFrames(Program::Qorvex, {}, "1{Down}{Enter}{Up}{Enter}{Down}{Down}{Enter}{Up}{Enter}{Up}{Enter}"));
+  for (VideoMode mode = 1; mode <= 3; ++mode) {
+    walks.push_back(RecordFrames(Program::Qorpas, {mode, 1}, "50{Enter}1000000{Enter}y60{Bksp}{Enter}1000{Enter}n"));
+    walks.push_back(RecordFrames(Program::Qorpas, {mode, 5}, "600{Enter}1000{Enter}1250{Enter}n"));
+  }
+  for (const auto& walk : walks) EXPECT_GT(walk.size(), 5u);
+  return walks;
+}
+
+void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const std::string& where) {
+  const TermCodes& t = w.codes();
+  const bool lastCellLeft = t.autoMargin && !t.eatsNewline && t.termRows == 25 && t.termCols == 80;
+  int wrong = 0;
+  for (int r = 1; r <= 25 && wrong < 3; ++r)
+    for (int c = 1; c <= 80 && wrong < 3; ++c) {
+      if (lastCellLeft && r == 25 && c == 80) continue;
+      const FrameWriter::Look want = w.LookOf(f.At(r, c));
+      const VtCell& got = vt.At(t.originRow + r - 1, t.originCol + c - 1);
+      const bool same = want.Blank() ? got.glyph == U' ' && got.bg == want.bg
+                                     : got.glyph == want.glyph && got.fg == want.fg && got.bg == want.bg &&
+                                           got.bold == want.bold && got.blink == want.blink;
+      if (!same) {
+        ++wrong;
+        ADD_FAILURE() << where << " cell " << r << "," << c << ": glyph " << static_cast<uint32_t>(got.glyph) << " fg "
+                      << got.fg << " bg " << got.bg << ", wanted " << static_cast<uint32_t>(want.glyph) << " fg "
+                      << int{want.fg} << " bg " << int{want.bg};
+      }
+    }
+  // Around a picture smaller than the terminal nothing is painted.
+  for (int r = 0; r < vt.rows(); ++r)
+    for (int c = 0; c < vt.cols(); ++c)
+      if (r >= 25 || c >= 80) {
+        const VtCell& got = vt.At(r, c);
+        if (got.glyph != U' ' || got.bg != -1) {
+          ADD_FAILURE() << where << " outside cell " << r << "," << c << " painted";
+          return;
+        }
+      }
+  if (f.cursorVisible) {
+    EXPECT_TRUE(vt.cursorVisible()) << where;
+    EXPECT_EQ(vt.cursorRow(), f.cursorRow - 1) << where;
+    EXPECT_EQ(vt.cursorCol(), f.cursorCol - 1) << where;
+  } else if (!t.civis.empty()) {
+    EXPECT_FALSE(vt.cursorVisible()) << where;
+  }
+}
+
+TEST(FrameWriter, ReplayedOutputShowsEveryFrameInNoMoreBytesThanCellByCell) {
+  const std::vector<std::vector<Frame>> walks = Walks();
+  const Terminal terminals[] = {{"xterm-256color", 25, 80}, {"tmux-256color", 25, 80}, {"linux", 25, 80},
+                                {"xterm", 25, 80},          {"vt100", 25, 80},         {"ansi", 25, 80},
+                                {"screen", 25, 80},         {"xterm-256color", 30, 100}};
+  for (const Terminal& term : terminals) {
+    const TermCodes codes = CodesFor(term);
+    ASSERT_FALSE(codes.cup.empty()) << term.name;
+    for (size_t i = 0; i < walks.size(); ++i) {
+      FrameWriter writer(codes);
+      CellByCellWriter before(codes);
+      VtModel vt(term.rows, term.cols, codes.backColourErase, codes.autoMargin, codes.eatsNewline);
+      for (size_t k = 0; k < walks[i].size(); ++k) {
+        const std::string where = std::string(term.name) + " " + std::to_string(term.cols) + "x" +
+                                  std::to_string(term.rows) + " walk " + std::to_string(i) + " frame " + std::to_string(k);
+        const Frame& f = walks[i][k];
+        const size_t bound = writer.LowerBound(f);
+        std::string out, old;
+        writer.Write(f, out);
+        before.Write(f, old);
+        vt.Feed(out);
+        ExpectShown(vt, writer, f, where);
+        EXPECT_LE(out.size(), old.size()) << where;
+        EXPECT_LE(bound, out.size()) << where;
+        ASSERT_TRUE(vt.errors().empty()) << where << ": " << vt.errors().front();
+        ASSERT_EQ(vt.scrolls(), 0) << where;
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+Frame BlankFrame() {
+  Frame f;
+  f.cells.assign(80 * 25, FrameCell{U' ', 15, 1, false});
+  return f;
+}
+
+TEST(FrameWriter, UsesTheShortFormsTheTerminalOffers) {
+  const TermCodes codes = CodesFor({"xterm-256color", 25, 80});
+  FrameWriter writer(codes);
+  Frame f = BlankFrame();
+  std::string out;
+  writer.Write(f, out);
+  // The whole blue screen is one clear with the background set.
+  EXPECT_EQ(out, codes.sgr0 + codes.setab[4] + codes.clear + codes.civis);
+
+  // A digit typed at the cursor is the digit alone.
+  f.cursorVisible = true;
+  f.cursorRow = 10;
+  f.cursorCol = 20;
+  out.clear();
+  writer.Write(f, out);
+  f.At(10, 20).glyph = U'7';
+  f.cursorCol = 21;
+  out.clear();
+  writer.Write(f, out);
+  EXPECT_EQ(out, codes.setaf[15] + "7");
+
+  // Backspace over it: back, erase by a space, back.
+  f.At(10, 20).glyph = U' ';
+  f.cursorCol = 20;
+  out.clear();
+  writer.Write(f, out);
+  EXPECT_EQ(out, "\b \b");
+
+  // A line of text cleared is one erase; a short gap in a line is
+  // written again rather than jumped over.
+  for (int c = 5; c <= 60; ++c) f.At(3, c).glyph = U'x';
+  f.cursorVisible = false;
+  out.clear();
+  writer.Write(f, out);
+  for (int c = 5; c <= 60; ++c) f.At(3, c).glyph = U' ';
+  out.clear();
+  writer.Write(f, out);
+  EXPECT_EQ(out, codes.hpa[5] + codes.el);  // from the end of the line
+  for (int c = 5; c <= 60; ++c) f.At(3, c).glyph = U'x';
+  f.At(3, 61).glyph = U'y';
+  out.clear();
+  writer.Write(f, out);
+  for (int c = 5; c <= 60; ++c) f.At(3, c).glyph = U' ';
+  out.clear();
+  writer.Write(f, out);
+  EXPECT_EQ(out, codes.hpa[5] + codes.ech[56]);
+  f.At(4, 10).glyph = U'a';
+  f.At(4, 12).glyph = U'b';
+  out.clear();
+  writer.Write(f, out);
+  EXPECT_EQ(out, codes.cup[3 * 80 + 9] + "a b");
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "tests/support/frames.h"
+
+#include "app/workbench.h"
+#include "console/console.h"
+
+std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys) {
+  RecordingPresenter presenter(keys);
+  Console con(presenter);
+  Session session{con, chain, {}};
+  try {
+    RunWorkbench(session, first);
+    con.Present();
+  } catch (const KeyScriptExhausted&) {
+  }
+  return std::move(presenter.frames);
+}

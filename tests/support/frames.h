@@ -1,0 +1,36 @@
+// Frames as a terminal would be asked to show them: a headless presenter
+// that keeps the composed frame each time the program waits for a key (or
+// shows its last screen), and a run of the workbench that collects them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/compose.h"
+#include "console/headless.h"
+#include "launcher/chain.h"
+
+class RecordingPresenter : public HeadlessPresenter {
+ public:
+  using HeadlessPresenter::HeadlessPresenter;
+  std::string ReadKey(const Screen& screen, Wait wait) override {
+    Record(screen);
+    return HeadlessPresenter::ReadKey(screen, wait);
+  }
+  void Present(const Screen& screen) override { Record(screen); }
+
+  std::vector<Frame> frames;
+
+ private:
+  void Record(const Screen& screen) {
+    if (!frames.empty() && screen.generation == generation_) return;
+    generation_ = screen.generation;
+    frames.push_back(Compose(screen));
+  }
+  uint64_t generation_ = 0;
+};
+
+// Runs the workbench from `first` (following hand-overs) with `chain` until
+// it ends or the keys run out; the frames shown along the way.
+std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys);

@@ -1,0 +1,102 @@
+#!/bin/bash
+# The real qorvex --window on a private X server (Xvfb): keys sent with
+# xdotool, the window dumped with xwd and compared pixel for pixel with the
+# picture of the headless console after the same keys, at two window sizes;
+# then Ctrl-C closes it. Skips (77) when no X server can be started here.
+# Usage: window_e2e.sh PATH-TO-QORVEX PATH-TO-XWD_CHECK [SCREENSHOT.png]
+set -u
+qorvex=${1:?path to qorvex}
+check=${2:?path to xwd_check}
+screenshot=${3:-}
+limit=${E2E_TIMEOUT:-60}
+
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+xpid=
+qpid=
+cleanup() {
+  [[ -n $qpid ]] && kill "$qpid" 2>/dev/null
+  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL (window): $*"
+  exit 1
+}
+
+# The server picks a free display number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  kill -0 "$xpid" 2>/dev/null || break
+  sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+  echo "Xvfb did not start: skipped"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+export DISPLAY=:$(head -1 "$work/display")
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+# Without a display: one line, exit 2.
+out=$(env -u DISPLAY "$qorvex" --window 2>&1)
+status=$?
+[[ $status == 2 ]] || fail "without a display the exit status is $status, not 2"
+[[ $out == "qorvex: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)" ]] ||
+  fail "without a display it said: $out"
+
+"$qorvex" --window 2>"$work/qorvex.log" &
+qpid=$!
+wid=
+for _ in $(seq $((limit * 10))); do
+  wid=$(xdotool search --name '^Kirvano' 2>/dev/null | head -1)
+  [[ -n $wid ]] && break
+  sleep 0.1
+done
+[[ -n $wid ]] || fail "no window appeared ($(cat "$work/qorvex.log"))"
+xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+
+# shot_matches KEYS: until a dump of the window equals the picture after KEYS.
+shot_matches() {
+  local start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    xwd -silent -id "$wid" -out "$work/shot.xwd" 2>/dev/null &&
+      "$check" "$work/shot.xwd" "$1" ${screenshot:+--png "$screenshot"} 2>"$work/check.log" && return 0
+    sleep 0.2
+  done
+  fail "the window does not show the picture after \"$1\": $(cat "$work/check.log")"
+}
+
+# EGA, the active filters, the state-variable band-pass, and a design.
+xdotool key --delay 30 3 Down Return Down Return
+xdotool key --delay 30 1 Return 5 Return 1 0 0 0 Return 6 Return 5 Return 1 period 5 Return
+script="3{Down}{Enter}{Down}{Enter}1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}"
+shot_matches "$script"
+[[ $(xdotool getwindowname "$wid") == "Kirvano - State Variable Bandpass Filters" ]] ||
+  fail "window title: $(xdotool getwindowname "$wid")"
+
+# Another shape of window: the picture stays 4:3, bars at the sides.
+screenshot=
+xdotool windowsize --sync "$wid" 1100 600 || fail "cannot resize the window"
+shot_matches "$script"
+
+# Ctrl-C in the window ends the workbench as in a terminal.
+xdotool key ctrl+c
+for _ in $(seq $((limit * 10))); do
+  kill -0 "$qpid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$qpid" 2>/dev/null && fail "Ctrl-C did not end the workbench"
+wait "$qpid"
+status=$?
+qpid=
+[[ $status == 130 ]] || fail "exit status after Ctrl-C is $status, not 130"
+echo "window end to end: ok"
