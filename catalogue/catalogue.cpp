@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "active/solvers.h"
 #include "passive/solvers.h"
 #include "power/opamps.h"
 #include "power/timers.h"
@@ -108,7 +109,17 @@ std::vector<Calculator> Build() {
   c.push_back(PageOnly(24, "notch-wien", "active", 4, "Wien Bridge Notch Filters"));
   c.push_back(PageOnly(25, "notch-twin-tee", "active", 5, "Twin Tee Notch Filters"));
   c.push_back(PageOnly(26, "lowpass-active-1", "active", 6, "Active Low Pass Filter 1"));
-  c.push_back(PageOnly(27, "lowpass-active-2", "active", 7, "Active Low Pass Filter 2"));
+  {
+    InputSpec c1{"c1", "F", "capacitor C1 (left out: the page's nine standard values in turn)"};
+    c1.designs = {1e-9, 1e-8, 2.2e-8, 4.7e-8, 1e-7, 2.2e-7, 4.7e-7, 1e-6, 1e-5};
+    c.push_back({27, "lowpass-active-2", "Active Low Pass Filter 2", "active", 7, "Active Low Pass Filter 2",
+                 {{"k", "", "gain, above 1"}, Tolerance(Rule::UpTo), Cutoff(),
+                  {"d", "", "damping ratio (overdamped = 1.41)"}, c1},
+                 {Cap("c1", "capacitor C1 as the table shows it"), Cap("c2", "capacitor C2, K times C1"),
+                  {"r1", "ohm", "input resistor R1"}, {"r2", "ohm", "resistor R2 to the plus input"},
+                  {"r3", "ohm", "divider resistor R3 to ground"}, {"r4", "ohm", "feedback resistor R4"}},
+                 SolveActiveLowPass2});
+  }
   c.push_back(PageOnly(28, "lowpass-butterworth-thompson", "active", 8, "Butterworth-Thompson Low Pass Filters"));
 
   // Power supplies.

@@ -166,7 +166,7 @@ std::vector<Measure> Analyse(const LinearCheck& k) {
 
 std::string SpiceNumber(double x) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.9g", x);
+  std::snprintf(buf, sizeof buf, "%.7g", x);
   return buf;
 }
 

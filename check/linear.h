@@ -60,7 +60,7 @@ std::vector<Measure> Analyse(const LinearCheck& check);
 // found it, written into the crossing lines as a number.
 std::string AcDeck(const LinearCheck& check, const std::string& title);
 
-// A SPICE number: the shortest form that keeps nine significant digits.
+// A SPICE number: seven significant digits, the precision of the printed values.
 std::string SpiceNumber(double x);
 
 }  // namespace check
