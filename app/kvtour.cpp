@@ -138,11 +138,11 @@ uint64_t Hash(const Screen& s) {
 class TourPresenter : public HeadlessPresenter {
  public:
   explicit TourPresenter(std::string_view script) : HeadlessPresenter(script) {}
-  std::string PollKey(const Screen& screen) override {
+  std::string ReadKey(const Screen& screen, Wait wait) override {
     if (hashes.empty() || screen.generation != generation_) last_ = Hash(screen);
     generation_ = screen.generation;
     hashes.push_back(last_);
-    return HeadlessPresenter::PollKey(screen);
+    return HeadlessPresenter::ReadKey(screen, wait);
   }
   std::vector<uint64_t> hashes;
 

@@ -48,7 +48,7 @@ void BM_WindowKeystroke(benchmark::State& state) {
     screen.At(24, 30).ch = ch = ch == '9' ? '0' : static_cast<uint8_t>(ch + 1);
     ++screen.generation;
     SDL_PushEvent(&key);
-    benchmark::DoNotOptimize(window.PollKey(screen));
+    benchmark::DoNotOptimize(window.ReadKey(screen, Presenter::Wait::Yes));
   }
   window.Present(screen);
   state.SetLabel(state.range(0) == 1 ? "text" : state.range(0) == 2 ? "CGA" : "EGA");

@@ -300,17 +300,26 @@ void WindowPresenter::HandleWindowEvent(const void* data) {
   }
 }
 
-std::string WindowPresenter::PollKey(const Screen& screen) {
+std::string WindowPresenter::ReadKey(const Screen& screen, Wait wait) {
   const auto take = [this] {
     std::string key = std::move(pending_.front());
     pending_.erase(pending_.begin());
     return key;
   };
-  Draw(screen, false);
+  for (;;) {
+    Draw(screen, false);
+    SDL_Event e;
+    while (pending_.empty() && SDL_PollEvent(&e)) HandleWindowEvent(&e);
+    if (!pending_.empty()) return take();
+    Draw(screen, false);  // a resize or exposure may have come
+    if (wait == Wait::No) return {};
+    SleepForEvent(screen);
+    if (!pending_.empty()) return take();
+  }
+}
+
+void WindowPresenter::SleepForEvent(const Screen& screen) {
   SDL_Event e;
-  while (pending_.empty() && SDL_PollEvent(&e)) HandleWindowEvent(&e);
-  if (!pending_.empty()) return take();
-  Draw(screen, false);  // a resize or exposure may have come
 
   // Sleep until an event, or until the picture must change by itself.
   const uint32_t now = SDL_GetTicks();
@@ -325,7 +334,6 @@ std::string WindowPresenter::PollKey(const Screen& screen) {
     while (pending_.empty() && SDL_PollEvent(&e)) HandleWindowEvent(&e);
   }
   Draw(screen, false);
-  return pending_.empty() ? std::string() : take();
 }
 
 void WindowPresenter::Present(const Screen& screen) {

@@ -68,9 +68,9 @@ class WindowPresenter : public Presenter {
   WindowPresenter(const WindowPresenter&) = delete;
   WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-  // Draws the screen when it changed, then sleeps until a key comes. Throws
-  // WindowClosed when the window is closed.
-  std::string PollKey(const Screen& screen) override;
+  // Draws the screen when it changed; with Wait::Yes sleeps until a key
+  // comes. Throws WindowClosed when the window is closed.
+  std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
   // Draws the whole picture again, changed or not.
@@ -78,6 +78,13 @@ class WindowPresenter : public Presenter {
 
   // The window's pixels as they are now (for tests).
   Image Pixels() const;
+
+ private:
+  // Sleeps until an event, or until the picture must change by itself
+  // (a blink, the end of a flash or beep), and handles what came.
+  void SleepForEvent(const Screen& screen);
+
+ public:
   // How often the event wait returned, and how many frames were drawn.
   uint64_t Wakeups() const { return wakeups_; }
   uint64_t Frames() const { return frames_; }
