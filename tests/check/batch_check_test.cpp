@@ -39,7 +39,7 @@ TEST(KirvanoCheck, ExitStatusFollowsTheVerdict) {
       {{"check", "monostable-555", "t=0.01", "c=1u"}, 0, "time delay"},
       {{"check", "parallel-resistors"}, 2, "has no circuit to check"},
       {{"check", "vswr", "--json"}, 2, "has no circuit to check"},
-      {{"check", "bandpass-active", "f0=1k"}, 2, "has no batch form yet"},
+      {{"check", "bandpass-active"}, 2, "has no batch form yet"},
       {{"check", "lowpass-k-pi", "r=50", "fc=1M", "--tolerance", "x"}, 2, "--tolerance x"},
       {{"check", "lowpass-k-pi", "r=50", "fc=1M", "--spice", "a.cir"}, 2, "--spice belongs to run"},
       {{"run", "lowpass-k-pi", "r=50", "fc=1M", "--tolerance", "5"}, 2, "--tolerance belongs to check"},
@@ -79,7 +79,7 @@ TEST(KirvanoCheck, WithoutNgspiceNothingIsSimulated) {
   const BatchOutput r = Kirvano({"check", "lowpass-k-pi", "r=50", "fc=1M"});
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.find("simulated"), std::string::npos);
+  EXPECT_EQ(r.out.find("  simulated"), std::string::npos);  // no column for it
   EXPECT_NE(r.out.find("ngspice is not installed"), std::string::npos) << r.out;
 }
 
