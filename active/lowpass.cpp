@@ -4,7 +4,9 @@
 #include <string>
 
 #include "active/page.h"
+#include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -443,6 +445,8 @@ void ActiveLowPass2(Session& s) {
 
   for (int i = 1; i <= 9; ++i) {
     const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
+    const Inputs in{{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}};
+    const OfferedCheck offer(s, 27, in, SolveActiveLowPass2(in));
     Single c1 = 0;
     std::string c1Unit, c2Unit;
     FirstCapShown(StandardC1Values[i], c1, c1Unit);

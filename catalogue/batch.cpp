@@ -7,9 +7,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "catalogue/design_check.h"
 #include "check/checks.h"
 #include "check/ngspice.h"
+#include "toolkit/check_box.h"
 
 #ifndef KIRVANO_VERSION
 #define KIRVANO_VERSION "3.1"
@@ -351,7 +351,7 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
   bool allPass = true;
   std::vector<check::Report> reports;
   for (const Point& p : points) {
-    const auto values = CheckValues(c, p.inputs, p.result);
+    const auto values = CheckValuesFor(c.code, p.inputs, p.result);
     std::string error;
     const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
     if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "the check has no batch form yet"));
@@ -587,7 +587,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   if (checking) return CheckOutput(c, points, format, percent);
   if (!spiceFile.empty()) {
     if (points.size() > 1) return Fail(std::string(c.name) + ": --spice writes one design; give single values");
-    const auto values = CheckValues(c, points.front().inputs, points.front().result);
+    const auto values = CheckValuesFor(c.code, points.front().inputs, points.front().result);
     std::string error;
     const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
     if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "no deck in the batch form yet"));

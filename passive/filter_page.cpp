@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -174,6 +175,8 @@ void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve
     ShowFilterPage(s, page);
     const Inputs in = entry == Entry::Band ? EntryBand(s) : EntryCutoff(s, entry);
     const Result r = solve(in);
+    // F2 at the closing question checks the printed parts.
+    const OfferedCheck offer(s, s.chain.selection, in, r);
     // The solvers give farads; the unit words of the page start from
     // microfarads.
     auto c = [&r](std::string_view name) { return Store(r.Value(name) / kMicro); };

@@ -1,0 +1,196 @@
+#include "toolkit/check_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "check/checks.h"
+#include "console/keys.h"
+#include "toolkit/units.h"
+
+namespace {
+
+// The parts as the pages print them: two decimals in the unit word's unit.
+double PrintedCap(double farads) {
+  Single v = Store(farads * 1e6);
+  std::string unit;
+  CapUnits(v, unit);
+  return v * (unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12);
+}
+
+double PrintedInd(double henries) {
+  Single v = Store(henries);
+  std::string unit;
+  IndUnits(v, unit);
+  return v * (unit == "h" ? 1 : unit == "mh" ? 1e-3 : 1e-6);
+}
+
+std::string Upper(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// Four significant digits with an SI prefix: "592.3 Hz", "1 kHz".
+std::string Shown(double v, const std::string& unit) {
+  if (!std::isfinite(v)) return "none";
+  const bool scaled = unit == "Hz" || unit == "s" || unit == "V" || unit == "ohm" || unit == "F" || unit == "H";
+  const char* prefix = "";
+  double x = v;
+  if (scaled && v != 0) {
+    static constexpr struct {
+      const char* text;
+      double scale;
+    } kSteps[] = {{"G", 1e9}, {"M", 1e6}, {"k", 1e3}, {"", 1}, {"m", 1e-3}, {"u", 1e-6}, {"n", 1e-9}, {"p", 1e-12}};
+    for (const auto& step : kSteps) {
+      prefix = step.text;
+      x = v / step.scale;
+      if (std::fabs(v) >= step.scale * 0.99995) break;
+    }
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4g", x);
+  std::string text = buf;
+  if (!unit.empty()) text += " " + std::string(prefix) + unit;
+  return text;
+}
+
+// The words of `text` in lines of at most `width` characters.
+std::vector<std::string> Wrap(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word.substr(0, width);
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string Fit(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+OfferedCheck::OfferedCheck(Session& s, int code, check::Values values)
+    : s_(s), offer_{code, std::move(values)}, previous_(s.checkOffer) {
+  s_.checkOffer = &offer_;
+}
+
+OfferedCheck::OfferedCheck(Session& s, int code, const Inputs& in, const Result& result)
+    : s_(s), offer_{code, {}}, previous_(s.checkOffer) {
+  if (const auto values = CheckValuesFor(code, in, result); values && result.Ok()) {
+    offer_.values = *values;
+    s_.checkOffer = &offer_;
+  }
+}
+
+OfferedCheck::~OfferedCheck() { s_.checkOffer = previous_; }
+
+std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Result& r) {
+  check::Values v;
+  if (code >= 1 && code <= 14) {
+    v["R"] = in.Get("r");
+    for (const char* f : {"fc", "finf", "f1", "f2"})
+      if (in.Has(f)) v[f] = in.Get(f);
+    for (const Output& o : r.outputs) v[Upper(o.name)] = o.name[0] == 'c' ? PrintedCap(o.Built()) : PrintedInd(o.Built());
+    return v;
+  }
+  switch (code) {
+    case 27:
+      v = {{"FC", in.Get("fc")}, {"K", in.Get("k")}, {"D", in.Get("d")}};
+      for (const char* part : {"c1", "c2", "r1", "r2", "r3", "r4"}) v[Upper(part)] = r.Standard(part);
+      return v;
+    case 41:
+    case 42:
+      v = {{"G", in.Get("gain")}, {"GBW", in.Get("gbw")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
+      if (code == 41) v["R3"] = r.Standard("r3");
+      return v;
+    case 61: return check::Values{{"T", r.Value("t")}, {"C", PrintedCap(r.Value("c"))}, {"R1", r.Standard("r")}};
+    case 62:
+      return check::Values{{"F", r.Value("f")}, {"D", r.Value("d")}, {"C", PrintedCap(r.Value("c"))},
+                           {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
+  }
+  return std::nullopt;
+}
+
+void ShowCheckBox(Session& s, const CheckOffer& offer) {
+  std::vector<std::string> lines;
+  const int cols = s.con.screen().cols;
+  const size_t width = static_cast<size_t>(std::min(cols - 2, 66));  // inside the frame
+  std::string error;
+  const auto report = check::CheckDesign(offer.code, offer.values, &error);
+  if (!report) {
+    lines = Wrap("No check of this design: " + error + ".", width);
+  } else {
+    const bool wide = width >= 60;
+    if (wide) lines.push_back(Fit("", 27) + Fit("target", 13) + Fit("achieved", 13));
+    for (const check::Measure& m : report->measures) {
+      const std::string mark = m.rule == check::Rule::AtLeast ? ">=" : m.rule == check::Rule::AtMost ? "<=" : "";
+      const std::string target = m.rule == check::Rule::Info ? "" : mark + Shown(m.target, m.unit);
+      const std::string verdict = m.rule == check::Rule::Info ? "" : check::Meets(m, m.achieved) ? "PASS" : "FAIL";
+      if (wide) {
+        lines.push_back(Fit(m.label, 26) + " " + Fit(target, 12) + " " + Fit(Shown(m.achieved, m.unit), 12) + " " + verdict);
+      } else {
+        lines.push_back(Fit(m.label, width));
+        lines.push_back(Fit("  " + target, 14) + Fit(Shown(m.achieved, m.unit), 12) + verdict);
+      }
+    }
+    if (!report->why.empty()) {
+      lines.emplace_back();
+      for (const std::string& w : Wrap(report->why, width)) lines.push_back(w);
+    }
+    lines.emplace_back();
+    lines.push_back(check::Passes(*report) ? "PASS: every target within 2 % (gains 0.5 dB)"
+                                           : "FAIL: a target missed by more than 2 % (gains 0.5 dB)");
+  }
+  lines.push_back("Any key closes this box");
+  for (std::string& line : lines) line = Fit(line, width);
+
+  const Screen saved = s.con.screen();
+  const int height = std::min(static_cast<int>(lines.size()) + 2, saved.rows - 1);
+  const int top = std::max(1, (saved.rows - height) / 2 + 1);
+  const int left = (cols - static_cast<int>(width) - 2) / 2 + 1;
+  s.con.Color(saved.mode == ScreenMode::Cga ? 3 : 0, saved.mode == ScreenMode::Cga ? 0 : 7);
+  const std::string title = " Design check ";
+  std::string rule(width, '\xc4');
+  rule.replace((width - title.size()) / 2, title.size(), title);
+  s.con.Locate(top, left);
+  s.con.Print("\xda" + rule + "\xbf");
+  for (int i = 0; i + 2 < height; ++i) {
+    s.con.Locate(top + 1 + i, left);
+    s.con.Print("\xb3" + lines[static_cast<size_t>(i)] + "\xb3");
+  }
+  s.con.Locate(top + height - 1, left);
+  s.con.Print("\xc0" + std::string(width, '\xc4') + "\xd9");
+  s.con.ShowCursor(false);
+  s.con.WaitKey();
+  // The page as it was; the presenter draws all of it again.
+  const uint64_t now = s.con.screen().generation;
+  s.con.screen() = saved;
+  s.con.screen().generation = now + 1;
+  s.con.screen().allChangedAt = now + 1;
+}
+
+std::string WaitPageKey(Session& s) {
+  for (;;) {
+    std::string key = s.con.WaitKey();
+    if (key == keys::Function(2) && s.checkOffer != nullptr) {
+      ShowCheckBox(s, *s.checkOffer);
+      continue;
+    }
+    return key;
+  }
+}
