@@ -4,6 +4,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -377,6 +378,7 @@ void ActiveBandpass(Session& s) {
     s.con.PrintLine(" Filter component values are:");
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"F0", f0}, {"BW", bw}, {"C1", InBaseUnits(c1, c1Unit)}, {"C2", InBaseUnits(c2, c2Unit)}};
     Single r[6];
     std::string units[6];
     for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
@@ -389,7 +391,9 @@ void ActiveBandpass(Session& s) {
         shown = Store(Int(r[k] + 0.5f));
       }
       PrintIndexed(s, " R", k, shown, units[k]);
+      printed["R" + std::to_string(k)] = InBaseUnits(shown, units[k]);
     }
+    const OfferedCheck offer(s, 21, printed);
     PrintValue(s, " Center frequency =", f0, "hz");
     PrintValue(s, " Bandwidth =", bw, "hz");
     PrintValue(s, " Resistors =", tolerance, "%");
@@ -453,13 +457,16 @@ void StateVariableBandpass(Session& s) {
 
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
+    check::Values printed{{"GBW", gbw}, {"F0", f0}, {"G", gain}, {"Q", q}, {"C", c}};
     for (int k = 1; k <= 5; ++k) {
       Single r = d.r[k];
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(NearestStandard(r, tolerance), unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
+    const OfferedCheck offer(s, 22, printed);
     WaitForMenu(s);
     return;
   }
@@ -521,13 +528,16 @@ void MultipleFeedbackBandpass(Session& s) {
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
     s.con.PrintLine();
+    check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
     for (int k = 1; k <= 3; ++k) {
       Single r = d.r[k];
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(NearestStandard(r, tolerance), unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+    const OfferedCheck offer(s, 23, printed);
     s.con.Locate(23, 1);
     WaitForMenu(s);
     return;

@@ -397,6 +397,8 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1, "Nanofarads");
   PrintValue(s, " C2=", c2, "Nanofarads");
   s.con.PrintLine();
+  const OfferedCheck offer(s, 26, {{"FC", fc}, {"PSI", psi}, {"RATIO", ratio}, {"R1", r1 * 1e3}, {"R2", r2 * 1e3},
+                                   {"C1", c1 * 1e-9}, {"C2", c2 * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -544,7 +546,11 @@ void ButterworthThompsonLowPass(Session& s) {
     c2 = Store(c2 * double{1E-09f});
     r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
 
+    // The targets stay as entered while the parts change.
+    const Single targetGain = gain;
     for (;;) {
+      check::Values printed{{"FC", fc}, {"G", targetGain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
+      for (int k = 1; k <= 4; ++k) printed["R" + std::to_string(k)] = r[k];
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       c1 = Store(c1 * double{1E+09f});
@@ -571,6 +577,7 @@ void ButterworthThompsonLowPass(Session& s) {
 
       s.con.Locate(23, 1);
       int answer = 0;
+      const OfferedCheck offer(s, 28, printed);
       AskAnother(s, answer, " Change component values? (y/n)");
       if (answer == 0) return;
 

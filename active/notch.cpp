@@ -1,10 +1,12 @@
 #include "active/notch.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "active/bandpass.h"
 #include "active/page.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -369,6 +371,8 @@ void WienBridgeNotch(Session& s) {
   PrintValue(s, " RF = ", rfk, " Kilohms");
   PrintValue(s, " R  = ", rk, " Kilohms");
   PrintValue(s, " C  =", c, " Nanofarads");
+  const OfferedCheck offer(s, 24, {{"F0", f0}, {"BW", bw}, {"R1", r1k * 1e3}, {"R2", r2k * 1e3}, {"RF", rfk * 1e3},
+                                   {"R", rk * 1e3}, {"C", c * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -377,7 +381,7 @@ namespace {
 // Waits for Y (true) or N (false), either case; other keys do nothing.
 bool YesOrNo(Session& s) {
   for (;;) {
-    const std::string key = s.con.WaitKey();
+    const std::string key = WaitPageKey(s);
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n") return false;
   }
@@ -418,7 +422,9 @@ void TwinTeeNotch(Session& s) {
       PrintValue(s, " For a notch frequency of", f0, "hz");
       PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
       s.con.PrintLine(" the component values are:");
+      std::optional<OfferedCheck> offer;
       if (d.Buildable()) {
+        check::Values printed{{"F0", f0}};
         for (int u = 1; u <= 8; ++u) d.r[u] = NearestStandard(d.r[u], tolerance);
         const struct {
           int row, col, index;
@@ -429,6 +435,7 @@ void TwinTeeNotch(Session& s) {
           s.con.Locate(line.row, line.col);
           PrintValue(s, line.label, d.r[line.index], d.unit);
         }
+        for (int u = 1; u <= 8; ++u) printed["R" + std::to_string(u)] = InBaseUnits(d.r[u], d.unit);
         const struct {
           int row, index;
           const char* label;
@@ -439,7 +446,9 @@ void TwinTeeNotch(Session& s) {
           CapUnits(value, unit);
           s.con.Locate(line.row, 21);
           PrintValue(s, line.label, value, unit);
+          printed["C" + std::to_string(line.index)] = InBaseUnits(value, unit);
         }
+        offer.emplace(s, 25, printed);
       } else {
         // Below half an ohm every resistor of the table would round to 0.
         s.con.Bell();

@@ -99,6 +99,22 @@ OfferedCheck::OfferedCheck(Session& s, int code, const Inputs& in, const Result&
 
 OfferedCheck::~OfferedCheck() { s_.checkOffer = previous_; }
 
+double InBaseUnits(double shown, std::string_view unitWord) {
+  std::string word;
+  for (char ch : unitWord)
+    if (ch != ' ') word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  static constexpr struct {
+    const char* word;
+    double scale;
+  } kWords[] = {{"ohms", 1},        {"ohm", 1},          {"kilohms", 1e3},    {"kohm", 1e3},       {"kohms", 1e3},
+                {"megohms", 1e6},   {"microfarads", 1e-6}, {"nanofarads", 1e-9}, {"nanofarad.", 1e-9},
+                {"ufd", 1e-6},      {"nfd", 1e-9},       {"pfd", 1e-12},      {"uf", 1e-6},        {"h", 1},
+                {"mh", 1e-3},       {"uh", 1e-6}};
+  for (const auto& w : kWords)
+    if (word == w.word) return shown * w.scale;
+  return shown;
+}
+
 std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Result& r) {
   check::Values v;
   if (code >= 1 && code <= 14) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "check/report.h"
 #include "launcher/chain.h"
@@ -36,6 +37,10 @@ class OfferedCheck {
 // the inputs (and the outputs the calculator works out in their place), the
 // parts as the page prints them. Empty for a calculator without a mapping.
 std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Result& result);
+
+// A value as a page prints it, with its unit word ("KilOhms", "Kilohms",
+// "K Ohm", "Nanofarads", "ufd", "mh", ...), in base units.
+double InBaseUnits(double shown, std::string_view unitWord);
 
 // Waits for a key at a closing prompt. F2 with a design offered shows the
 // check box, waits for any key, puts the page back and waits on; every

@@ -39,6 +39,13 @@ const PageCase kPages[] = {
     {Program::Qorpas, 3, "600{Enter}1000{Enter}1250{Enter}", "single m-derived section"},
     {Program::Qorpow, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}", "closed loop"},
     {Program::Qorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}", "duty cycle"},
+    {Program::Qoract, 21, "5{Enter}1000{Enter}100{Enter}", "bandwidth"},
+    {Program::Qoract, 24, "5{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}", "notch depth"},
+    {Program::Qorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}1{Enter}", "ripple, low line"},
+    {Program::Qorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}", "11-15 %"},
+    {Program::Qorpow, 50,
+     "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}",
+     "saturates"},
 };
 
 TEST(CheckKey, OpensOverTheResultsAndClosesLeavingThePageAsItWas) {
