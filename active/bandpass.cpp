@@ -4,6 +4,7 @@
 #include <string>
 
 #include "active/page.h"
+#include "console/number_form.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -36,6 +37,12 @@ Single CapInFarads(Single entered, const std::string& unit) {
   return Store(static_cast<double>(entered) * 1E-12f);
 }
 
+bool ActiveBandpassDesign::Buildable() const {
+  for (int j = 1; j <= 5; ++j)
+    if (!::Buildable(r[j])) return false;
+  return true;
+}
+
 bool StateVariableDesign::Buildable() const {
   for (int k = 1; k <= 5; ++k)
     if (!::Buildable(r[k])) return false;
@@ -50,16 +57,52 @@ StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Si
   d.a = Store(std::pow(10.0, gain / 20.0));
   d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
   d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * 6.28318f));
-  d.p = Store((static_cast<double>(q) + d.a) * 2);
+  // The summing stage's plus input takes R5 / (R4 + R5) of the band-pass
+  // output, and its own gain from there is 2 + R2/R1 = 2 + A/Q; the loop
+  // then has 1/Q = (2 + A/Q) R5 / (R4 + R5), so (R4 + R5) / R5 = 2Q + A.
+  d.p = Store(2.0 * q + d.a);
   d.n = Store(static_cast<double>(d.p) * 2 * f / gbw + 1);
   d.r[5] = Store(d.r[4] / (static_cast<double>(d.p) / d.n + (-1.0)));
   return d;
 }
 
+Refusal StateVariableCenterRefusal(Single gbw, Single f0) {
+  // With 2 F0 / GBW at 1 or more, P / N stays below 1 for every Q and gain.
+  if (2.0 * f0 >= gbw) return {" The op amp is too slow: keep the", " frequency below half its bandwidth."};
+  return {};
+}
+
+namespace {
+
+// The largest Q the page's field takes.
+constexpr double kLargestStateVariableQ = 99999999;
+
+}  // namespace
+
+Refusal StateVariableGainRefusal(Single gain) {
+  const double a = Store(std::pow(10.0, gain / 20.0));
+  if (!std::isfinite(a) || 100000 / a * kLargestStateVariableQ < kSmallestResistor)
+    return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
+  return {};
+}
+
+Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
+  const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, 1E-09f);
+  if (!::Buildable(d.r[1])) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
+  if (!(d.r[5] > 0) || !std::isfinite(d.r[5])) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
+  if (!::Buildable(d.r[5])) return {" Q too high: R5 would be below", " 1 Ohm."};
+  return {};
+}
+
+Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c) {
+  if (!::Buildable(StateVariableFormulas(gbw, f0, gain, q, c).r[3])) return {" Too large: R3 would be below 1 Ohm.", ""};
+  return {};
+}
+
 Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
-  return Store(Int(100000 / (static_cast<double>(f0) * 6.28318f) + 0.5f));
+  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * 6.28318f), 0));
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
@@ -75,8 +118,28 @@ MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0
   d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * 3.14159f));
   d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
   d.s = Store(std::pow(f * 6.28318f * cu * 1E-06f, 2));
-  d.r[2] = Store(1 / ((d.r[3] - 1.0 / d.r[1]) * d.s));
+  // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
+  d.r[2] = Store(1 / (d.r[3] * static_cast<double>(d.s) - 1.0 / d.r[1]));
   return d;
+}
+
+Refusal MultipleFeedbackQRefusal(Single q) {
+  if (2.0 * q * q <= 1) return {" Q must be above .71: no gain above", " 0 dB is possible below it."};
+  return {};
+}
+
+Refusal MultipleFeedbackGainRefusal(Single q, Single gain) {
+  const double limit = 2.0 * q * q;
+  if (std::pow(10.0, gain / 20.0) < limit) return {};
+  const double dB = Int(20 * std::log10(limit) * 100) / 100;
+  return {" Too much gain for this Q: it must", " be below" + FormatNumber(dB) + "dB (2 x Q^2)."};
+}
+
+Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capNanofarads) {
+  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, capNanofarads);
+  if (d.Buildable()) return {};
+  if (!(d.r[2] > 0)) return {" No positive R2 for this gain and Q.", ""};
+  return {" This capacitor is too large: a", " resistor would be below 1 Ohm."};
 }
 
 // ---------------------------------------------------------------------------
@@ -110,9 +173,11 @@ void DrawActiveBandpassSchematic(Session& s) {
     PrintAt(s, 15, 51, "C1");
     PrintAt(s, 16, 51, "R3");
     PrintAt(s, 15, 58, "C2");
-    PrintAt(s, 17, 67, "R5");
-    PrintAt(s, 20, 67, "R4");
-    InputMarks(s, 469, 185, 215, 2, 11);
+    // R4 is the divider's upper leg, from the output to the tap on the
+    // minus input; R5 the lower one to ground.
+    PrintAt(s, 17, 67, "R4");
+    PrintAt(s, 20, 67, "R5");
+    InputMarks(s, 469, 215, 185, 2, 11);
     PrintAt(s, 15, 42, "E in");
     PrintAt(s, 15, 72, "E out");
   } else if (IsCga(s)) {
@@ -141,9 +206,9 @@ void DrawActiveBandpassSchematic(Session& s) {
     PrintAt(s, 6, 12, "C1");
     PrintAt(s, 7, 12, "R3");
     PrintAt(s, 6, 15, "C2");
-    PrintAt(s, 7, 21, "R5");
-    PrintAt(s, 8, 25, "R4");
-    InputMarks(s, 141, 25, 45, 1, 3);
+    PrintAt(s, 7, 21, "R4");
+    PrintAt(s, 8, 25, "R5");
+    InputMarks(s, 141, 45, 25, 1, 3);
     PrintAt(s, 4, 2, "E in");
     PrintAt(s, 5, 30, "E out");
   }
@@ -368,6 +433,12 @@ void ActiveBandpass(Session& s) {
 
   for (int i = 1; i <= 9; ++i) {
     const ActiveBandpassDesign d = ActiveBandpassFormulas(f0, bw, StandardC1Values[i]);
+    if (!d.Buildable()) {
+      // The resistors fall as C1 grows: from this C1 on, R2 would be
+      // below an ohm, so the larger values have no design to show.
+      ShowNoLargerC1(s, 12);
+      return;
+    }
     Single c1 = 0, c2 = 0;
     std::string c1Unit, c2Unit;
     FirstCapShown(StandardC1Values[i], c1, c1Unit);
@@ -379,19 +450,16 @@ void ActiveBandpass(Session& s) {
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
     check::Values printed{{"F0", f0}, {"BW", bw}, {"C1", InBaseUnits(c1, c1Unit)}, {"C2", InBaseUnits(c2, c2Unit)}};
-    Single r[6];
-    std::string units[6];
-    for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
     for (int k = 1; k <= 5; ++k) {
-      ResUnits(k, r, units);
       Single shown = 0;
+      std::string unit;
       if (k <= 3) {
-        NearestStandardValue(k, r, shown, tolerance);
+        StandardResistor(d.r[k], tolerance, shown, unit);
       } else {
-        shown = Store(Int(r[k] + 0.5f));
+        ExactResistor(d.r[k], shown, unit);
       }
-      PrintIndexed(s, " R", k, shown, units[k]);
-      printed["R" + std::to_string(k)] = InBaseUnits(shown, units[k]);
+      PrintIndexed(s, " R", k, shown, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(shown, unit);
     }
     const OfferedCheck offer(s, 21, printed);
     PrintValue(s, " Center frequency =", f0, "hz");
@@ -431,11 +499,14 @@ void StateVariableBandpass(Session& s) {
     ClearRows(s, 16, 23);
     Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
     InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
-    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
-    InputHere(s, 8, " Enter center frequency (hz): ", f0);
-    InputHere(s, 8, " Enter gain in dB: ", gain);
-    InputHere(s, 8, " Enter desired Q: ", q);
     gbw = Store(gbw * 1000000.0);
+    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
+    InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, 21,
+                 [&](Single v) { return StateVariableCenterRefusal(gbw, v); });
+    InputChecked(s, CursorRow(s), 8, " Enter gain in dB: ", gain, 21,
+                 [](Single v) { return StateVariableGainRefusal(v); });
+    InputChecked(s, CursorRow(s), 8, " Enter desired Q: ", q, 21,
+                 [&](Single v) { return StateVariableQRefusal(gbw, f0, gain, v); });
 
     Single suggested = StateVariableSuggestedCap(f0);
     std::string capUnit;
@@ -443,7 +514,9 @@ void StateVariableBandpass(Session& s) {
     s.con.PrintLine(" The capacitors should have a value");
     PrintValue(s, " of about", suggested, capUnit);
     Single entered = 0;
-    InputHere(s, 7, " Enter nearest standard value: ", entered);
+    InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, 24, [&](Single v) {
+      return StateVariableCapRefusal(gbw, f0, gain, q, CapInFarads(v, capUnit));
+    });
     const Single c = CapInFarads(entered, capUnit);
 
     const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
@@ -459,11 +532,11 @@ void StateVariableBandpass(Session& s) {
     s.con.PrintLine(" Filter component values are:");
     check::Values printed{{"GBW", gbw}, {"F0", f0}, {"G", gain}, {"Q", q}, {"C", c}};
     for (int k = 1; k <= 5; ++k) {
-      Single r = d.r[k];
+      Single r = NearestStandard(d.r[k], tolerance);
       std::string unit;
       KilohmsOrOhms(r, unit);
-      PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
-      printed["R" + std::to_string(k)] = InBaseUnits(NearestStandard(r, tolerance), unit);
+      PrintIndexed(s, " R", k, r, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
     const OfferedCheck offer(s, 22, printed);
@@ -473,73 +546,66 @@ void StateVariableBandpass(Session& s) {
 }
 
 void MultipleFeedbackBandpass(Session& s) {
-  for (;;) {
-    StartPage(s, 30, "Multiple Feedback Bandpass Filters",
-              {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
-               "feedback bandpass filter should be considered. It requires only one op amp and",
-               "only five other passive components.", "",
-               "Most of the time it is possible to use the 741 op amp for this circuit. However,",
-               "if the parameters entered indicate that an amplifier with an F(T) of more than",
-               "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
-               "state what the required F(T) should be."});
-    if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
-      DrawMultipleFeedbackSchematic(s);
-      s.con.Locate(13, 1);
-      PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
-                     " filter is limited to 10"});
-    }
-
-    Single q = 0;
-    do {
-      ClearRows(s, 17, 17);
-      InputNumber(s, 17, 2, " Enter desired Q: ", q);
-      if (q > 10) s.con.Bell();
-    } while (q > 10);
-    Single tolerance = 0, gain = 0, f0 = 0;
-    InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
-    InputHere(s, 2, " Enter gain in dB: ", gain);
-    InputHere(s, 7, " Enter center frequency (hz): ", f0);
-
-    const Single ft = RequiredTransitionFrequency(f0);
-    ClearRows(s, 13, 23);
-    PrintValue(s, " For a bandpass frequency of", f0, "hz");
-    s.con.PrintLine(" You need an OP amp with a unity gain");
-    PrintValue(s, " frequency of at least", ft, "hz");
-    s.con.PrintLine(std::string(" You ") + (ft > 1000000 ? "MAY NOT" : "MAY") + " use a 741 OP amp.");
-
-    const Single suggested = MultipleFeedbackSuggestedCap(f0);
-    s.con.PrintLine();
-    s.con.PrintLine(" The capacitors should have a value");
-    PrintValue(s, " of about", suggested, "Nanofarads");
-    s.con.PrintLine();
-    Single entered = 0;
-    InputHere(s, 5, " Enter nearest standard value: ", entered);
-
-    const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
-    if (!d.Buildable()) {
-      // R3 no larger than 1/R1 leaves no positive R2.
-      ShowStartOver(s, 13, {" This capacitor is too large for the", " center frequency: R2 would not be",
-                            " positive. Choose a smaller value."});
-      continue;
-    }
-
-    ClearRows(s, 13, 23);
-    s.con.PrintLine(" Filter component values are:");
-    s.con.PrintLine();
-    check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
-    for (int k = 1; k <= 3; ++k) {
-      Single r = d.r[k];
-      std::string unit;
-      KilohmsOrOhms(r, unit);
-      PrintIndexed(s, " R", k, NearestStandard(r, tolerance), unit);
-      printed["R" + std::to_string(k)] = InBaseUnits(NearestStandard(r, tolerance), unit);
-    }
-    for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
-    const OfferedCheck offer(s, 23, printed);
-    s.con.Locate(23, 1);
-    WaitForMenu(s);
-    return;
+  StartPage(s, 30, "Multiple Feedback Bandpass Filters",
+            {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
+             "feedback bandpass filter should be considered. It requires only one op amp and",
+             "only five other passive components.", "",
+             "Most of the time it is possible to use the 741 op amp for this circuit. However,",
+             "if the parameters entered indicate that an amplifier with an F(T) of more than",
+             "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
+             "state what the required F(T) should be."});
+  if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
+  if (IsCga(s)) {
+    BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
+    DrawMultipleFeedbackSchematic(s);
+    s.con.Locate(13, 1);
+    PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
+                   " filter is limited to 10"});
   }
+
+  Single q = 0;
+  ClearRows(s, 17, 17);
+  InputChecked(s, 17, 2, " Enter desired Q: ", q, 18, [](Single v) {
+    // Above 10 the bell alone answers, as it always has.
+    return v > 10 ? Refusal{"", "", true} : MultipleFeedbackQRefusal(v);
+  });
+  Single tolerance = 0, gain = 0, f0 = 0;
+  InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
+  InputChecked(s, CursorRow(s), 2, " Enter gain in dB: ", gain, 21,
+               [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
+  InputHere(s, 7, " Enter center frequency (hz): ", f0);
+
+  const Single ft = RequiredTransitionFrequency(f0);
+  ClearRows(s, 13, 23);
+  PrintValue(s, " For a bandpass frequency of", f0, "hz");
+  s.con.PrintLine(" You need an OP amp with a unity gain");
+  PrintValue(s, " frequency of at least", ft, "hz");
+  s.con.PrintLine(std::string(" You ") + (ft > 1000000 ? "MAY NOT" : "MAY") + " use a 741 OP amp.");
+
+  const Single suggested = MultipleFeedbackSuggestedCap(f0);
+  s.con.PrintLine();
+  s.con.PrintLine(" The capacitors should have a value");
+  PrintValue(s, " of about", suggested, "Nanofarads");
+  s.con.PrintLine();
+  Single entered = 0;
+  InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
+               [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
+
+  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, entered);
+
+  ClearRows(s, 13, 23);
+  s.con.PrintLine(" Filter component values are:");
+  check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
+  s.con.PrintLine();
+  for (int k = 1; k <= 3; ++k) {
+    Single r = NearestStandard(d.r[k], tolerance);
+    std::string unit;
+    KilohmsOrOhms(r, unit);
+    PrintIndexed(s, " R", k, r, unit);
+    printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
+  }
+  for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+  const OfferedCheck offer(s, 23, printed);
+  s.con.Locate(23, 1);
+  WaitForMenu(s);
 }

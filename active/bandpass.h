@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "active/page.h"
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
 
@@ -16,6 +17,7 @@ bool BandwidthTooWide(Single f0, Single bw);
 struct ActiveBandpassDesign {
   Single q = 0, w = 0, k = 0;
   Single r[6] = {};
+  bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
 ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1);
 
@@ -24,13 +26,22 @@ Single StateVariableSuggestedCap(Single f0);
 // An entered capacitor in the unit word CapUnits gave ("ufd", "nfd",
 // "pfd"), in farads.
 Single CapInFarads(Single entered, const std::string& unit);
-// gbw in hertz, gain in dB, c in farads; r[1] to r[5] in ohms.
+// gbw in hertz, gain in dB, c in farads; r[1] to r[5] in ohms. P is the
+// ratio (R4 + R5) / R5 the summing stage needs with ideal op-amps, N the
+// correction for the op-amps' finite bandwidth.
 struct StateVariableDesign {
   Single a = 0, p = 0, n = 0;
   Single r[6] = {};
-  bool Buildable() const;  // every resistor finite and positive
+  bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
 StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c);
+// Why the page refuses an entry; empty when it is accepted. The center
+// frequency against the op-amps' bandwidth, the gain (dB) that no Q the
+// field takes could build, the Q for the gain, the capacitor (farads).
+Refusal StateVariableCenterRefusal(Single gbw, Single f0);
+Refusal StateVariableGainRefusal(Single gain);
+Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q);
+Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c);
 
 // The multiple-feedback band-pass: the op-amp's required transition
 // frequency, the suggested capacitor (nanofarads) and, for the entered
@@ -40,9 +51,16 @@ Single MultipleFeedbackSuggestedCap(Single f0);
 struct MultipleFeedbackDesign {
   Single s = 0;
   Single r[4] = {};
-  bool Buildable() const;
+  bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
 MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads);
+// The circuit's gain at its center frequency is R3 / (2 R1), and R2 is
+// positive only while that stays below 2 Q^2: a Q that leaves no gain above
+// 0 dB the field takes, and a gain (dB) too high for the Q, are refused.
+Refusal MultipleFeedbackQRefusal(Single q);
+Refusal MultipleFeedbackGainRefusal(Single q, Single gain);
+// A capacitor (nanofarads) so large that a resistor falls below 1 ohm.
+Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capNanofarads);
 
 void ActiveBandpass(Session& s);
 void StateVariableBandpass(Session& s);

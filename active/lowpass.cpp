@@ -1,5 +1,6 @@
 #include "active/lowpass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,11 +23,11 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
 Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * 6.28318f * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
-  return Store(Int(2E+11f / (static_cast<double>(rmax) * w0 * psi) + 0.5f) / 100);
+  return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
 }
 
 Single LowPass1SuggestedC2(Single psi, Single c1) {
-  return Store(Int(static_cast<double>(psi) * psi * c1 * 1E+11f + 0.5f) / 100);
+  return Store(KeepThreeDigits(static_cast<double>(psi) * psi * c1 * 1E+11f / 100, 2));
 }
 
 bool LowPass1RootNegative(Single psi, Single c1, Single c2) {
@@ -41,10 +42,6 @@ LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
   return d;
 }
 
-Single LowPass1Standard(Single ohms, Single tolerance) {
-  const Single kilohms = Store(Int(ohms / 100.0 + 0.5f) / 10);
-  return Store(NearestStandard(kilohms, tolerance) * 1000.0);
-}
 
 LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
@@ -57,14 +54,49 @@ LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
   return out;
 }
 
+bool LowPass2Buildable(const LowPass2Design& d) {
+  for (int j = 1; j <= 4; ++j)
+    if (!Buildable(d.r[j])) return false;
+  return true;
+}
+
+Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
+  const LowPass2Design out = LowPass2Formulas(k, fc, d, StandardC1Values[1]);
+  if (!Buildable(out.r[1])) return {" Damping too high: R1 would be", " below 1 Ohm."};
+  if (!Buildable(out.r[2])) return {" Damping too low: R2 would be", " below 1 Ohm."};
+  return {};
+}
+
+bool LowPass2AnyDamping(Single k, Single fc) {
+  // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
+  const double w = static_cast<double>(StandardC1Values[1]) * 6.28318f * fc;
+  return w * w * k <= 1;
+}
+
 ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
   ButterworthThompsonStart b;
   b.w = Store(static_cast<double>(fc) * 6.28318f);
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
-  b.c1Min = Store(Int(b.x * static_cast<double>(1E+11f) + 0.5f) / 100);
+  b.c1Min = Store(KeepThreeDigits(b.x * static_cast<double>(1E+11f) / 100, 2));
   return b;
+}
+
+Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single tolerance) {
+  if (!Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
+  const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r1, tolerance);
+  if (!Buildable(b.r3)) return {" Too low: R3 = R1 x gain would be", " below 1 Ohm."};
+  if (!(b.c1Min < kLargestFieldCap)) return {" Too low: C1 would have to exceed", " 99999 nf."};
+  return {};
+}
+
+Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonStart& b, Single mu, Single tolerance, Single c1) {
+  if (!(c1 > b.c1Min)) return {"", "", true};
+  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{1E-09f}));
+  if (!(r2 > 0) || !std::isfinite(r2)) return {" No positive R2 fits this C1:", " enter a larger value."};
+  if (!Buildable(NearestStandard(r2, tolerance))) return {" Too large: R2 would be below", " 1 Ohm."};
+  return {};
 }
 
 Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1) {
@@ -73,7 +105,7 @@ Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1) {
 
 Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1) {
   const double ww = static_cast<double>(w) * w;
-  return Store(Int(1E+13f / (static_cast<double>(r2) * r3 * ww * c1) + 0.5f) / 10000);
+  return Store(KeepThreeDigits(1E+13f / (static_cast<double>(r2) * r3 * ww * c1) / 10000, 4));
 }
 
 ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
@@ -169,7 +201,9 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 18, 56, "C2");
     PrintAt(s, 20, 70, "R4");
     PrintAt(s, 23, 70, "R3");
-    InputMarks(s, 498, 235, 260, 2, 11);
+    // The gain divider's tap feeds the minus input, the signal network
+    // the plus input.
+    InputMarks(s, 498, 260, 235, 2, 11);
     PrintAt(s, 17, 42, "E in");
     PrintAt(s, 17, 70, "E out");
   } else if (IsCga(s)) {
@@ -196,7 +230,7 @@ void DrawLowPass2Schematic(Session& s) {
     PrintAt(s, 6, 15, "C2");
     PrintAt(s, 7, 21, "R4");
     PrintAt(s, 8, 25, "R3");
-    InputMarks(s, 141, 25, 45, 1, 2);
+    InputMarks(s, 141, 45, 25, 1, 2);
     PrintAt(s, 4, 2, "E in");
     PrintAt(s, 5, 30, "E out");
   }
@@ -323,7 +357,17 @@ void ActiveLowPass1(Session& s) {
   ClearRows(s, 20, 20);
   InputNumber(s, 20, 6, " Enter WO/WC: ", ratio);
   ClearRows(s, 20, 20);
-  InputNumber(s, 20, 7, " Enter cutoff frequency (hz): ", fc);
+  // C1 must exceed its suggestion, and the C1 field takes at most 99999 nf;
+  // a higher cutoff lowers the suggestion, unless even the highest one the
+  // field takes leaves it too large.
+  if (!(LowPass1SuggestedC1(rmax, LowPass1NaturalFrequency(ratio, 9999999), psi) < kLargestFieldCap)) {
+    ShowStartOver(s, 20, {" C1 would have to exceed 99999 nf:", " raise PSI, WO/WC or the drift ratio."});
+    return;
+  }
+  InputChecked(s, 20, 7, " Enter cutoff frequency (hz): ", fc, 21, [&](Single v) {
+    if (LowPass1SuggestedC1(rmax, LowPass1NaturalFrequency(ratio, v), psi) < kLargestFieldCap) return Refusal{};
+    return Refusal{" C1 would have to exceed 99999 nf:", " raise the cutoff frequency."};
+  });
   const Single w0 = LowPass1NaturalFrequency(ratio, fc);
 
   const Single c1Suggested = LowPass1SuggestedC1(rmax, w0, psi);
@@ -337,12 +381,15 @@ void ActiveLowPass1(Session& s) {
   } while (!(c1 > c1Suggested));
   const Single c1First = c1;
 
-  Single c2 = 0, r1 = 0, r2 = 0;
+  Single c2 = 0, r1 = 0, r2 = 0, c1Typed = 0, c2Typed = 0;
   for (;;) {
+    c1Typed = c1;
     c1 = Store(c1 * double{1E-09f});
     const Single c2Suggested = LowPass1SuggestedC2(psi, c1);
     ClearRows(s, 20, 23);
-    if (c2Suggested < 1) {
+    // C2 must be below the suggestion and at least 1 nf: a suggestion of
+    // 1 nf or less leaves no C2 to enter.
+    if (!(c2Suggested > 1)) {
       s.con.Bell();
       PrintValue(s, " Value for C2,", c2Suggested, " nf is too small.");
       s.con.PrintLine(" Press any key to start over");
@@ -358,24 +405,42 @@ void ActiveLowPass1(Session& s) {
         s.con.Bell();
         continue;
       }
+      const char* why = nullptr;
       if (LowPass1RootNegative(psi, c1, Store(c2 * double{1E-09f}))) {
         // Within the rounding of the suggestion C2 can still exceed
         // PSI^2 x C1, and no resistor pair then exists.
+        why = " C2 must be below PSI^2 x C1.";
+      } else {
+        const LowPass1Design d = LowPass1Formulas(psi, w0, c1, Store(c2 * double{1E-09f}));
+        if (!Buildable(NearestStandard(d.r1, tolerance)) || !Buildable(NearestStandard(d.r2, tolerance))) {
+          // R1 falls as C2 grows and R2 rises with it: when neither end
+          // of the allowed range gives both at 1 ohm, no C2 can.
+          const Single top = Store(c2Suggested * (1 - 1E-04) * double{1E-09f});
+          const LowPass1Design low = LowPass1Formulas(psi, w0, c1, 1E-09f);
+          const LowPass1Design high = LowPass1Formulas(psi, w0, c1, top);
+          if (!Buildable(low.r1) || !Buildable(high.r2)) {
+            ShowStartOver(s, 20, {" R1 or R2 would be below 1 Ohm:", " lower the cutoff frequency or C1."});
+            return;
+          }
+          why = " R1 or R2 would be below 1 Ohm.";
+        }
+      }
+      if (why != nullptr) {
         s.con.Bell();
         s.con.Locate(23, 1);
         s.con.Color(14);
-        s.con.Print(" C2 must be below PSI^2 x C1.");
+        s.con.Print(why);
         s.con.Color(15);
         continue;
       }
       break;
     }
+    c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
+    // Standard values picked in ohms.
     const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
-    r1 = LowPass1Standard(d.r1, tolerance);
-    r2 = LowPass1Standard(d.r2, tolerance);
-    c1 = Store(Int(c1 * double{1E+09f} + 0.5f));
-    c2 = Store(Int(c2 * double{1E+09f} + 0.5f));
+    r1 = NearestStandard(d.r1, tolerance);
+    r2 = NearestStandard(d.r2, tolerance);
     if (!(static_cast<double>(r1) + r2 > rmax)) break;
     for (;;) {
       ClearRows(s, 20, 23);
@@ -394,11 +459,11 @@ void ActiveLowPass1(Session& s) {
   s.con.PrintLine();
   PrintValue(s, " R1=", r1, "K Ohms");
   PrintValue(s, " R2=", r2, "K Ohms");
-  PrintValue(s, " C1=", c1, "Nanofarads");
-  PrintValue(s, " C2=", c2, "Nanofarads");
+  PrintValue(s, " C1=", c1Typed, "Nanofarads");
+  PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
   const OfferedCheck offer(s, 26, {{"FC", fc}, {"PSI", psi}, {"RATIO", ratio}, {"R1", r1 * 1e3}, {"R2", r2 * 1e3},
-                                   {"C1", c1 * 1e-9}, {"C2", c2 * 1e-9}});
+                                   {"C1", c1Typed * 1e-9}, {"C2", c2Typed * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -441,18 +506,28 @@ void ActiveLowPass2(Session& s) {
   Single tolerance = 0, fc = 0, damping = 0;
   InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
   InputHere(s, 7, " Enter cutoff frequency (hz): ", fc);
+  if (!LowPass2AnyDamping(k, fc)) {
+    ShowStartOver(s, 22, {" R1 or R2 would be below 1 Ohm for", " any damping: lower the cutoff."});
+    return;
+  }
   s.con.PrintLine(" Enter damping ratio");
   s.con.Print(" (overdamped = 1.41): ");
-  InputHere(s, 5, " (overdamped = 1.41): ", damping);
+  InputChecked(s, CursorRow(s), 5, " (overdamped = 1.41): ", damping, 24,
+               [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
   for (int i = 1; i <= 9; ++i) {
     const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
+    if (!LowPass2Buildable(d)) {
+      // The resistors fall as C1 grows: the larger values have no design.
+      ShowNoLargerC1(s, 11);
+      return;
+    }
     const Inputs in{{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}};
     const OfferedCheck offer(s, 27, in, SolveActiveLowPass2(in));
     Single c1 = 0;
     std::string c1Unit, c2Unit;
     FirstCapShown(StandardC1Values[i], c1, c1Unit);
-    Single c2 = Store(Int(static_cast<double>(k) * c1 + 0.5f));
+    Single c2 = Store(KeepThreeDigits(static_cast<double>(k) * c1, 0));
     SecondCapUnits(c2, c1Unit, c2Unit);
 
     ClearRows(s, 11, 23);
@@ -460,18 +535,15 @@ void ActiveLowPass2(Session& s) {
     s.con.PrintLine();
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
-    Single r[5];
-    std::string units[5];
-    for (int j = 1; j <= 4; ++j) r[j] = d.r[j];
     for (int j = 1; j <= 4; ++j) {
-      ResUnits(j, r, units);
       Single shown = 0;
+      std::string unit;
       if (j <= 3) {
-        NearestStandardValue(j, r, shown, tolerance);
+        StandardResistor(d.r[j], tolerance, shown, unit);
       } else {
-        shown = Store(Int(r[j] + 0.5f));
+        ExactResistor(d.r[j], shown, unit);
       }
-      PrintIndexed(s, " R", j, shown, units[j]);
+      PrintIndexed(s, " R", j, shown, unit);
     }
     if (i == 9) {
       WaitForMenu(s);
@@ -483,6 +555,32 @@ void ActiveLowPass2(Session& s) {
     if (answer == 0) return;
   }
 }
+
+namespace {
+
+// Resistors on rows 12 and 13, capacitors on row 14, two to a row: the
+// right-hand ones at column 21, or further right where a left-hand line
+// needs the room.
+void PrintButterworthThompsonTable(Session& s, const Single ohms[5], Single c1, Single c2) {
+  const auto resistor = [&](std::string_view label, int k) {
+    Single r[1] = {ohms[k]};
+    std::string units[1];
+    ResUnits(0, r, units);
+    return std::string(label) + FormatNumber(r[0]) + units[0];
+  };
+  const std::string left[] = {resistor(" R1 =", 1), resistor(" R3 =", 3), " C1 =" + FormatNumber(c1) + "nf"};
+  const std::string right[] = {resistor(" R2 =", 2), resistor(" R4 =", 4), " C2 =" + FormatNumber(c2) + "nf"};
+  size_t column = 21;
+  for (const std::string& l : left) column = std::max(column, l.size() + 1);
+  for (int i = 0; i < 3; ++i) {
+    s.con.Locate(12 + i, 1);
+    s.con.PrintLine(left[i]);
+    s.con.Locate(12 + i, static_cast<int>(column));
+    s.con.PrintLine(right[i]);
+  }
+}
+
+}  // namespace
 
 void ButterworthThompsonLowPass(Session& s) {
   for (;;) {
@@ -512,7 +610,15 @@ void ButterworthThompsonLowPass(Session& s) {
     InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 7, " Enter corner frequency (hz): ", fc);
     InputHere(s, 4, " Enter DC gain: ", gain);
-    InputHere(s, 7, " Enter input impedance (Ohms): ", r[1]);
+    // A larger input impedance lowers the smallest C1; when even the
+    // largest the field takes leaves C1 beyond its field, start over.
+    if (ButterworthThompsonR1Refusal(fc, gain, 9999999, tolerance)) {
+      ShowStartOver(s, CursorRow(s), {" C1 would have to exceed 99999 nf", " for any input impedance."});
+      continue;
+    }
+    const int r1Row = CursorRow(s);
+    InputChecked(s, r1Row, 7, " Enter input impedance (Ohms): ", r[1], r1Row + 1,
+                 [&](Single v) { return ButterworthThompsonR1Refusal(fc, gain, v, tolerance); });
     EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
 
     const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r[1], tolerance);
@@ -520,29 +626,26 @@ void ButterworthThompsonLowPass(Session& s) {
     r[3] = b.r3;
     ClearRows(s, IsCga(s) ? 12 : 17, 23);
     const int c1Row = CursorRow(s);
-    Single c1 = 0;
-    for (;;) {
-      s.con.Locate(c1Row, 1);
-      PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
-      EditAfter(s, CursorRow(s), 5, " Enter C1: ", c1);
-      if (c1 > b.c1Min) break;
-      s.con.Bell();
-    }
-    c1 = Store(c1 * double{1E-09f});
-
-    const Single r2 = ButterworthThompsonR2(b.rp, mu, w, c1);
-    r[2] = NearestStandard(r2, tolerance);
-    const Single c2Suggested = Buildable(r[2]) && Buildable(r[3]) ? ButterworthThompsonSuggestedC2(r[2], r[3], w, c1) : 0;
-    if (!Buildable(r[3]) || !Buildable(r2) || !Buildable(r[2]) || !std::isfinite(c2Suggested)) {
-      // Only a very coarse tolerance series can push R3 so far from the
-      // gain that no positive R2 remains.
-      ShowStartOver(s, CursorRow(s), {" No positive R2 fits these values.", " Try a finer resistor tolerance or",
-                                      " a larger C1."});
+    // R2 falls as C1 grows past its minimum: when even the smallest C1
+    // the field can hold above it leaves R2 below 1 ohm, no C1 can serve.
+    if (ButterworthThompsonC1Refusal(b, mu, tolerance, NextTypeable(b.c1Min, 5))) {
+      ShowStartOver(s, c1Row, {" R2 would be below 1 Ohm for any C1:", " enter a larger input impedance."});
       continue;
     }
+    PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
+    Single c1 = 0;
+    InputChecked(s, c1Row + 1, 5, " Enter C1: ", c1, c1Row + 2,
+                 [&](Single v) { return ButterworthThompsonC1Refusal(b, mu, tolerance, v); }, Field::MayBeZero);
+    // Capacitors are shown as they were typed.
+    Single c1Typed = c1;
+    c1 = Store(c1 * double{1E-09f});
+
+    r[2] = NearestStandard(ButterworthThompsonR2(b.rp, mu, w, c1), tolerance);
+    const Single c2Suggested = ButterworthThompsonSuggestedC2(r[2], r[3], w, c1);
     PrintValue(s, " C2 should be about", c2Suggested, "nf");
     Single c2 = 0;
     InputHere(s, 5, " Enter nearest standard value: ", c2);
+    Single c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
     r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
 
@@ -553,23 +656,8 @@ void ButterworthThompsonLowPass(Session& s) {
       for (int k = 1; k <= 4; ++k) printed["R" + std::to_string(k)] = r[k];
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
-      c1 = Store(c1 * double{1E+09f});
-      c2 = Store(c2 * double{1E+09f});
       ClearRows(s, IsCga(s) ? 12 : 9, 23);
-      std::string units[5];
-      const struct {
-        int row, col, index;
-        const char* label;
-      } lines[] = {{12, 1, 1, " R1 ="}, {12, 21, 2, " R2 ="}, {13, 1, 3, " R3 ="}, {13, 21, 4, " R4 ="}};
-      for (const auto& line : lines) {
-        ResUnits(line.index, r, units);
-        s.con.Locate(line.row, line.col);
-        PrintValue(s, line.label, r[line.index], units[line.index]);
-      }
-      s.con.Locate(14, 1);
-      PrintValue(s, " C1 =", c1, "nf");
-      s.con.Locate(14, 21);
-      PrintValue(s, " C2 =", c2, "nf");
+      PrintButterworthThompsonTable(s, r, c1Typed, c2Typed);
       s.con.PrintLine();
       PrintValue(s, " The gain is", gain, "");
       PrintValue(s, " Actual corner frequency is", e.cornerFrequency, "hz. ");
@@ -585,13 +673,15 @@ void ButterworthThompsonLowPass(Session& s) {
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
       for (int k = 1; k <= 4; ++k) {
         Single value = 0;
-        InputHere(s, 6, " Enter R" + FormatNumber(k) + "= ", value);
+        InputChecked(s, CursorRow(s), 6, " Enter R" + FormatNumber(k) + "= ", value, 21, [](Single v) {
+          return Buildable(Store(v * 1000.0)) ? Refusal{} : Refusal{" A resistor below 1 Ohm (.001 K)", " is refused."};
+        });
         r[k] = Store(value * 1000.0);
       }
-      InputHere(s, 5, " Enter C1: ", c1);
-      c1 = Store(c1 * double{1E-09f});
-      InputHere(s, 5, " Enter C2: ", c2);
-      c2 = Store(c2 * double{1E-09f});
+      InputHere(s, 5, " Enter C1: ", c1Typed);
+      c1 = Store(c1Typed * double{1E-09f});
+      InputHere(s, 5, " Enter C2: ", c2Typed);
+      c2 = Store(c2Typed * double{1E-09f});
       gain = Store(static_cast<double>(r[3]) / r[1]);
     }
   }

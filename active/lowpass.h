@@ -3,6 +3,7 @@
 // the pure formulas it computes with.
 #pragma once
 
+#include "active/page.h"
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
 
@@ -21,9 +22,8 @@ struct LowPass1Design {
   Single r1 = 0, r2 = 0;
 };
 LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2);
-// A resistance in ohms rounded to 0.1 kilohm, moved to the standard value
-// for the tolerance and given back in ohms.
-Single LowPass1Standard(Single ohms, Single tolerance);
+// The largest capacitor, in nanofarads, the page's five-place fields take.
+constexpr Single kLargestFieldCap = 99999;
 
 // Low pass 2: W and r[1] to r[4] in ohms for the gain k, cutoff fc,
 // damping d and C1 in farads.
@@ -32,6 +32,13 @@ struct LowPass2Design {
   Single r[5] = {};
 };
 LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1);
+// True when every resistor of the design is finite and at least 1 ohm.
+bool LowPass2Buildable(const LowPass2Design& d);
+// R1 = 2 / (W D) and R2 = D / (2 W K): a damping for which the smallest C1
+// leaves either below 1 ohm is refused; when W^2 K > 1 no damping can
+// serve and the page starts over.
+Refusal LowPass2DampingRefusal(Single k, Single fc, Single d);
+bool LowPass2AnyDamping(Single k, Single fc);
 
 // Butterworth-Thompson: the first design from the entries (r1 and the
 // resistors in ohms, capacitors in farads), then the evaluation of any
@@ -40,8 +47,14 @@ struct ButterworthThompsonStart {
   Single w = 0, r3 = 0, rp = 0, x = 0, c1Min = 0;  // c1Min in nanofarads
 };
 ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance);
+// The input impedance R1 (ohms) is refused when R1 or R3 would be below
+// 1 ohm, or when C1 would have to exceed the largest value its field takes.
+Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single tolerance);
 // R2 before its standard value; not positive or not finite when no R2 fits.
 Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1);
+// C1 in nanofarads: at or below the minimum the bell alone answers; a C1
+// that leaves R2 below 1 ohm is refused with its reason.
+Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonStart& b, Single mu, Single tolerance, Single c1);
 // Suggested C2 in nanofarads.
 Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1);
 struct ButterworthThompsonResult {

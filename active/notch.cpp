@@ -1,11 +1,13 @@
 #include "active/notch.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "active/bandpass.h"
 #include "active/page.h"
+#include "console/number_form.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -36,6 +38,30 @@ WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
   return d;
 }
 
+namespace {
+
+// The largest R1 the page's field takes, in ohms.
+constexpr double kLargestWienR1 = 99999000;
+
+}  // namespace
+
+Refusal WienBridgeBandwidthRefusal(Single f0, Single bw) {
+  if (!::Buildable(WienBridgeFormulas(f0, bw, Store(kLargestWienR1), 1E-09f).rf))
+    return {" Bandwidth too narrow: RF would be", " below 1 Ohm for any R1."};
+  return {};
+}
+
+Refusal WienBridgeR1Refusal(Single f0, Single bw, Single r1) {
+  if (!::Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
+  if (!::Buildable(WienBridgeFormulas(f0, bw, r1, 1E-09f).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
+  return {};
+}
+
+Refusal WienBridgeCapRefusal(Single f0, Single c) {
+  if (!::Buildable(WienBridgeFormulas(f0, f0, 1, c).r)) return {" Too large: R would be below 1 Ohm.", ""};
+  return {};
+}
+
 TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
@@ -43,15 +69,12 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   const double root2 = std::pow(2.0, 0.5);
   d.rb = Store(1 / (root2 * farads * f0 * 3.14159f));
   const Single c = Store(static_cast<double>(farads) * 1000000);
-  Single rk = Store(Int(d.rb / 1000.0 + 0.5f));
-  d.unit = "K Ohm";
-  if (rk <= 0) {
-    rk = Store(Int(d.rb + 0.5f));
-    d.unit = "Ohm";
-  }
-  const double k = rk;
-  d.r[1] = rk;
-  d.r[2] = rk;
+  // Each resistor of the table is a multiple of the exact base resistance,
+  // so each is moved to its own standard value.
+  d.unit = Int(d.rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm";
+  const double k = d.rb;
+  d.r[1] = d.rb;
+  d.r[2] = d.rb;
   d.r[3] = Store(k * 10);
   d.r[4] = Store(k * 10);
   d.r[5] = Store(k * 100);
@@ -63,6 +86,23 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   d.c[3] = Store(static_cast<double>(c) * 0.7f);
   d.c[4] = Store(static_cast<double>(c) / 100);
   return d;
+}
+
+void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit) {
+  if (tableUnit == "K Ohm" && ohms >= 1000) {
+    shown = Store(ohms / 1000.0);
+    unit = "K Ohm";
+  } else {
+    shown = ohms;
+    unit = "Ohm";
+  }
+}
+
+Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
+  const TwinTeeDesign d = TwinTeeFormulas(f0, capMicrofarads);
+  if (!::Buildable(d.r[8])) return {" Too large: R8 would be below 1 Ohm.", ""};
+  if (!(d.r[5] <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -328,13 +368,23 @@ void WienBridgeNotch(Session& s) {
   for (;;) {
     InputHere(s, 7, " Enter center frequency (hz): ", f0);
     InputHere(s, 7, " Enter bandwidth (hz): ", bw);
-    if (!BandwidthTooWide(f0, bw)) break;
+    Refusal narrow;
+    if (!BandwidthTooWide(f0, bw)) {
+      narrow = WienBridgeBandwidthRefusal(f0, bw);
+      if (!narrow) break;
+    }
     ClearRows(s, 16, 23);
     s.con.Bell();
-    s.con.PrintLine(" Bandwidth must be less than");
-    s.con.Bell();
-    s.con.PrintLine(" 1/2 the center frequency");
-    s.con.Bell();
+    if (narrow) {
+      s.con.Color(14);
+      PrintLines(s, {narrow.first, narrow.second});
+      s.con.Color(15);
+    } else {
+      s.con.PrintLine(" Bandwidth must be less than");
+      s.con.Bell();
+      s.con.PrintLine(" 1/2 the center frequency");
+      s.con.Bell();
+    }
     s.con.PrintLine();
   }
   const Single m = Store(static_cast<double>(bw) / f0);
@@ -344,24 +394,28 @@ void WienBridgeNotch(Session& s) {
   s.con.PrintLine(std::string(" near the ") + WienBridgeRangeEnd(m) + " end of the range.");
   s.con.PrintLine();
   Single r1 = 0;
-  InputHere(s, 5, " Enter R1 (Kilohms): ", r1);
+  InputChecked(s, CursorRow(s), 5, " Enter R1 (Kilohms): ", r1, 23,
+               [&](Single v) { return WienBridgeR1Refusal(f0, bw, Store(v * 1000.0)); });
   r1 = Store(r1 * 1000.0);
 
   const Single suggested = WienBridgeSuggestedCap(f0);
   ClearRows(s, 16, 23);
   s.con.PrintLine(" The value for C should be close");
-  PrintValue(s, " to", Store(Int(suggested * double{1E+10f} + 0.5f) / 10), "Nanofarad.");
+  PrintValue(s, " to", Store(KeepThreeDigits(suggested * double{1E+09f}, 1)), "Nanofarad.");
   s.con.PrintLine();
   Single c = 0;
-  InputHere(s, 5, " Enter the nearest standard value: ", c);
+  InputChecked(s, CursorRow(s), 5, " Enter the nearest standard value: ", c, 20,
+               [&](Single v) { return WienBridgeCapRefusal(f0, Store(v * double{1E-09f})); });
+  const Single typed = c;
   c = Store(c * double{1E-09f});
 
+  // Standard values picked in ohms, shown in kilohms.
   const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
-  const Single r1k = NearestStandard(Store(r1 / 1000.0), tolerance);
-  const Single r2k = NearestStandard(Store(d.r2 / 1000.0), tolerance);
-  const Single rfk = NearestStandard(Store(d.rf / 1000.0), tolerance);
-  const Single rk = NearestStandard(Store(d.r / 1000.0), tolerance);
-  c = Store(Int(c * double{1E+10f} + 0.5f) / 10);
+  const Single r1k = Store(NearestStandard(r1, tolerance) / 1000.0);
+  const Single r2k = Store(NearestStandard(d.r2, tolerance) / 1000.0);
+  const Single rfk = Store(NearestStandard(d.rf, tolerance) / 1000.0);
+  const Single rk = Store(NearestStandard(d.r, tolerance) / 1000.0);
+  c = Store(KeepThreeDigits(typed, 1));
 
   ClearRows(s, 16, 23);
   PrintValue(s, " Center frequency =", f0, "hz");
@@ -378,13 +432,80 @@ void WienBridgeNotch(Session& s) {
 
 namespace {
 
+struct TableLine {
+  int row;
+  std::string text;
+};
+
+// The resistor column on the left, the R8 and capacitor column on the
+// right: at column 21, or further right where a left-hand line needs the
+// room, so that no value runs into its neighbour.
+void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
+  const auto line = [](std::string_view label, Single value, std::string_view unit) {
+    return std::string(label) + FormatNumber(value) + std::string(unit);
+  };
+  const auto resistor = [&](std::string_view label, int index) {
+    Single shown = 0;
+    std::string unit;
+    TwinTeeShown(NearestStandard(d.r[index], tolerance), d.unit, shown, unit);
+    return line(label, shown, unit);
+  };
+  const auto capacitor = [&](std::string_view label, int index) {
+    Single value = d.c[index];
+    std::string unit;
+    CapUnits(value, unit);
+    return line(label, value, unit);
+  };
+  const TableLine left[] = {{17, resistor(" R1 & R2=", 1)}, {18, resistor(" R3 & R4=", 3)},
+                            {19, resistor("      R5=", 5)}, {20, resistor("      R6=", 6)},
+                            {21, resistor("      R7=", 7)}};
+  const TableLine right[] = {{17, resistor("      R8=", 8)}, {18, capacitor(" C1 & C2=", 1)},
+                             {19, capacitor("      C3=", 3)}, {20, capacitor("      C4=", 4)}};
+  // One column for the whole right side while it fits beside the drawing
+  // (column 41 on the EGA screen, 40 on the CGA grid), otherwise each
+  // right-hand line just past its own left-hand neighbour.
+  size_t column = 21, widest = 0;
+  for (const TableLine& l : left) column = std::max(column, l.text.size() + 1);
+  for (const TableLine& r : right) widest = std::max(widest, r.text.size());
+  const size_t lastColumn = IsCga(s) ? 40 : 41;
+  const bool oneColumn = column + widest - 1 <= lastColumn;
+  for (const TableLine& l : left) {
+    s.con.Locate(l.row, 1);
+    s.con.PrintLine(l.text);
+  }
+  for (size_t i = 0; i < std::size(right); ++i) {
+    const size_t own = std::max<size_t>(21, left[i].text.size() + 1);
+    s.con.Locate(right[i].row, static_cast<int>(oneColumn ? column : own));
+    s.con.PrintLine(right[i].text);
+  }
+}
+
 // Waits for Y (true) or N (false), either case; other keys do nothing.
 bool YesOrNo(Session& s) {
+  const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = WaitPageKey(s);
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n") return false;
   }
+}
+
+// The table as printed, in base units, for the check key.
+check::Values TwinTeePrinted(const TwinTeeDesign& d, Single tolerance, Single f0) {
+  check::Values v{{"F0", f0}};
+  for (int i = 1; i <= 8; ++i) {
+    Single shown = 0;
+    std::string unit;
+    TwinTeeShown(NearestStandard(d.r[i], tolerance), d.unit, shown, unit);
+    v["R" + std::to_string(i)] = InBaseUnits(shown, unit);
+  }
+  for (int i : {1, 3, 4}) {
+    Single value = d.c[i];
+    std::string unit;
+    CapUnits(value, unit);
+    v["C" + std::to_string(i)] = InBaseUnits(value, unit);
+  }
+  return v;
 }
 
 }  // namespace
@@ -415,47 +536,17 @@ void TwinTeeNotch(Session& s) {
 
     for (;;) {
       Single cap = 0;
-      InputHere(s, 5, " Capacitance for C1 - C2 (ufd): ", cap);
-      TwinTeeDesign d = TwinTeeFormulas(f0, cap);
+      const int capRow = CursorRow(s);
+      InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, capRow + 1,
+                   [&](Single v) { return TwinTeeCapRefusal(f0, v); });
+      const TwinTeeDesign d = TwinTeeFormulas(f0, cap);
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");
       PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
       s.con.PrintLine(" the component values are:");
-      std::optional<OfferedCheck> offer;
-      if (d.Buildable()) {
-        check::Values printed{{"F0", f0}};
-        for (int u = 1; u <= 8; ++u) d.r[u] = NearestStandard(d.r[u], tolerance);
-        const struct {
-          int row, col, index;
-          const char* label;
-        } resistors[] = {{17, 1, 1, " R1 & R2="}, {18, 1, 3, " R3 & R4="}, {19, 1, 5, "      R5="},
-                         {20, 1, 6, "      R6="}, {21, 1, 7, "      R7="}, {17, 21, 8, "      R8="}};
-        for (const auto& line : resistors) {
-          s.con.Locate(line.row, line.col);
-          PrintValue(s, line.label, d.r[line.index], d.unit);
-        }
-        for (int u = 1; u <= 8; ++u) printed["R" + std::to_string(u)] = InBaseUnits(d.r[u], d.unit);
-        const struct {
-          int row, index;
-          const char* label;
-        } capacitors[] = {{18, 1, " C1 & C2="}, {19, 3, "      C3="}, {20, 4, "      C4="}};
-        for (const auto& line : capacitors) {
-          Single value = d.c[line.index];
-          std::string unit;
-          CapUnits(value, unit);
-          s.con.Locate(line.row, 21);
-          PrintValue(s, line.label, value, unit);
-          printed["C" + std::to_string(line.index)] = InBaseUnits(value, unit);
-        }
-        offer.emplace(s, 25, printed);
-      } else {
-        // Below half an ohm every resistor of the table would round to 0.
-        s.con.Bell();
-        s.con.Color(14);
-        PrintLines(s, {" The resistors would be less than one", " Ohm: choose a smaller capacitance."});
-        s.con.Color(15);
-      }
+      PrintTwinTeeTable(s, d, tolerance);
+      const OfferedCheck offer(s, 25, TwinTeePrinted(d, tolerance, f0));
       s.con.Locate(22, 1);
       s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
       if (YesOrNo(s)) continue;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "active/page.h"
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
 
@@ -16,18 +17,33 @@ struct WienBridgeDesign {
   Single m = 0, r2 = 0, rf = 0, r = 0;
 };
 WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c);
+// RF, the smallest resistor of the bridge, is M / (3 (2 - M)) of R1: a
+// bandwidth so narrow that even the largest R1 the field takes (99999
+// kilohms) leaves RF below 1 ohm, an R1 (ohms) that does, and a capacitor
+// (farads) that leaves R below 1 ohm are refused.
+Refusal WienBridgeBandwidthRefusal(Single f0, Single bw);
+Refusal WienBridgeR1Refusal(Single f0, Single bw, Single r1);
+Refusal WienBridgeCapRefusal(Single f0, Single c);
 
 // Twin tee notch for C1 = C2 = c microfarads: the base resistance, the
-// resistor table in the unit word `unit` ("K Ohm" or "Ohm") before
-// standard values, the capacitor table in microfarads.
+// unit word of the table ("K Ohm", or "Ohm" when the base resistance is
+// below 500 ohms), the resistor table in ohms before standard values, the
+// capacitor table in microfarads.
 struct TwinTeeDesign {
   Single rb = 0;
   std::string unit;
   Single r[9] = {};
   Single c[5] = {};
-  bool Buildable() const { return r[1] > 0; }
 };
 TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads);
+// A standard resistor of the table in its unit word: kilohms in a "K Ohm"
+// table from 1000 ohms on, ohms otherwise.
+void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit);
+// The capacitance (microfarads) is refused when R8, a tenth of the base
+// resistance, falls below 1 ohm, or R5, a hundred times it, goes past
+// 500 megohms, beyond the resistors on sale (and beyond what the table
+// can show in 40 columns).
+Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads);
 
 void WienBridgeNotch(Session& s);
 void TwinTeeNotch(Session& s);

@@ -1,6 +1,11 @@
 #include "active/page.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/units.h"
 
 void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
   const Single micro = Store(c1Farads * 1000000.0);
@@ -16,7 +21,92 @@ void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
 void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit) {
   const bool c1Micro = c1Unit == "Microfarads";
   c2Unit = (c2 >= 1000 || c1Micro) ? "Microfarads" : "Nanofarads";
-  if (c2 >= 1000 && !c1Micro) c2 = Store(Int(c2 / 100.0 + 0.5f) / 10);
+  // Nanofarads to microfarads: 1410 shows as 1.41, not 1.4.
+  if (c2 >= 1000 && !c1Micro) c2 = Store(KeepThreeDigits(c2 / 1000.0, 1));
+}
+
+double KeepThreeDigits(double x, int decimals) {
+  if (!(x > 0) || !std::isfinite(x)) return RoundTo(x, decimals);
+  const int lead = static_cast<int>(Int(std::log10(x)));  // 1 for 53, -2 for .05
+  return RoundTo(x, std::max(decimals, 2 - lead));
+}
+
+Single NextTypeable(Single x, int width) {
+  int whole = 0;  // digits before the point
+  for (double t = Int(x); t >= 1; t /= 10) ++whole;
+  const int decimals = std::max(0, width - whole - 1);
+  const double step = std::pow(10.0, -decimals);
+  // x / step may fall a hair below a whole number that x really is.
+  return Store((Int(x / step + 1e-4) + 1) * step);
+}
+
+void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string& unit) {
+  Single r[1] = {NearestStandard(ohms, tolerance)};
+  std::string units[1];
+  ResUnits(0, r, units);
+  shown = r[0];
+  unit = units[0];
+}
+
+void ExactResistor(Single ohms, Single& shown, std::string& unit) {
+  Single r[1] = {ohms};
+  std::string units[1];
+  ResUnits(0, r, units);
+  shown = Store(KeepThreeDigits(r[0], 0));
+  unit = units[0];
+}
+
+void ShowNoLargerC1(Session& s, int row) {
+  ClearRows(s, row, 23);
+  s.con.Bell();
+  s.con.Color(14);
+  PrintLines(s, {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."});
+  s.con.Color(15);
+  WaitForMenu(s);
+}
+
+namespace {
+
+// Blanks the two message rows without a line end, so a message may stand
+// on the bottom rows without scrolling the screen.
+void BlankMessage(Session& s, int row) {
+  for (int r = row; r <= row + 1 && r <= 25; ++r) {
+    s.con.Locate(r, 1);
+    s.con.Print(std::string(39, ' '));
+  }
+  s.con.Locate(row, 1);
+}
+
+}  // namespace
+
+void InputChecked(Session& s, int row, int width, std::string_view prompt, Single& value, int messageRow,
+                  const std::function<Refusal(Single)>& check, Field field) {
+  bool shown = false;
+  for (;;) {
+    if (field == Field::Positive) {
+      InputNumber(s, row, width, prompt, value);
+    } else {
+      EditAfter(s, row, width, prompt, value);
+    }
+    const Refusal why = check(value);
+    if (!why) break;
+    if (why.bellOnly) {
+      s.con.Bell();
+      continue;
+    }
+    BlankMessage(s, messageRow);
+    s.con.Bell();
+    s.con.Color(14);
+    s.con.Print(why.first);
+    if (!why.second.empty()) {
+      s.con.Locate(messageRow + 1, 1);
+      s.con.Print(why.second);
+    }
+    s.con.Color(15);
+    shown = true;
+  }
+  if (shown) BlankMessage(s, messageRow);
+  s.con.Locate(row + 1, 1);
 }
 
 void KilohmsOrOhms(Single& value, std::string& unit) {
@@ -46,5 +136,6 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
   PrintLines(s, lines);
   s.con.Color(15);
   s.con.PrintLine(" Press any key to start over");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }

@@ -3,6 +3,7 @@
 // start-over messages.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,5 +41,49 @@ void WaitForMenu(Session& s);
 // start over" and a key.
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines);
 
+// The smallest resistance, in ohms, a page prints as a part to build: below
+// it a resistor is lost in the wiring and in the op-amp's output resistance.
+constexpr double kSmallestResistor = 1;
+
+// The end of a series of designs over the standard C1 values: from `row`
+// on, the bell, why no larger C1 has a design, and the closing prompt.
+void ShowNoLargerC1(Session& s, int row);
+
 // True for a resistance a circuit can be built with.
-inline bool Buildable(double r) { return std::isfinite(r) && r > 0; }
+inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResistor; }
+
+// INT(x * 10^decimals + 0.5) / 10^decimals, but never fewer than three
+// significant digits: 53.078 with 0 decimals is 53.1, 0.0531 with 2 is
+// .0531, 1234 with 0 stays 1234.
+double KeepThreeDigits(double x, int decimals);
+
+// The smallest number above x (x >= 0) that a field of `width` places can
+// hold: 1083 above 1082.7 in five places, 3.181 above 3.18.
+Single NextTypeable(Single x, int width);
+
+// A standard resistor picked in ohms, then scaled by ResUnits for the
+// table: `shown` and `unit` as the line prints them.
+void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string& unit);
+// A computed resistor that is not moved to a standard value, scaled by
+// ResUnits and shown to three significant digits.
+void ExactResistor(Single ohms, Single& shown, std::string& unit);
+
+// Why an entry is refused, in one or two lines of at most 39 characters;
+// no first line means the entry is accepted.
+// A refusal with `bellOnly` sounds the bell and shows nothing.
+struct Refusal {
+  std::string first, second;
+  bool bellOnly = false;
+  explicit operator bool() const { return bellOnly || !first.empty(); }
+};
+
+// How a checked entry reads its field: InputNumber (a zero is refused
+// with the bell) or EditAfter (a zero is handed to the check).
+enum class Field { Positive, MayBeZero };
+
+// Reads the field at `row` until `check` accepts the value. A refusal
+// sounds the bell and shows its lines in yellow from `messageRow`; they are
+// blanked once a value is accepted, and the cursor then stands on the row
+// below the field, as after InputNumber.
+void InputChecked(Session& s, int row, int width, std::string_view prompt, Single& value, int messageRow,
+                  const std::function<Refusal(Single)>& check, Field field = Field::Positive);

@@ -26,8 +26,8 @@
 namespace {
 
 // Every calculator code the launcher can start.
-constexpr int kCodes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25, 26, 27,
-                          28, 31, 32, 33, 34, 35, 41, 42, 50, 61, 62, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
+constexpr int kCodes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24,  25, 26, 27,
+                          28, 31, 32, 33, 34, 35, 41, 42, 50, 61, 62, 71, 72, 73, 74, 75, 76, 77,  78, 79, 80,
                           81, 82, 83, 84, 85, 86, 87, 88, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
 
 // Scripts every page gets: plain numbers, zeros and kept values, answers.
@@ -35,12 +35,14 @@ const std::vector<std::string>& GenericScripts() {
   static const std::vector<std::string> kScripts = [] {
     std::vector<std::string> s;
     s.push_back("50{Enter}1000{Enter}1250{Enter}5{Enter}5{Enter}5{Enter}5{Enter}5{Enter}5{Enter}n");
-    s.push_back("600{Enter}1000{Enter}800{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}7{Enter}y"
-                "1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}n");
+    s.push_back(
+        "600{Enter}1000{Enter}800{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}7{Enter}y"
+        "1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}n");
     s.push_back("5{Enter}1000{Enter}.01{Enter}10{Enter}1{Enter}100{Enter}3{Enter}1{Enter}4700{Enter}n");
     s.push_back("0{Enter}0{Enter}5{Enter}1{Enter}{Enter}-1{Enter}0{Enter}2{Enter}n");
-    s.push_back("12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}s0{Enter}50{Enter}50{Enter}"
-                "200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}xn");
+    s.push_back(
+        "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}s0{Enter}50{Enter}50{Enter}"
+        "200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}xn");
     s.push_back(".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N1{Enter}10{Enter}.5{Enter}a10{Enter}c{Esc}");
     return s;
   }();
@@ -151,19 +153,19 @@ class TourPresenter : public HeadlessPresenter {
   uint64_t last_ = 0;
 };
 
-void Tour(int code, int mode, const std::string& script) {
+void Tour(Program program, int code, int mode, const std::string& script) {
   TourPresenter presenter(script);
   Console con(presenter);
   Session session{con, ChainState{static_cast<VideoMode>(mode), static_cast<SelectionCode>(code)}, TurtlePen{}};
   std::string end = "returned";
   try {
-    RunUnit(session, ProgramForCode(code));
+    RunUnit(session, program);
   } catch (const HandOver& h) {
     end = std::string("hand-over to ") + ProgramName(h.next) + " selection " + std::to_string(session.chain.selection);
   } catch (const KeyScriptExhausted&) {
     end = "waiting for a key";
   }
-  std::printf("== code %d mode %d keys %s\n", code, mode, script.c_str());
+  std::printf("== %s code %d mode %d keys %s\n", ProgramName(program), code, mode, script.c_str());
   uint64_t last = 0;
   size_t repeats = 0;
   for (size_t i = 0; i < presenter.hashes.size(); ++i) {
@@ -201,10 +203,20 @@ int main(int argc, char** argv) {
       if (p.code == code) scripts.push_back(p.keys);
     for (int mode = 1; mode <= 3; ++mode)
       for (const std::string& script : scripts) {
-        Tour(code, mode, script);
+        Tour(ProgramForCode(code), code, mode, script);
         // The CGA pages ask for a key before the drawing screen.
-        if (mode == 2) Tour(code, mode, " " + script);
+        if (mode == 2) Tour(ProgramForCode(code), code, mode, " " + script);
       }
   }
+  // The launcher: the title screen, the main menu and each submenu it
+  // reopens, walked down to an item.
+  if (only == 0)
+    for (int mode = 0; mode <= 3; ++mode)
+      for (int menu = 0; menu <= 9; ++menu)
+        for (int down = 0; down <= 19; down += 3) {
+          std::string script = mode == 0 ? "3" : "";
+          for (int i = 0; i < down; ++i) script += "{Down}";
+          Tour(Program::Qorvex, menu, mode, script + "{Up}{Enter}");
+        }
   return 0;
 }

@@ -19,7 +19,7 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions = {
-    OptionSpec{"--window", nullptr, "show the PC screen in a window of its own, pixel for pixel",
+    OptionSpec{"--window", nullptr, "the PC screen pixel for pixel in a window of its own",
                [](CommandLine& line, std::string_view, std::string&) {
                  line.options.window = true;
                  return true;

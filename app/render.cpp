@@ -4,7 +4,7 @@
 //
 //   kvrender --mode text|cga|ega --program qorpas|qoract|qorpow|qorbas|qorvex
 //            --code N --keys "<key script>" --out file.png
-//            [--width PIXELS] [--fonts DIR]
+//            [--width PIXELS] [--fonts DIR] [--text file.txt]
 //   kvrender --mode cga|ega --scene symbols --out file.png
 //
 // The symbol scene draws a PI low-pass section and one of each symbol with
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -31,7 +32,7 @@ int Usage(const char* message) {
   std::fprintf(stderr,
                "usage: kvrender --mode text|cga|ega --program qorpas|qoract|qorpow|qorbas|qorvex\n"
                "                --code N [--keys \"<key script>\"] --out file.png\n"
-               "                [--width PIXELS] [--fonts DIR]\n"
+               "                [--width PIXELS] [--fonts DIR] [--text file.txt]\n"
                "       kvrender --mode cga|ega --scene symbols --out file.png\n");
   return 2;
 }
@@ -96,7 +97,7 @@ bool ParseInt(const char* text, long lo, long hi, long& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string modeName, programName, sceneName, keys, out, fontDir = kConsoleFontDir;
+  std::string modeName, programName, sceneName, keys, out, textOut, fontDir = kConsoleFontDir;
   long code = 0, width = 640;
   bool haveCode = false;
   for (int i = 1; i < argc; ++i) {
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     else if (option == "--keys") keys = value;
     else if (option == "--scene") sceneName = value;
     else if (option == "--out") out = value;
+    else if (option == "--text") textOut = value;
     else if (option == "--fonts") fontDir = value;
     else if (option == "--code") {
       if (!ParseInt(value, -32768, 32767, code)) return Usage("--code takes a whole number");
@@ -165,6 +167,19 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     ended = std::string("the unit failed (") + e.what() + ")";
     failed = true;
+  }
+  if (!textOut.empty()) {
+    // The 25 rows as text, one line each, trailing blanks removed.
+    std::ofstream text(textOut);
+    for (int r = 1; r <= 25; ++r) {
+      std::string row = con.screen().RowText(r);
+      while (!row.empty() && row.back() == ' ') row.pop_back();
+      text << row << '\n';
+    }
+    if (!text) {
+      std::fprintf(stderr, "kvrender: cannot write %s\n", textOut.c_str());
+      return 1;
+    }
   }
   std::string error;
   if (!WriteScreenPng(con.screen(), out, error, static_cast<int>(width), fontDir)) {

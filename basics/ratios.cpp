@@ -50,6 +50,28 @@ Single PowerRatioDbValue(Single p2, Single p1) {
 
 namespace {
 
+Single In(const Inputs& in, std::string_view name) { return Store(in.Get(name)); }
+
+}  // namespace
+
+Result SolveTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(In(in, "zp"), In(in, "zs"))); }
+
+Result SolveDeltaToWye(const Inputs& in) {
+  const Wye w = DeltaToWyeValues({In(in, "ra"), In(in, "rb"), In(in, "rc")});
+  return Result().Add("r1", w.r1).Add("r2", w.r2).Add("r3", w.r3);
+}
+
+Result SolveWyeToDelta(const Inputs& in) {
+  const Delta d = WyeToDeltaValues({In(in, "r1"), In(in, "r2"), In(in, "r3")});
+  return Result().Add("ra", d.ra).Add("rb", d.rb).Add("rc", d.rc);
+}
+
+Result SolveVoltageRatioDb(const Inputs& in) { return Result().Add("db", VoltageRatioDbValue(In(in, "v2"), In(in, "v1"))); }
+Result SolveCurrentRatioDb(const Inputs& in) { return Result().Add("db", CurrentRatioDbValue(In(in, "i2"), In(in, "i1"))); }
+Result SolvePowerRatioDb(const Inputs& in) { return Result().Add("db", PowerRatioDbValue(In(in, "p2"), In(in, "p1"))); }
+
+namespace {
+
 // The delta network: RA and RB from the top line down to the two ends of
 // the bottom line, RC in the bottom line between them.
 constexpr std::string_view kDelta[8] = {
@@ -97,7 +119,7 @@ void TransformerTurnsRatioPage(Session& s) {
   Single zp = 0, zs = 0;
   InputNumber(s, 8, 7, "Enter primary impedance: ", zp);
   InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
-  const Single n = TurnsRatio(zp, zs);
+  const Single n = Store(SolveTurnsRatio({{"zp", zp}, {"zs", zs}}).Value("n"));
   s.con.PrintLine();
   PrintValue(s, "The turns ratio for a transformer with primary impedance of", zp, "ohms");
   s.con.Print("and a secondary impedance of");
@@ -138,12 +160,12 @@ void DeltaToWyePage(Session& s) {
   InputNumber(s, 21, 8, "Enter resistor RA: ", d.ra);
   InputNumber(s, 22, 8, "Enter resistor RB: ", d.rb);
   InputNumber(s, 23, 8, "Enter resistor RC: ", d.rc);
-  const Wye w = DeltaToWyeValues(d);
+  const Result w = SolveDeltaToWye({{"ra", d.ra}, {"rb", d.rb}, {"rc", d.rc}});
   ClearRows(s, 17, 23);
   s.con.PrintLine("For a Delta to Wye transformation");
-  PrintResistance(s, "R1 =", w.r1);
-  PrintResistance(s, "R2 =", w.r2);
-  PrintResistance(s, "R3 =", w.r3);
+  PrintResistance(s, "R1 =", Store(w.Value("r1")));
+  PrintResistance(s, "R2 =", Store(w.Value("r2")));
+  PrintResistance(s, "R3 =", Store(w.Value("r3")));
 }
 
 void WyeToDeltaPage(Session& s) {
@@ -171,11 +193,11 @@ void WyeToDeltaPage(Session& s) {
   InputNumber(s, 21, 8, "Enter resistor R1: ", w.r1);
   InputNumber(s, 22, 8, "Enter resistor R2: ", w.r2);
   InputNumber(s, 23, 8, "Enter resistor R3: ", w.r3);
-  const Delta d = WyeToDeltaValues(w);
+  const Result d = SolveWyeToDelta({{"r1", w.r1}, {"r2", w.r2}, {"r3", w.r3}});
   ClearRows(s, 17, 23);
-  PrintResistance(s, "RA =", d.ra);
-  PrintResistance(s, "RB =", d.rb);
-  PrintResistance(s, "RC =", d.rc);
+  PrintResistance(s, "RA =", Store(d.Value("ra")));
+  PrintResistance(s, "RB =", Store(d.Value("rb")));
+  PrintResistance(s, "RC =", Store(d.Value("rc")));
 }
 
 // The line every decibel page ends with: "The <what> ratio a : b is equal
@@ -201,7 +223,7 @@ void VoltageRatioDbPage(Session& s) {
   Single v2 = 0, v1 = 0;
   InputNumber(s, 8, 6, "Enter voltage V2: ", v2);
   InputNumber(s, 9, 6, "Enter voltage V1: ", v1);
-  PrintRatio(s, "voltage", v2, v1, VoltageRatioDbValue(v2, v1));
+  PrintRatio(s, "voltage", v2, v1, Store(SolveVoltageRatioDb({{"v2", v2}, {"v1", v1}}).Value("db")));
 }
 
 void CurrentRatioDbPage(Session& s) {
@@ -213,7 +235,7 @@ void CurrentRatioDbPage(Session& s) {
   Single i2 = 0, i1 = 0;
   InputNumber(s, 8, 6, "Enter current I2: ", i2);
   InputNumber(s, 9, 6, "Enter current I1: ", i1);
-  PrintRatio(s, "current", i1, i2, CurrentRatioDbValue(i2, i1));
+  PrintRatio(s, "current", i1, i2, Store(SolveCurrentRatioDb({{"i2", i2}, {"i1", i1}}).Value("db")));
 }
 
 void PowerRatioDbPage(Session& s) {
@@ -224,7 +246,7 @@ void PowerRatioDbPage(Session& s) {
   Single p2 = 0, p1 = 0;
   InputNumber(s, 8, 6, "Enter power P2: ", p2);
   InputNumber(s, 9, 6, "Enter power P1: ", p1);
-  PrintRatio(s, "power", p2, p1, PowerRatioDbValue(p2, p1));
+  PrintRatio(s, "power", p2, p1, Store(SolvePowerRatioDb({{"p2", p2}, {"p1", p1}}).Value("db")));
 }
 
 }  // namespace

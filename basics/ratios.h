@@ -4,6 +4,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // Turns ratio n : 1 for a primary and a secondary impedance; four decimals
 // when stepping up (Zp <= Zs), two when stepping down.
@@ -28,6 +29,16 @@ Single VoltageRatioDbValue(Single v2, Single v1);
 Single CurrentRatioDbValue(Single i2, Single i1);
 // 10 log10(p2 / p1), rounded to 0.01.
 Single PowerRatioDbValue(Single p2, Single p1);
+
+// In the solver shape: "n" from the impedances "zp" and "zs" (ohms); "r1",
+// "r2", "r3" from "ra", "rb", "rc" and back; "db" from "v2" and "v1"
+// (volts), "i2" and "i1" (amperes), "p2" and "p1" (watts).
+Result SolveTurnsRatio(const Inputs& in);
+Result SolveDeltaToWye(const Inputs& in);
+Result SolveWyeToDelta(const Inputs& in);
+Result SolveVoltageRatioDb(const Inputs& in);
+Result SolveCurrentRatioDb(const Inputs& in);
+Result SolvePowerRatioDb(const Inputs& in);
 
 void TransformerTurnsRatio(Session& s);
 void DeltaToWye(Session& s);

@@ -39,6 +39,32 @@ Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
 
 namespace {
 
+Single F(const Inputs& in) { return Store(in.Get("f")); }
+Single Microfarads(const Inputs& in) { return Store(in.Get("c") / kMicro); }
+Single Henries(const Inputs& in) { return Store(in.Get("l")); }
+
+}  // namespace
+
+Result SolveCapacitiveReactance(const Inputs& in) {
+  return Result().Add("xc", CapacitiveReactanceOhms(AngularFrequency(F(in)), Microfarads(in)));
+}
+Result SolveInductiveReactance(const Inputs& in) {
+  return Result().Add("xl", InductiveReactanceOhms(Henries(in), AngularFrequency(F(in))));
+}
+Result SolveLcCapacitance(const Inputs& in) {
+  return Result().Add("c", LcCapacitanceMicrofarads(F(in), Henries(in)) * kMicro);
+}
+Result SolveLcFrequency(const Inputs& in) { return Result().Add("f", LcFrequencyHertz(Microfarads(in), Henries(in))); }
+Result SolveLcInductance(const Inputs& in) { return Result().Add("l", LcInductanceHenries(F(in), Microfarads(in))); }
+Result SolveBypassCapacitor(const Inputs& in) {
+  return Result().Add("c", BypassCapacitanceMicrofarads(F(in), Store(in.Get("r"))) * kMicro);
+}
+
+namespace {
+
+// The solver's output in the page's unit.
+Single Out(const Result& r, std::string_view name, double scale = 1) { return Store(r.Value(name) / scale); }
+
 void CapacitiveReactancePage(Session& s) {
   BeginBasicsPage(s, " Capacitive Reactance Calculator ");
   s.con.Locate(5, 1);
@@ -46,12 +72,12 @@ void CapacitiveReactancePage(Session& s) {
   s.con.PrintLine("the value of capacitance in microfarads and the frequency in Hertz.");
   Single f = 0;
   InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
-  const Single w = AngularFrequency(f);
+  const Single typed = f;
   std::string fUnit;
   FreqUnits(f, fUnit, FreqSpelling::Basic);
   Single c = 0;
   InputNumber(s, 9, 7, "Enter capacitance (uf): ", c);
-  const Single xc = CapacitiveReactanceOhms(w, c);
+  const Single xc = Out(SolveCapacitiveReactance({{"f", typed}, {"c", c * kMicro}}), "xc");
   std::string cUnit;
   CapUnits(c, cUnit);
   s.con.PrintLine();
@@ -71,12 +97,12 @@ void InductiveReactancePage(Session& s) {
   s.con.PrintLine("the value of inductance in Henries and the frequency in Hertz.");
   Single f = 0;
   InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
-  const Single w = AngularFrequency(f);
+  const Single typed = f;
   std::string fUnit;
   FreqUnits(f, fUnit, FreqSpelling::Basic);
   Single l = 0;
   InputNumber(s, 9, 8, "Enter inductance (h): ", l);
-  const Single xl = InductiveReactanceOhms(l, w);
+  const Single xl = Out(SolveInductiveReactance({{"f", typed}, {"l", l}}), "xl");
   std::string lUnit;
   IndUnits(l, lUnit);
   s.con.PrintLine();
@@ -99,7 +125,7 @@ void LcCapacitancePage(Session& s) {
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single l = 0;
   InputHere(s, 9, "Enter inductance (h): ", l);
-  Single c = LcCapacitanceMicrofarads(f, l);
+  Single c = Out(SolveLcCapacitance({{"f", f}, {"l", l}}), "c", kMicro);
   std::string unit;
   CapUnits(c, unit);
   s.con.PrintLine();
@@ -116,7 +142,7 @@ void LcFrequencyPage(Session& s) {
   InputNumber(s, CursorRow(s) + 1, 9, "Enter capacitance (uf): ", c);
   Single l = 0;
   InputHere(s, 9, "Enter inductance (h): ", l);
-  Single f = LcFrequencyHertz(c, l);
+  Single f = Out(SolveLcFrequency({{"c", c * kMicro}, {"l", l}}), "f");
   std::string unit;
   FreqUnits(f, unit, FreqSpelling::Basic);
   s.con.PrintLine();
@@ -134,7 +160,7 @@ void LcInductancePage(Session& s) {
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single c = 0;
   InputHere(s, 9, "Enter capacitance (uf): ", c);
-  Single l = LcInductanceHenries(f, c);
+  Single l = Out(SolveLcInductance({{"f", f}, {"c", c * kMicro}}), "l");
   std::string unit;
   IndUnits(l, unit);
   s.con.PrintLine();
@@ -153,7 +179,7 @@ void BypassCapacitorPage(Session& s) {
   InputNumber(s, 11, 8, "Enter bypass frequency (Hertz): ", f);
   Single r = 0;
   InputNumber(s, 12, 6, "Enter resistor to be bypassed (Ohms): ", r);
-  Single c = BypassCapacitanceMicrofarads(f, r);
+  Single c = Out(SolveBypassCapacitor({{"f", f}, {"r", r}}), "c", kMicro);
   std::string unit;
   CapUnits(c, unit);
   s.con.PrintLine();

@@ -5,6 +5,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // Angular frequency w = 2 pi f, with the program's 6.28318.
 Single AngularFrequency(Single hertz);
@@ -20,6 +21,18 @@ Single LcFrequencyHertz(Single microfarads, Single henries);
 Single LcInductanceHenries(Single hertz, Single microfarads);
 // Bypass capacitor whose reactance at f is a tenth of R, microfarads to 0.01.
 Single BypassCapacitanceMicrofarads(Single hertz, Single ohms);
+
+// The six calculators in the solver shape, base units in and out, each
+// value rounded as its page rounds it:
+// xc from f (hertz) and c (farads); xl from f and l (henries); c from f and
+// l; f from c and l; l from f and c; the bypass c from f and the resistor r
+// (ohms).
+Result SolveCapacitiveReactance(const Inputs& in);
+Result SolveInductiveReactance(const Inputs& in);
+Result SolveLcCapacitance(const Inputs& in);
+Result SolveLcFrequency(const Inputs& in);
+Result SolveLcInductance(const Inputs& in);
+Result SolveBypassCapacitor(const Inputs& in);
 
 void CapacitiveReactance(Session& s);
 void InductiveReactance(Session& s);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basics/cycle.h"
 #include "toolkit/entry.h"
@@ -39,6 +40,28 @@ Single WireGaugeForCurrent(Single amperes, Single milsPerAmpere) {
   return Store(Int(std::log(ratio) / std::log(10.0) * 10 + 0.5));
 }
 
+Result SolveParallelResistance(const Inputs& in) {
+  Single sum = 0;
+  for (double ohms : in.List("r")) sum = AddConductance(sum, Store(ohms));
+  return Result().Add("r", EquivalentResistance(sum));
+}
+
+Result SolveStandardValueResistor(const Inputs& in) {
+  const Single value = Store(in.Get("r"));
+  return Result().AddSnapped("r", value, NearestStandard(value, Store(in.Get("tol"))));
+}
+
+Result SolveWireSizeFromResistance(const Inputs& in) {
+  const WireMaterial material = MaterialForCode(static_cast<int>(in.Get("metal", 1)));
+  return Result().Add("awg", WireGaugeForResistance(Store(in.Get("r")), Store(in.Get("length")),
+                                                    material.resistivity));
+}
+
+Result SolveWireSizeFromCurrent(const Inputs& in) {
+  const Single milsPerAmpere = in.Get("use", 1) == 2 ? 700 : 400;
+  return Result().Add("awg", WireGaugeForCurrent(Store(in.Get("i")), milsPerAmpere));
+}
+
 namespace {
 
 void ParallelResistancePage(Session& s) {
@@ -46,7 +69,7 @@ void ParallelResistancePage(Session& s) {
   s.con.Locate(5, 1);
   s.con.PrintLine("This program will calculate the resistance of any number of parallel resistors.");
   s.con.PrintLine("You supply the number of resistors and the values of the resistors in Ohms.");
-  Single sum = 0;
+  std::vector<double> resistors;
   Single typed = 0;
   int count = 0;
   // A count below one half would sum no resistor at all: it is refused like
@@ -80,10 +103,12 @@ void ParallelResistancePage(Session& s) {
       --i;
       continue;
     }
-    sum = AddConductance(sum, ohms);
+    resistors.push_back(ohms);
   }
+  Inputs in;
+  in.SetList("r", std::move(resistors));
   s.con.PrintLine();
-  PrintResistance(s, "The equivalent parallel resistance is:", EquivalentResistance(sum));
+  PrintResistance(s, "The equivalent parallel resistance is:", Store(SolveParallelResistance(in).Value("r")));
 }
 
 void StandardValueResistorPage(Session& s) {
@@ -95,7 +120,7 @@ void StandardValueResistorPage(Session& s) {
   InputNumber(s, 8, 9, "Enter non-standard resistance value: ", value);
   Single tolerance = 0;
   InputTolerance(s, 10, 2, "Enter tolerance of resistor: ", tolerance);
-  const Single standard = NearestStandard(value, tolerance);
+  const Single standard = Store(SolveStandardValueResistor({{"r", value}, {"tol", tolerance}}).Standard("r"));
   s.con.PrintLine();
   s.con.Print("The closest standard value to");
   s.con.PrintNumber(value);
@@ -159,7 +184,8 @@ void WireSizeFromResistancePage(Session& s) {
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
-  const Single gauge = WireGaugeForResistance(ohms, feet, material.resistivity);
+  const Single gauge =
+      Store(SolveWireSizeFromResistance({{"r", ohms}, {"length", feet}, {"metal", material.code}}).Value("awg"));
   s.con.PrintLine();
   s.con.PrintLine();
   s.con.Print("A");
@@ -194,8 +220,7 @@ void WireSizeFromCurrent(Session& s) {
     const std::string use = LetterField(s, 1, "GgMm");
     s.con.PrintLine();
     const bool military = use == "M" || use == "m";
-    const Single milsPerAmpere = military ? 700 : 400;
-    const Single gauge = WireGaugeForCurrent(amperes, milsPerAmpere);
+    const Single gauge = Store(SolveWireSizeFromCurrent({{"i", amperes}, {"use", military ? 2 : 1}}).Value("awg"));
     s.con.PrintLine();
     s.con.Print("For ");
     s.con.Print(military ? "military" : "general");

@@ -5,6 +5,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // The number of resistors a typed count stands for: the nearest whole
 // number, a half going to the even neighbour.
@@ -31,6 +32,15 @@ Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity);
 // The gauge that carries `amperes` at `milsPerAmpere` circular mils per
 // ampere (400 general use, 700 military).
 Single WireGaugeForCurrent(Single amperes, Single milsPerAmpere);
+
+// In the solver shape: the equivalent "r" of the list "r" (ohms); the
+// standard value "r" of "r" at "tol" percent; the gauge "awg" for "r" ohms
+// of "length" feet of "metal" (1 copper, 2 aluminium); the gauge "awg" for
+// "i" amperes in "use" 1 general or 2 military.
+Result SolveParallelResistance(const Inputs& in);
+Result SolveStandardValueResistor(const Inputs& in);
+Result SolveWireSizeFromResistance(const Inputs& in);
+Result SolveWireSizeFromCurrent(const Inputs& in);
 
 void ParallelResistance(Session& s);
 void StandardValueResistor(Session& s);

@@ -53,6 +53,41 @@ Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
 
 namespace {
 
+Single In(const Inputs& in, std::string_view name, double scale = 1) { return Store(in.Get(name) / scale); }
+
+Result FromLine(const LineDesign& line) { return Result().Add("width", line.width).Add("vf", line.velocityFactor); }
+
+}  // namespace
+
+Result SolveRfAirCoreInductor(const Inputs& in) {
+  const AirCoreCoil coil = AirCoreCoilDesign(In(in, "d"), In(in, "form"), In(in, "l", kMicro));
+  return Result()
+      .Add("turns", coil.turns)
+      .Add("wire", coil.wireMils)
+      .Add("awg", coil.gauge)
+      .Add("length", coil.lengthInches);
+}
+
+Result SolveStripLine(const Inputs& in) {
+  return FromLine(StripLineValues(In(in, "z0"), In(in, "substrate"), In(in, "conductor"), In(in, "er")));
+}
+
+Result SolveMicrostrip(const Inputs& in) {
+  return FromLine(MicrostripValues(In(in, "z0"), In(in, "substrate"), In(in, "conductor"), In(in, "er")));
+}
+
+Result SolveGaussianPulse(const Inputs& in) {
+  return Result().Add("bw", GaussianBandwidthMhz(In(in, "w", 1e-9), In(in, "a")) * kMega);
+}
+
+namespace {
+
+Inputs LineInputs(Single z0, Single substrate, Single conductor, Single dielectric) {
+  return {{"z0", z0}, {"substrate", substrate}, {"conductor", conductor}, {"er", dielectric}};
+}
+
+LineDesign ToLine(const Result& r) { return {Store(r.Value("width")), Store(r.Value("vf"))}; }
+
 void RfAirCoreInductorPage(Session& s) {
   BeginBasicsPage(s, " RF Air-core inductor design ");
   s.con.Locate(6, 1);
@@ -64,7 +99,12 @@ void RfAirCoreInductorPage(Session& s) {
   InputNumber(s, 10, 5, "Enter the wire diameter (inches): ", d);
   InputNumber(s, 11, 6, "Enter the coil form diameter (inches): ", form);
   InputNumber(s, 12, 9, "Enter inductance (uh): ", microhenries);
-  const AirCoreCoil coil = AirCoreCoilDesign(d, form, microhenries);
+  const Result design = SolveRfAirCoreInductor({{"d", d}, {"form", form}, {"l", microhenries * kMicro}});
+  AirCoreCoil coil{};
+  coil.turns = Store(design.Value("turns"));
+  coil.wireMils = Store(design.Value("wire"));
+  coil.gauge = Store(design.Value("awg"));
+  coil.lengthInches = Store(design.Value("length"));
   Single henries = Store(microhenries * 1E-06f);
   std::string unit;
   IndUnits(henries, unit);
@@ -145,7 +185,7 @@ void StripLineDesignPage(Session& s) {
   s.con.PrintLine("The units used for the thickness are not");
   s.con.PrintLine("important so long as they are consistent.");
   const LineEntries e = AskLineEntries(s);
-  PrintLineDesign(s, 18, e, StripLineValues(e.z0, e.substrate, e.conductor, e.dielectric));
+  PrintLineDesign(s, 18, e, ToLine(SolveStripLine(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
 void MicrostripDesignPage(Session& s) {
@@ -168,7 +208,7 @@ void MicrostripDesignPage(Session& s) {
   s.con.PrintLine("From the formulas for a conductor over a ground plane, this");
   s.con.PrintLine("program will determine the width of the microstrip and the velocity factor.");
   const LineEntries e = AskLineEntries(s);
-  PrintLineDesign(s, 17, e, MicrostripValues(e.z0, e.substrate, e.conductor, e.dielectric));
+  PrintLineDesign(s, 17, e, ToLine(SolveMicrostrip(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
 void GaussianPulseBandwidthPage(Session& s) {
@@ -202,7 +242,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.Locate(row + 2, 1);
   s.con.Print(std::string(79, ' '));
   s.con.Locate(row + 2, 1);
-  const Single mhz = GaussianBandwidthMhz(width, amplitude);
+  const Single mhz = Store(SolveGaussianPulse({{"w", width * 1e-9}, {"a", amplitude}}).Value("bw") / kMega);
   s.con.PrintLine();
   PrintValue(s, "The badnwidth required to pass a pulse with a time slot of", width, "nanoseconds");
   s.con.Print("and a normalized amplitude of");

@@ -4,6 +4,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 struct AirCoreCoil {
   Single turns;        // to 0.01 turn
@@ -30,6 +31,18 @@ LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Singl
 // Gaussian pulse of width W nanoseconds and normalised amplitude A at the
 // edge of its slot (0 < A <= 1).
 Single GaussianBandwidthMhz(Single widthNs, Single amplitude);
+
+// In the solver shape. The coil: wire diameter "d" and form diameter
+// "form" (inches), inductance "l" (henries); outputs "turns", "wire" (mils),
+// "awg" and "length" (inches). The lines: "z0" (ohms), the thicknesses
+// "substrate" and "conductor" (any one unit) and the dielectric constant
+// "er"; outputs "width" (in that unit) and "vf". The pulse: width "w"
+// (seconds) and amplitude "a"; output the bandwidth "bw" (hertz, whole
+// megahertz).
+Result SolveRfAirCoreInductor(const Inputs& in);
+Result SolveStripLine(const Inputs& in);
+Result SolveMicrostrip(const Inputs& in);
+Result SolveGaussianPulse(const Inputs& in);
 
 void RfAirCoreInductor(Session& s);
 void GaussianPulseBandwidth(Session& s);

@@ -63,6 +63,19 @@ CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single t
   return coil;
 }
 
+Result SolveTunedCircuit(const Inputs& in) {
+  Resonance r{Store(in.Get("f")), Store(in.Get("c")), Store(in.Get("l")), Store(in.Get("x"))};
+  if (!SolveResonance(r)) return Result::Refuse("", "impossible data: give exactly two of f, c, l and x");
+  return Result().Add("f", r.f).Add("c", r.c).Add("l", r.l).Add("x", r.x);
+}
+
+Result SolveCoilWinding(const Inputs& in) {
+  if (!in.Has("l") && !in.Has("turns")) return Result::Refuse("turns", "is required when l is left out");
+  const CoilWinding coil = WindCoil(Store(in.Get("l")), Store(in.Get("diameter")), Store(in.Get("length")),
+                                    Store(in.Get("turns")), Store(in.Get("mu")));
+  return Result().Add("l", coil.inductance).Add("turns", coil.turns).Add("tpi", coil.turnsPerInch).Add("awg", coil.gauge);
+}
+
 namespace {
 
 // What the calculator keeps from one menu visit to the next; all zero when
@@ -188,7 +201,8 @@ void TunedCircuits(Session& s, TunedValues& v) {
     }
   }
 
-  if (!SolveResonance(r)) {
+  const Result solved = SolveTunedCircuit({{"f", r.f}, {"c", r.c}, {"l", r.l}, {"x", r.x}});
+  if (!solved.Ok()) {
     s.con.Locate(22, 1);
     s.con.Color(31);
     s.con.PrintLine("Impossible data");
@@ -197,6 +211,7 @@ void TunedCircuits(Session& s, TunedValues& v) {
     s.con.WaitKey();
     return;
   }
+  r = Resonance{Store(solved.Value("f")), Store(solved.Value("c")), Store(solved.Value("l")), Store(solved.Value("x"))};
 
   ResultsBar(s);
   v.fd = r.f;
@@ -226,10 +241,11 @@ void CoilWindingPage(Session& s, TunedValues& v) {
   EditLine(s, 4, "", v.permeability);
   s.con.PrintLine();
 
-  const CoilWinding coil = WindCoil(v.r.l, v.diameter, v.length, v.turns, v.permeability);
-  v.r.l = coil.inductance;
-  v.turns = coil.turns;
-  v.gauge = coil.gauge;
+  const Result coil = SolveCoilWinding(
+      {{"l", v.r.l}, {"diameter", v.diameter}, {"length", v.length}, {"turns", v.turns}, {"mu", v.permeability}});
+  v.r.l = Store(coil.Value("l"));
+  v.turns = Store(coil.Value("turns"));
+  v.gauge = static_cast<int>(coil.Value("awg"));
 
   ResultsBar(s);
   if (v.permeability > 0) {

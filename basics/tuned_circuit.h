@@ -9,6 +9,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // Enamelled wire gauge for a close-wound coil of n turns per inch: entry
 // number n (counted from 1) for 11 to 50 turns per inch.
@@ -38,6 +39,15 @@ struct CoilWinding {
 // for `inductance` henries; with inductance 0 the inductance is found from
 // `turns`. A core permeability above 0 makes the coil slug-tuned.
 CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single turns, Single permeability);
+
+// The two halves in the solver shape. The tuned circuit: two of "f"
+// (hertz), "c" (farads), "l" (henries) and "x" (ohms) given, the others
+// left out and worked out. The coil: "l" (left out to find it from
+// "turns"), form "diameter" and coil "length" (inches), core permeability
+// "mu" (0 for air); outputs "l", "turns", "tpi" and "awg" (0 outside #10 to
+// #26).
+Result SolveTunedCircuit(const Inputs& in);
+Result SolveCoilWinding(const Inputs& in);
 
 // Selection code 80: the menu of coil winding and tuned circuits, until QUIT.
 void TunedCircuitAndCoil(Session& s);

@@ -86,11 +86,13 @@ std::string Number(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
   char buf[40];
-  for (int p = 6; p <= 9; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, v);
-    if (static_cast<float>(std::strtod(buf, nullptr)) == static_cast<float>(v)) break;
+  // Whole numbers as they are typed: 10000000, not 1e+07.
+  if (v == std::floor(v) && std::fabs(v) < 1e12 && static_cast<float>(v) == v) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
   }
-  return buf;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+  return std::string(buf, end);
 }
 
 std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v) : "null"; }
@@ -173,6 +175,7 @@ std::string Describe(const Calculator& c) {
   for (const OutputSpec& o : c.outputs)
     out += "  " + pad(o.name) + (o.unit.empty() ? std::string("-") : std::string(o.unit)) + "\t" +
            std::string(o.meaning) + "\n";
+  if (!c.example.empty()) out += "example:\n  kirvano run " + std::string(c.name) + " " + std::string(c.example) + "\n";
   return out;
 }
 
@@ -519,8 +522,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
     std::string error;
     std::optional<std::vector<double>> values;
     if (spec->rule == Rule::Choice) {
-      for (size_t i = 0; i < spec->choices.size(); ++i)
-        if (EqualNoCase(text, spec->choices[i])) values = std::vector<double>{static_cast<double>(i + 1)};
+      if (const int choice = ChoiceOf(*spec, text)) values = std::vector<double>{static_cast<double>(choice)};
       if (!values) values = ParseValues(text, spec->unit, error);
     } else {
       values = ParseValues(text, spec->unit, error);
@@ -597,14 +599,17 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
     if (!file) return Fail("cannot write " + spiceFile);
   }
   switch (format) {
-    case Format::Csv: return {CsvOf(c, points), "", 0};
+    case Format::Csv:
+      return {CsvOf(c, points), "", 0};
     case Format::Json: {
       if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
       std::string out = "[\n";
-      for (size_t i = 0; i < points.size(); ++i) out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
+      for (size_t i = 0; i < points.size(); ++i)
+        out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
       return {out + "]\n", "", 0};
     }
-    case Format::Text: return {TextOf(c, points), "", 0};
+    case Format::Text:
+      return {TextOf(c, points), "", 0};
   }
   return {};
 }
@@ -707,7 +712,8 @@ std::vector<std::string_view> NearestNames(std::string_view name, size_t count) 
 BatchOutput RunBatch(const std::vector<std::string>& args) {
   if (args.empty()) return {"", std::string(kUsage), 2};
   const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") return {std::string(kUsage) + "\n" + std::string(kHelp), "", 0};
+  if (command == "--help" || command == "-h" || command == "help")
+    return {std::string(kUsage) + "\n" + std::string(kHelp), "", 0};
   if (command == "--version") return {"kirvano " KIRVANO_VERSION "\n", "", 0};
   if (command == "list") {
     if (args.size() > 1) return Fail("list takes no arguments");

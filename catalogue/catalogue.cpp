@@ -1,9 +1,15 @@
 #include "catalogue/catalogue.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "active/solvers.h"
+#include "basics/ratios.h"
+#include "basics/reactance.h"
+#include "basics/resistor_wire.h"
+#include "basics/rf_design.h"
+#include "basics/tuned_circuit.h"
 #include "passive/solvers.h"
 #include "power/opamps.h"
 #include "power/timers.h"
@@ -13,12 +19,8 @@ namespace {
 // The inputs and outputs several calculators share.
 InputSpec Termination() { return {"r", "ohm", "termination resistance"}; }
 InputSpec Cutoff() { return {"fc", "Hz", "cutoff frequency"}; }
-InputSpec AttenuationAbove() {
-  return {"finf", "Hz", "frequency of maximum attenuation, above fc"};
-}
-InputSpec AttenuationBelow() {
-  return {"finf", "Hz", "frequency of maximum attenuation, below fc"};
-}
+InputSpec AttenuationAbove() { return {"finf", "Hz", "frequency of maximum attenuation, above fc"}; }
+InputSpec AttenuationBelow() { return {"finf", "Hz", "frequency of maximum attenuation, below fc"}; }
 InputSpec LowEdge() { return {"f1", "Hz", "low frequency point"}; }
 InputSpec HighEdge() { return {"f2", "Hz", "high frequency point, above f1"}; }
 // The resistor tolerance that picks the standard series. The pages ask for
@@ -45,62 +47,117 @@ std::vector<OutputSpec> BandOutputs() {
 // An entry that the workbench offers as a page; its batch form has no inputs
 // listed yet and no solver.
 Calculator PageOnly(int code, std::string_view name, std::string_view family, int place, std::string_view item) {
-  return {code, name, item, family, place, item, {}, {}, nullptr};
+  return {code, name, item, family, place, item, {}, {}, nullptr, {}};
 }
 
 std::vector<Calculator> Build() {
   std::vector<Calculator> c;
   // Passive filters.
-  c.push_back({1, "lowpass-k-pi", "Low Pass Constant-K PI Filters", "passive", 1,
-               "Low Pass, Constant-K PI Filters", CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi});
-  c.push_back({2, "lowpass-k-t", "Low Pass Constant-K T Filters", "passive", 2, "Low Pass, Constant-K T Filters",
+  c.push_back({1, "lowpass-k-pi", "Low Pass Constant-K PI Filters", "passive", 1, "Low Pass, Constant-K PI Filters",
+               CutoffInputs(), CLOutputs(), SolveLowPassConstantKPi, "r=50 fc=10MHz"});
+  c.push_back({2,
+               "lowpass-k-t",
+               "Low Pass Constant-K T Filters",
+               "passive",
+               2,
+               "Low Pass, Constant-K T Filters",
                CutoffInputs(),
                {Cap("c", "shunt capacitor"), Ind("l", "each series inductor")},
-               SolveLowPassConstantKT});
-  c.push_back({3, "lowpass-m-t", "Low Pass M-Derived T Filters", "passive", 3, "Low Pass, M-Derived T Filters",
+               SolveLowPassConstantKT,
+               "r=600 fc=1k"});
+  c.push_back({3,
+               "lowpass-m-t",
+               "Low Pass M-Derived T Filters",
+               "passive",
+               3,
+               "Low Pass, M-Derived T Filters",
                AboveInputs(),
                {Ind("la", "each series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedT});
-  c.push_back({4, "lowpass-m-l", "Low Pass M-Derived L Filters", "passive", 4, "Low Pass, M-Derived L Filters",
+               SolveLowPassMDerivedT,
+               "r=600 fc=1k finf=1250"});
+  c.push_back({4,
+               "lowpass-m-l",
+               "Low Pass M-Derived L Filters",
+               "passive",
+               4,
+               "Low Pass, M-Derived L Filters",
                AboveInputs(),
                {Ind("la", "series inductor"), Ind("lb", "shunt-arm inductor"), Cap("c", "shunt-arm capacitor")},
-               SolveLowPassMDerivedL});
-  c.push_back({5, "lowpass-shunt-m-l", "Low Pass Shunt M-Derived L Filters", "passive", 5,
-               "Low Pass, Shunt, M-Derived L Filters", AboveInputs(),
-               {Cap("ca", "capacitor across the series inductor"), Cap("cb", "shunt capacitor"),
-                Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedL});
-  c.push_back({6, "lowpass-shunt-m-pi", "Low Pass Shunt M-Derived PI Filters", "passive", 6,
-               "Low Pass, Shunt, M-Derived PI Filters", AboveInputs(),
+               SolveLowPassMDerivedL,
+               "r=600 fc=1k finf=1250"});
+  c.push_back(
+      {5,
+       "lowpass-shunt-m-l",
+       "Low Pass Shunt M-Derived L Filters",
+       "passive",
+       5,
+       "Low Pass, Shunt, M-Derived L Filters",
+       AboveInputs(),
+       {Cap("ca", "capacitor across the series inductor"), Cap("cb", "shunt capacitor"), Ind("la", "series inductor")},
+       SolveLowPassShuntMDerivedL,
+       "r=600 fc=1k finf=1250"});
+  c.push_back({6,
+               "lowpass-shunt-m-pi",
+               "Low Pass Shunt M-Derived PI Filters",
+               "passive",
+               6,
+               "Low Pass, Shunt, M-Derived PI Filters",
+               AboveInputs(),
                {Cap("ca", "capacitor across the series inductor"), Cap("cb", "each shunt capacitor"),
                 Ind("la", "series inductor")},
-               SolveLowPassShuntMDerivedPi});
-  c.push_back({7, "highpass-k-pi", "High-Pass Constant-K PI Filters", "passive", 7, "High Pass, Constant-K Filters",
+               SolveLowPassShuntMDerivedPi,
+               "r=50 fc=7MHz finf=9MHz"});
+  c.push_back({7,
+               "highpass-k-pi",
+               "High-Pass Constant-K PI Filters",
+               "passive",
+               7,
+               "High Pass, Constant-K Filters",
                CutoffInputs(),
                {Ind("la", "input shunt inductor"), Ind("lb", "output shunt inductor"), Cap("c", "series capacitor")},
-               SolveHighPassConstantKPi});
-  c.push_back({8, "highpass-k-t", "High-Pass Constant-K T Filters", "passive", 8,
-               "High Pass, Constant-K T Filters", CutoffInputs(),
-               {Cap("ca", "input series capacitor"), Cap("cb", "output series capacitor"),
-                Ind("la", "shunt inductor")},
-               SolveHighPassConstantKT});
-  c.push_back({9, "highpass-series-m-t", "High-Pass Series M-Derived T Filters", "passive", 9,
-               "High Pass, Series, M-Derived T Filters", BelowInputs(),
+               SolveHighPassConstantKPi,
+               "r=600 fc=1k"});
+  c.push_back({8,
+               "highpass-k-t",
+               "High-Pass Constant-K T Filters",
+               "passive",
+               8,
+               "High Pass, Constant-K T Filters",
+               CutoffInputs(),
+               {Cap("ca", "input series capacitor"), Cap("cb", "output series capacitor"), Ind("la", "shunt inductor")},
+               SolveHighPassConstantKT,
+               "r=50 fc=1MHz"});
+  c.push_back({9,
+               "highpass-series-m-t",
+               "High-Pass Series M-Derived T Filters",
+               "passive",
+               9,
+               "High Pass, Series, M-Derived T Filters",
+               BelowInputs(),
                {Cap("ca", "each series capacitor"), Cap("cb", "shunt-arm capacitor"), Ind("la", "shunt-arm inductor")},
-               SolveHighPassSeriesMDerivedT});
-  c.push_back({10, "highpass-shunt-m-pi", "High-Pass Shunt M-Derived PI Filters", "passive", 10,
-               "High Pass, Shunt, M-Derived PI Filters", BelowInputs(),
+               SolveHighPassSeriesMDerivedT,
+               "r=600 fc=1k finf=800"});
+  c.push_back({10,
+               "highpass-shunt-m-pi",
+               "High-Pass Shunt M-Derived PI Filters",
+               "passive",
+               10,
+               "High Pass, Shunt, M-Derived PI Filters",
+               BelowInputs(),
                {Ind("la", "inductor across the series capacitor"), Ind("lb", "each shunt inductor"),
                 Cap("c", "series capacitor")},
-               SolveHighPassShuntMDerivedPi});
-  c.push_back({11, "bandpass-k-pi", "Bandpass Constant-K PI Filters", "passive", 11,
-               "Bandpass, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandpassConstantKPi});
+               SolveHighPassShuntMDerivedPi,
+               "r=600 fc=1k finf=800"});
+  c.push_back({11, "bandpass-k-pi", "Bandpass Constant-K PI Filters", "passive", 11, "Bandpass, Constant-K PI Filters",
+               BandInputs(), BandOutputs(), SolveBandpassConstantKPi, "r=50 f1=1MHz f2=2MHz"});
   c.push_back({12, "bandpass-k-t", "Bandpass Constant-K T Filters", "passive", 12, "Bandpass, Constant-K T Filters",
-               BandInputs(), BandOutputs(), SolveBandpassConstantKT});
+               BandInputs(), BandOutputs(), SolveBandpassConstantKT, "r=600 f1=300 f2=3k"});
   c.push_back({13, "bandstop-k-pi", "Band-Elimination Constant-K PI Filters", "passive", 13,
-               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi});
+               "Band-Elimination, Constant-K PI Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKPi,
+               "r=600 f1=900 f2=1100"});
   c.push_back({14, "bandstop-k-t", "Band-Elimination Constant-K T Filters", "passive", 14,
-               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT});
+               "Band-Elimination, Constant-K T Filters", BandInputs(), BandOutputs(), SolveBandElimConstantKT,
+               "r=50 f1=1MHz f2=2MHz"});
 
   // Active filters.
   c.push_back(PageOnly(21, "bandpass-active", "active", 1, "Active Bandpass Filters"));
@@ -118,7 +175,8 @@ std::vector<Calculator> Build() {
                  {Cap("c1", "capacitor C1 as the table shows it"), Cap("c2", "capacitor C2, K times C1"),
                   {"r1", "ohm", "input resistor R1"}, {"r2", "ohm", "resistor R2 to the plus input"},
                   {"r3", "ohm", "divider resistor R3 to ground"}, {"r4", "ohm", "feedback resistor R4"}},
-                 SolveActiveLowPass2});
+                 SolveActiveLowPass2,
+                 "fc=1000 k=2 d=1.41 c1=10n"});
   }
   c.push_back(PageOnly(28, "lowpass-butterworth-thompson", "active", 8, "Butterworth-Thompson Low Pass Filters"));
 
@@ -131,23 +189,36 @@ std::vector<Calculator> Build() {
 
   // Operational amplifiers.
   const InputSpec gbw{"gbw", "Hz", "unity-gain bandwidth of the op amp (741: 1 MHz)", Rule::Positive, 0, 0, 1e6};
-  c.push_back({41, "opamp-inverting", "Inverting Operational Amplifier", "opamp", 1, "Inverting Amplifier",
+  c.push_back({41,
+               "opamp-inverting",
+               "Inverting Operational Amplifier",
+               "opamp",
+               1,
+               "Inverting Amplifier",
                {Tolerance(Rule::UpTo), {"r1", "ohm", "input impedance (R1)"}, {"gain", "", "DC gain (Vout/Vin)"}, gbw},
                {{"r1", "ohm", "input resistor"},
                 {"r2", "ohm", "feedback resistor"},
                 {"r3", "ohm", "resistor from the plus input to ground"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveInvertingAmplifier});
-  c.push_back({42, "opamp-noninverting", "Non-Inverting Operational Amplifier", "opamp", 2,
+               SolveInvertingAmplifier,
+               "r1=10k gain=10 tol=5"});
+  c.push_back({42,
+               "opamp-noninverting",
+               "Non-Inverting Operational Amplifier",
+               "opamp",
+               2,
                "Non-Inverting Amplifier",
-               {Tolerance(Rule::UpTo), {"r2", "ohm", "feedback resistor (R2)"},
-                {"gain", "", "DC gain (Eout/Ein), above 1"}, gbw},
+               {Tolerance(Rule::UpTo),
+                {"r2", "ohm", "feedback resistor (R2)"},
+                {"gain", "", "DC gain (Eout/Ein), above 1"},
+                gbw},
                {{"r1", "ohm", "resistor from the minus input to ground"},
                 {"r2", "ohm", "feedback resistor"},
                 {"gain", "", "actual DC gain with the standard resistors"},
                 {"bandwidth", "Hz", "closed-loop bandwidth"}},
-               SolveNonInvertingAmplifier});
+               SolveNonInvertingAmplifier,
+               "r2=100k gain=11 tol=5"});
 
   c.push_back(PageOnly(50, "class-a", "class-a", 0, "Class A transistor amplifier design"));
 
@@ -157,13 +228,24 @@ std::vector<Calculator> Build() {
     in.unknown = true;
     return in;
   };
-  c.push_back({61, "monostable-555", "555 Monostable Timer", "timer", 1, "Monostable Multivibrator (TIMER)",
+  c.push_back({61,
+               "monostable-555",
+               "555 Monostable Timer",
+               "timer",
+               1,
+               "Monostable Multivibrator (TIMER)",
                {unknown("t", "s", "time delay"), unknown("c", "F", "timing capacitor C1"),
                 unknown("r", "ohm", "timing resistor R1"), Tolerance(Rule::Range)},
                {{"t", "s", "time delay"}, {"c", "F", "timing capacitor C1"}, {"r", "ohm", "timing resistor R1"}},
-               SolveMonostableTimer});
+               SolveMonostableTimer,
+               "t=10m c=1u"});
   InputSpec duty = unknown("d", "%", "duty cycle, less than 50 (only when r1 and r2 are left out)");
-  c.push_back({62, "astable-555", "555 Astable Multivibrator", "timer", 2, "Astable Multivibrator (OSCILLATOR)",
+  c.push_back({62,
+               "astable-555",
+               "555 Astable Multivibrator",
+               "timer",
+               2,
+               "Astable Multivibrator (OSCILLATOR)",
                {unknown("f", "Hz", "frequency (up to 100 kHz)"), Tolerance(Rule::Range),
                 unknown("c", "F", "timing capacitor C1"), unknown("r1", "ohm", "resistor R1"),
                 unknown("r2", "ohm", "resistor R2"), duty},
@@ -172,41 +254,141 @@ std::vector<Calculator> Build() {
                 {"r1", "ohm", "resistor R1"},
                 {"r2", "ohm", "resistor R2"},
                 {"d", "%", "duty cycle"}},
-               SolveAstableTimer});
+               SolveAstableTimer,
+               "f=1k c=100n d=25"});
 
   // Basic electronics.
-  c.push_back(PageOnly(71, "parallel-resistors", "basic", 1, "Parallel resistor calculation"));
-  c.push_back(PageOnly(72, "standard-resistor", "basic", 2, "Standard value resistance calculator"));
-  c.push_back(PageOnly(73, "bypass-capacitor", "basic", 3, "Bypass capacitor calculation"));
-  c.push_back(PageOnly(74, "reactance-c", "basic", 4, "Capacitive reactance calculation"));
-  c.push_back(PageOnly(87, "lc-capacitance", "basic", 5, "Capacitance of LC network"));
-  c.push_back(PageOnly(75, "lc-frequency", "basic", 6, "Frequency of LC network"));
-  c.push_back(PageOnly(76, "reactance-l", "basic", 7, "Inductive reactance calculation"));
-  c.push_back(PageOnly(88, "lc-inductance", "basic", 8, "Inductance of LC network"));
+  InputSpec resistors{"r", "ohm", "the resistors in parallel", Rule::Positive};
+  resistors.list = true;
+  c.push_back({71, "parallel-resistors", "Parallel Resistance Calculator", "basic", 1, "Parallel resistor calculation",
+               {resistors},
+               {{"r", "ohm", "equivalent parallel resistance (to 0.01 ohm)"}},
+               SolveParallelResistance, "r=100,220,470"});
+  c.push_back({72, "standard-resistor", "Standard Value Resistor Calculator", "basic", 2,
+               "Standard value resistance calculator",
+               {{"r", "ohm", "the non-standard resistance"}, {"tol", "%", "tolerance of the resistor", Rule::UpTo, 0, 20}},
+               {{"r", "ohm", "the closest standard value"}},
+               SolveStandardValueResistor, "r=4.7k tol=5"});
+  c.push_back({73, "bypass-capacitor", "Bypass Capacitor Calculator", "basic", 3, "Bypass capacitor calculation",
+               {{"f", "Hz", "lowest frequency to be bypassed (3 dB point)"}, {"r", "ohm", "the resistor bypassed"}},
+               {Cap("c", "bypass capacitor (to 0.01 uF)")},
+               SolveBypassCapacitor, "f=100 r=1k"});
+  c.push_back({74, "reactance-c", "Capacitive Reactance Calculator", "basic", 4, "Capacitive reactance calculation",
+               {{"f", "Hz", "frequency"}, {"c", "F", "capacitance"}},
+               {{"xc", "ohm", "capacitive reactance (to 0.01 ohm)"}},
+               SolveCapacitiveReactance, "f=1k c=1u"});
+  c.push_back({87, "lc-capacitance", "Capacitance of an L-C network", "basic", 5, "Capacitance of LC network",
+               {{"f", "Hz", "frequency"}, {"l", "H", "inductance"}},
+               {Cap("c", "capacitance resonating with l at f (to 1 pF)")},
+               SolveLcCapacitance, "f=1MHz l=100u"});
+  c.push_back({75, "lc-frequency", "Frequency of an L-C network", "basic", 6, "Frequency of LC network",
+               {{"c", "F", "capacitance"}, {"l", "H", "inductance"}},
+               {{"f", "Hz", "resonant frequency (whole hertz)"}},
+               SolveLcFrequency, "c=253p l=100u"});
+  c.push_back({76, "reactance-l", "Inductive Reactance Calculator", "basic", 7, "Inductive reactance calculation",
+               {{"f", "Hz", "frequency"}, {"l", "H", "inductance"}},
+               {{"xl", "ohm", "inductive reactance (to 0.01 ohm)"}},
+               SolveInductiveReactance, "f=1k l=10m"});
+  c.push_back({88, "lc-inductance", "Inductance of an L-C network", "basic", 8, "Inductance of LC network",
+               {{"f", "Hz", "frequency"}, {"c", "F", "capacitance"}},
+               {Ind("l", "inductance resonating with c at f (to 1 mH)")},
+               SolveLcInductance, "f=1k c=1u"});
   c.push_back(PageOnly(77, "wire-inductance", "basic", 9, "Inductance of a straight wire"));
   c.push_back(PageOnly(78, "wire-pair-inductance", "basic", 10, "Inductance of a parallel wire pair"));
-  c.push_back(PageOnly(79, "wire-group-inductance", "basic", 11,
-                       "Inductance of circularly arranged group of parallel wires"));
-  c.push_back(PageOnly(80, "tuned-circuit", "basic", 12, "Tuned circuit calculation and coil winding"));
-  c.push_back(PageOnly(81, "turns-ratio", "basic", 13, "Transformer turns ratio"));
-  c.push_back(PageOnly(82, "delta-wye", "basic", 14, "Delta to Wye transformations"));
-  c.push_back(PageOnly(83, "wye-delta", "basic", 15, "Wye to Delta transformations"));
-  c.push_back(PageOnly(84, "wire-size-resistance", "basic", 16, "Wire size from resistance and length"));
+  c.push_back(
+      PageOnly(79, "wire-group-inductance", "basic", 11, "Inductance of circularly arranged group of parallel wires"));
+  auto unknown2 = [](std::string_view name, std::string_view unit, std::string_view meaning) {
+    InputSpec in{name, unit, meaning};
+    in.unknown = true;
+    return in;
+  };
+  c.push_back({80, "tuned-circuit", "Tuned Circuits", "basic", 12, "Tuned circuit calculation and coil winding",
+               {unknown2("f", "Hz", "frequency"), unknown2("c", "F", "capacitance"), unknown2("l", "H", "inductance"),
+                unknown2("x", "ohm", "capacitive or inductive reactance")},
+               {{"f", "Hz", "frequency"},
+                {"c", "F", "capacitance"},
+                {"l", "H", "inductance"},
+                {"x", "ohm", "reactance of each part at resonance"}},
+               SolveTunedCircuit, "f=1MHz c=100p"});
+  c.push_back({80, "coil-winding", "Coil Winding", "basic", 12, "Tuned circuit calculation and coil winding",
+               {unknown2("l", "H", "inductance (with a core: fully in); leave out to find it from turns"),
+                {"diameter", "inch", "coil form diameter"},
+                {"length", "inch", "length of the coil"},
+                unknown2("turns", "", "number of turns of an existing coil (when l is left out)"),
+                {"mu", "", "permeability of the core; 0 for an air core", Rule::NonNegative, 0, 0, 0}},
+               {Ind("l", "inductance (slug-tuned: the maximum)"),
+                {"turns", "", "number of turns"},
+                {"tpi", "", "turns per inch"},
+                {"awg", "", "enamelled wire gauge for close winding; 0 outside #10 to #26"}},
+               SolveCoilWinding, "l=10u diameter=0.5 length=1"});
+  c.push_back({81, "turns-ratio", "Transformer Turns Ratio", "basic", 13, "Transformer turns ratio",
+               {{"zp", "ohm", "primary impedance"}, {"zs", "ohm", "secondary impedance"}},
+               {{"n", "", "turns ratio n : 1"}},
+               SolveTurnsRatio, "zp=8 zs=800"});
+  c.push_back({82, "delta-wye", "Delta to Wye Transformations", "basic", 14, "Delta to Wye transformations",
+               {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
+               {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
+               SolveDeltaToWye, "ra=100 rb=200 rc=700"});
+  c.push_back({83, "wye-delta", "Wye to Delta Transformations", "basic", 15, "Wye to Delta transformations",
+               {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
+               {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
+               SolveWyeToDelta, "r1=1k r2=1k r3=1k"});
+  const InputSpec metal{"metal", "", "wire material", Rule::Choice, 0, 0, std::nullopt, false,
+                        {"copper", "aluminium|aluminum"}};
+  c.push_back({84, "wire-size-resistance", "Wire Size From Resistance and Length", "basic", 16,
+               "Wire size from resistance and length",
+               {{"r", "ohm", "the resistance wanted"}, {"length", "ft", "length of the wire in feet"}, metal},
+               {{"awg", "", "wire gauge (AWG)"}},
+               SolveWireSizeFromResistance, "r=1 length=100 metal=copper"});
   c.push_back(PageOnly(85, "wire-resistance", "basic", 17, "Wire resistance calculator"));
-  c.push_back(PageOnly(86, "wire-size-current", "basic", 18, "Wire size from current capacity"));
+  c.push_back({86, "wire-size-current", "Wire Size From Current Capacity", "basic", 18,
+               "Wire size from current capacity",
+               {{"i", "A", "current capacity"},
+                {"use", "", "general use or military environment (-55 to 125 C)", Rule::Choice, 0, 0, std::nullopt,
+                 false, {"general", "military"}}},
+               {{"awg", "", "wire gauge (AWG)"}},
+               SolveWireSizeFromCurrent, "i=10 use=general"});
 
   // Communications electronics.
-  c.push_back(PageOnly(91, "rf-coil", "comms", 1, "RF air-core inductor design"));
+  c.push_back({91, "rf-coil", "RF Air-core inductor design", "comms", 1, "RF air-core inductor design",
+               {{"d", "inch", "wire diameter"}, {"form", "inch", "coil form diameter"}, {"l", "H", "inductance"}},
+               {{"turns", "", "number of turns (to 0.01)"},
+                {"wire", "mil", "wire diameter (to 0.1 mil)"},
+                {"awg", "", "nearest wire gauge"},
+                {"length", "inch", "coil length"}},
+               SolveRfAirCoreInductor, "d=0.0253 form=0.5 l=1u"});
   c.push_back(PageOnly(92, "vswr", "comms", 2, "Voltage Standing Wave Ratio (VSWR)"));
   c.push_back(PageOnly(93, "lossless-line", "comms", 3, "Lossless Transmission Lines"));
   c.push_back(PageOnly(94, "single-wire-line", "comms", 4, "Single-Wire Transmission line"));
   c.push_back(PageOnly(95, "two-wire-line", "comms", 5, "Two-Wire Transmission line"));
-  c.push_back(PageOnly(96, "gaussian-pulse", "comms", 6, "Gaussian Pulse Bandwidth Calculation"));
-  c.push_back(PageOnly(97, "stripline", "comms", 7, "Strip-Line Design"));
-  c.push_back(PageOnly(98, "microstrip", "comms", 8, "Microstrip Design"));
-  c.push_back(PageOnly(99, "db-voltage", "comms", 9, "dB conversion, Voltage"));
-  c.push_back(PageOnly(100, "db-current", "comms", 10, "dB conversion, Current"));
-  c.push_back(PageOnly(101, "db-power", "comms", 11, "dB conversion, Power"));
+  c.push_back({96, "gaussian-pulse", "Gaussian Pulse Bandwidth Calculation", "comms", 6,
+               "Gaussian Pulse Bandwidth Calculation",
+               {{"w", "s", "pulse width (time slot)"},
+                {"a", "", "normalized amplitude at the edge of the slot", Rule::UpTo, 0, 1}},
+               {{"bw", "Hz", "bandwidth holding 95 % of the power (whole megahertz)"}},
+               SolveGaussianPulse, "w=10n a=0.5"});
+  const std::vector<InputSpec> line = {{"z0", "ohm", "line impedance"},
+                                       {"substrate", "", "substrate thickness (any unit, the same for both)"},
+                                       {"conductor", "", "conductor thickness (the same unit)"},
+                                       {"er", "", "dielectric constant"}};
+  const std::vector<OutputSpec> lineOut = {{"width", "", "conductor width, in the unit of the thicknesses"},
+                                           {"vf", "", "velocity factor"}};
+  c.push_back({97, "stripline", "Strip-Line Design", "comms", 7, "Strip-Line Design", line, lineOut, SolveStripLine,
+               "z0=50 substrate=0.1 conductor=0.01 er=4"});
+  c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut, SolveMicrostrip,
+               "z0=50 substrate=0.1 conductor=0.01 er=4"});
+  c.push_back({99, "db-voltage", "Voltage Ratio", "comms", 9, "dB conversion, Voltage",
+               {{"v2", "V", "voltage V2"}, {"v1", "V", "voltage V1"}},
+               {{"db", "dB", "20 log (V2 / V1), to 0.01"}},
+               SolveVoltageRatioDb, "v2=10 v1=1"});
+  c.push_back({100, "db-current", "Current Ratio", "comms", 10, "dB conversion, Current",
+               {{"i2", "A", "current I2"}, {"i1", "A", "current I1"}},
+               {{"db", "dB", "20 log (I1 / I2), to 0.01"}},
+               SolveCurrentRatioDb, "i2=1 i1=10"});
+  c.push_back({101, "db-power", "Power Ratio", "comms", 11, "dB conversion, Power",
+               {{"p2", "W", "power P2"}, {"p1", "W", "power P1"}},
+               {{"db", "dB", "10 log (P2 / P1), to 0.01"}},
+               SolvePowerRatioDb, "p2=100 p1=1"});
   return c;
 }
 
@@ -275,31 +457,65 @@ std::vector<const Calculator*> SubmenuOf(const Family& family) {
 
 std::string RuleText(const InputSpec& spec) {
   switch (spec.rule) {
-    case Rule::Any: return "any number";
-    case Rule::Positive: return "must be greater than 0";
-    case Rule::NonNegative: return "must be 0 or more";
-    case Rule::UpTo: return "must be greater than 0 and at most " + Number(spec.hi);
-    case Rule::Range: return "must be from " + Number(spec.lo) + " to " + Number(spec.hi);
-    case Rule::Whole: return "must be a whole number, 1 or more";
+    case Rule::Any:
+      return "any number";
+    case Rule::Positive:
+      return "must be greater than 0";
+    case Rule::NonNegative:
+      return "must be 0 or more";
+    case Rule::UpTo:
+      return "must be greater than 0 and at most " + Number(spec.hi);
+    case Rule::Range:
+      return "must be from " + Number(spec.lo) + " to " + Number(spec.hi);
+    case Rule::Whole:
+      return "must be a whole number, 1 or more";
     case Rule::Choice: {
       std::string text = "must be one of";
-      for (size_t i = 0; i < spec.choices.size(); ++i) text += (i ? ", " : " ") + std::string(spec.choices[i]);
+      for (size_t i = 0; i < spec.choices.size(); ++i)
+        text += (i ? ", " : " ") + std::string(spec.choices[i].substr(0, spec.choices[i].find('|')));
       return text;
     }
   }
   return "";
 }
 
+int ChoiceOf(const InputSpec& spec, std::string_view word) {
+  auto same = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        return false;
+    return true;
+  };
+  for (size_t i = 0; i < spec.choices.size(); ++i) {
+    std::string_view spellings = spec.choices[i];
+    for (;;) {
+      const size_t bar = spellings.find('|');
+      if (same(spellings.substr(0, bar), word)) return static_cast<int>(i + 1);
+      if (bar == std::string_view::npos) break;
+      spellings.remove_prefix(bar + 1);
+    }
+  }
+  return 0;
+}
+
 bool Keeps(const InputSpec& spec, double v) {
   if (!std::isfinite(v)) return false;
   switch (spec.rule) {
-    case Rule::Any: return true;
-    case Rule::Positive: return v > 0;
-    case Rule::NonNegative: return v >= 0;
-    case Rule::UpTo: return v > 0 && v <= spec.hi;
-    case Rule::Range: return v >= spec.lo && v <= spec.hi;
-    case Rule::Whole: return v >= 1 && v == std::floor(v);
-    case Rule::Choice: return v >= 1 && v <= static_cast<double>(spec.choices.size()) && v == std::floor(v);
+    case Rule::Any:
+      return true;
+    case Rule::Positive:
+      return v > 0;
+    case Rule::NonNegative:
+      return v >= 0;
+    case Rule::UpTo:
+      return v > 0 && v <= spec.hi;
+    case Rule::Range:
+      return v >= spec.lo && v <= spec.hi;
+    case Rule::Whole:
+      return v >= 1 && v == std::floor(v);
+    case Rule::Choice:
+      return v >= 1 && v <= static_cast<double>(spec.choices.size()) && v == std::floor(v);
   }
   return false;
 }

@@ -37,7 +37,7 @@ struct InputSpec {
   // May be left out without a default: the unknown the calculator solves
   // for.
   bool unknown = false;
-  // The words of a Choice.
+  // The words of a Choice; "aluminium|aluminum" gives a word two spellings.
   std::vector<std::string_view> choices = {};
   // A list input: several values, never swept.
   bool list = false;
@@ -54,11 +54,11 @@ struct OutputSpec {
 // A main-menu entry with its submenu.
 struct Family {
   std::string_view name;
-  int mainItem;             // place in the main menu
-  std::string_view title;   // the submenu's title bar; "" without a submenu
-  std::string_view quit;    // the submenu's last item
-  Program program;          // the module that holds its calculators
-  bool extraEmptyLine;      // an empty line below the submenu's items
+  int mainItem;            // place in the main menu
+  std::string_view title;  // the submenu's title bar; "" without a submenu
+  std::string_view quit;   // the submenu's last item
+  Program program;         // the module that holds its calculators
+  bool extraEmptyLine;     // an empty line below the submenu's items
 };
 
 struct Calculator {
@@ -66,11 +66,13 @@ struct Calculator {
   std::string_view name;
   std::string_view title;
   std::string_view family;
-  int place;               // 1-based place in the family's submenu; 0 for none
-  std::string_view item;   // the submenu text
+  int place;              // 1-based place in the family's submenu; 0 for none
+  std::string_view item;  // the submenu text
   std::vector<InputSpec> inputs;
   std::vector<OutputSpec> outputs;
   Solver solve;
+  // A design to try, as `kirvano run` arguments.
+  std::string_view example = {};
 
   const InputSpec* Input(std::string_view inputName) const;
   const OutputSpec* Output(std::string_view outputName) const;
@@ -86,6 +88,8 @@ std::vector<const Calculator*> SubmenuOf(const Family& family);
 
 // The rule in words, e.g. "must be greater than 0".
 std::string RuleText(const InputSpec& spec);
+// The place (1 for the first) of the choice a word names, or 0.
+int ChoiceOf(const InputSpec& spec, std::string_view word);
 // True when the value keeps the rule.
 bool Keeps(const InputSpec& spec, double value);
 

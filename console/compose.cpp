@@ -47,3 +47,30 @@ Frame Compose(const Screen& s, PictureGlyphs glyphs) {
   FrameComposer composer(glyphs);
   return composer.Update(s);
 }
+
+// compose_graphics.cpp
+Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs);
+
+namespace {
+
+bool HoldsText(const Screen& s, int row) {
+  for (int c = 1; c <= s.cols; ++c) {
+    const uint8_t ch = s.At(row, c).ch;
+    if (ch != ' ' && ch != 0 && ch != 255) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Frame ComposeRows(const Screen& s, int rows, PictureGlyphs glyphs) {
+  if (rows >= 25) return Compose(s, glyphs);
+  if (s.mode != ScreenMode::Text) return ComposeGraphicsOn24Rows(s, glyphs);
+  const Frame full = Compose(s, glyphs);
+  const int first = HoldsText(s, 25) ? 2 : 1;
+  Frame f = full;
+  f.rows = 24;
+  f.cells.assign(full.cells.begin() + (first - 1) * 80, full.cells.begin() + (first + 23) * 80);
+  f.cursorRow = full.cursorRow - (first - 1);
+  return f;
+}

@@ -41,6 +41,14 @@ enum class PictureGlyphs : uint8_t { Braille, Blocks };
 // picture, and each run of text is printed packed from its first cell.
 Frame Compose(const Screen& screen, PictureGlyphs glyphs = PictureGlyphs::Braille);
 
+// For a terminal of `rows` rows: 25 gives Compose's frame; 24, for a
+// terminal one row short, gives a frame of 24 rows. Text mode shows rows 1
+// to 24, or rows 2 to 25 while row 25 holds text; the graphics modes spread
+// the picture's pixel rows evenly over the 24 rows, two neighbouring text
+// rows sharing one terminal row (rows 13 and 14, or the nearest pair of
+// which one holds no text). The cursor row is where the frame shows it.
+Frame ComposeRows(const Screen& screen, int rows, PictureGlyphs glyphs = PictureGlyphs::Braille);
+
 // Composes frame after frame of one screen, redoing only the cells the
 // screen's damage record marks as changed since the last frame (on the CGA
 // screen, the rows that hold such a cell, as text packing crosses cells).

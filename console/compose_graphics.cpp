@@ -227,7 +227,109 @@ void ComposeCga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint6
   }
 }
 
+// One terminal row of a 24-row frame: the pixel rows it covers, their dot
+// rows, and the text rows it shows (0: none; the first wins a cell).
+struct Band {
+  int y0 = 0;
+  int lines = 0;
+  int dotRow[16] = {};
+  int text[2] = {0, 0};
+};
+
+bool RowHasText(const Screen& s, int row) {
+  for (int c = 1; c <= s.cols; ++c)
+    if (IsText(s.At(row, c).ch)) return true;
+  return false;
+}
+
+// The first text row that moves up by one: the rows above keep their
+// places, it and those below share with the row above. Where the pixel
+// rows are spread evenly that is row 14 (rows 13 and 14 both fall on
+// terminal row 13); the nearest other split is taken when both rows that
+// would share hold text.
+int SharedRowSplit(const Screen& s) {
+  bool text[26] = {};
+  for (int r = 1; r <= 25; ++r) text[r] = RowHasText(s, r);
+  for (int d = 0; d < 12; ++d)
+    for (int k : {14 - d, 14 + d})
+      if (k >= 2 && k <= 25 && !(text[k - 1] && text[k])) return k;
+  return 14;
+}
+
+std::array<Band, 25> BandsOf24(const Screen& s) {
+  std::array<Band, 25> bands{};  // index 1 to 24
+  for (int r = 1; r <= 24; ++r) {
+    Band& b = bands[static_cast<size_t>(r)];
+    b.y0 = (r - 1) * s.height / 24;
+    b.lines = r * s.height / 24 - b.y0;
+    // As evenly as they go; for 14 rows {0-2} {3-6} {7-9} {10-13}.
+    for (int y = 0; y < b.lines; ++y) b.dotRow[y] = (4 * y + 2) / b.lines;
+  }
+  const int split = SharedRowSplit(s);
+  for (int t = 1; t <= 25; ++t) {
+    Band& b = bands[static_cast<size_t>(t < split ? t : t - 1)];
+    (b.text[0] == 0 ? b.text[0] : b.text[1]) = t;
+  }
+  return bands;
+}
+
+int TerminalRowOf(const std::array<Band, 25>& bands, int row) {
+  for (int r = 1; r <= 24; ++r)
+    for (int t : bands[static_cast<size_t>(r)].text)
+      if (t == row) return r;
+  return 1;
+}
+
 }  // namespace
+
+Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs) {
+  Frame f;
+  f.rows = 24;
+  f.cells.resize(80 * 24);
+  f.cursorVisible = s.cursorVisible;
+  f.border = s.border;
+  const Colours colours = ColoursOf(s);
+  const auto bands = BandsOf24(s);
+  const bool cga = s.mode == ScreenMode::Cga;
+  f.cursorCol = cga ? 2 * s.cursorCol - 1 : s.cursorCol;
+  for (int r = 1; r <= 24; ++r) {
+    const Band& band = bands[static_cast<size_t>(r)];
+    const int colourRow = band.text[0] != 0 ? band.text[0] : 1;
+    for (int t = 1; t <= 80; ++t) {
+      const int c = cga ? (t + 1) / 2 : t;
+      const uint8_t blankFg = colours.pc[static_cast<size_t>(s.At(colourRow, c).fg & 15)];
+      const Area area = cga ? Area{(t - 1) * 4, band.y0, 2, band.lines, band.dotRow}
+                            : Area{(t - 1) * 8, band.y0, 4, band.lines, band.dotRow};
+      f.At(r, t) = PictureCell(glyphs, s, colours, area, blankFg);
+    }
+    // Text over the picture; the second row of a shared row first, so the
+    // first one's text stands where both have some.
+    for (int k = 1; k >= 0; --k) {
+      const int tr = band.text[k];
+      if (tr == 0) continue;
+      if (!cga) {
+        for (int c = 1; c <= 80; ++c)
+          if (IsText(s.At(tr, c).ch)) f.At(r, c) = TextCell(s.At(tr, c), colours);
+        continue;
+      }
+      std::array<Run, 40> runs{};
+      const int n = RunsOf(s, tr, runs);
+      for (int i = 0; i < n; ++i) {
+        const Run& run = runs[static_cast<size_t>(i)];
+        for (int c = run.first; c <= run.last; ++c) {
+          const Cell& cell = s.At(tr, c);
+          f.At(r, 2 * run.first - 1 + (c - run.first)) =
+              IsText(cell.ch) ? TextCell(cell, colours)
+                              : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
+        }
+        if (tr == s.cursorRow && s.cursorCol >= run.first && s.cursorCol <= run.last + 1)
+          f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
+      }
+    }
+  }
+  f.cursorRow = TerminalRowOf(bands, s.cursorRow);
+  return f;
+}
 
 void ComposeGraphics(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown) {
   if (s.mode == ScreenMode::Cga) ComposeCga(s, glyphs, f, all, shown);

@@ -1,10 +1,17 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
+#include "console/keys.h"
 #include "console/number_form.h"
+
+namespace {
+const std::string kHelpKey = keys::Function(1);
+const std::string kRedrawKey = "\x0c";  // Ctrl-L
+}  // namespace
 
 Console::Console(Presenter& presenter) : presenter_(&presenter) {
   screen_.palette = DefaultEgaPalette();
@@ -213,12 +220,88 @@ void Console::Bell() {
   Changed();
 }
 
-std::string Console::Inkey() { return presenter_->ReadKey(screen_, Presenter::Wait::No); }
+std::string Console::Inkey() { return OwnKeys(presenter_->ReadKey(screen_, Presenter::Wait::No)); }
 
 std::string Console::WaitKey() {
   std::string key;
-  while (key.empty()) key = presenter_->ReadKey(screen_, Presenter::Wait::Yes);
+  while (key.empty()) key = OwnKeys(presenter_->ReadKey(screen_, Presenter::Wait::Yes));
   return key;
+}
+
+std::string Console::OwnKeys(std::string key) {
+  if (key == kHelpKey) {
+    ShowOverlay(" Keys ", KeyHelpLines(keyHelp_ == KeyHelp::General && ScreenAsksForAnyKey() ? KeyHelp::AnyKey : keyHelp_));
+    return "";
+  }
+  if (key == kRedrawKey) {
+    presenter_->Redraw();
+    return "";
+  }
+  return key;
+}
+
+// A wait of its own whose screen says "press any key ..." in some case.
+bool Console::ScreenAsksForAnyKey() const {
+  for (int r = 1; r <= screen_.rows; ++r) {
+    std::string row;
+    for (int c = 1; c <= screen_.cols; ++c)
+      row += static_cast<char>(std::tolower(static_cast<unsigned char>(screen_.At(r, c).ch)));
+    if (row.find("any key") != std::string::npos) return true;
+  }
+  return false;
+}
+
+void Console::ShowOverlay(std::string_view title, const std::vector<std::string>& lines) {
+  const Screen saved = screen_;
+  size_t width = title.size() + 2;
+  for (const std::string& line : lines) width = std::max(width, line.size());
+  const int inner = std::min(static_cast<int>(width) + 2, screen_.cols - 2);
+  const int height = std::min(static_cast<int>(lines.size()) + 2, screen_.rows);
+  const int left = (screen_.cols - inner - 2) / 2 + 1;
+  const int top = (screen_.rows - height) / 2 + 1;
+  // Black on grey in text mode; on the drawing screens the text colour.
+  const uint8_t fg = screen_.mode == ScreenMode::Text ? 0 : screen_.mode == ScreenMode::Cga ? 3 : 15;
+  const uint8_t bg = screen_.mode == ScreenMode::Text ? 7 : static_cast<uint8_t>(screen_.bg & 15);
+  const auto put = [&](int row, int col, uint8_t ch) {
+    if (row < 1 || row > screen_.rows || col < 1 || col > screen_.cols) return;
+    screen_.At(row, col) = Cell{ch, fg, bg};
+    // One run of text on the 40-column screen, its spaces included.
+    screen_.printed[static_cast<size_t>((row - 1) * Screen::kMaxCols + (col - 1))] = true;
+    ClearCellPixels(row, col);
+    screen_.TouchCell(row, col);
+  };
+  for (int r = 0; r < height; ++r) {
+    const int row = top + r;
+    const bool edge = r == 0 || r == height - 1;
+    put(row, left, edge ? (r == 0 ? 0xDA : 0xC0) : 0xB3);
+    for (int c = 1; c <= inner; ++c) {
+      uint8_t ch = edge ? 0xC4 : ' ';
+      if (r == 0 && c >= 2 && c - 2 < static_cast<int>(title.size())) ch = static_cast<uint8_t>(title[c - 2]);
+      const size_t line = static_cast<size_t>(r - 1);
+      if (!edge && line < lines.size() && c >= 2 && c - 2 < static_cast<int>(lines[line].size()))
+        ch = static_cast<uint8_t>(lines[line][static_cast<size_t>(c - 2)]);
+      put(row, left + c, ch);
+    }
+    put(row, left + inner + 1, edge ? (r == 0 ? 0xBF : 0xD9) : 0xB3);
+  }
+  screen_.cursorVisible = false;
+  Changed();
+  std::string key;
+  while (key.empty()) {
+    key = presenter_->ReadKey(screen_, Presenter::Wait::Yes);
+    if (key == kRedrawKey) {
+      presenter_->Redraw();
+      key.clear();
+    }
+  }
+  // Everything as it was, but later than anything shown meanwhile.
+  const int bells = screen_.bells;
+  const uint64_t generation = screen_.generation;
+  screen_ = saved;
+  screen_.bells = bells;
+  screen_.generation = generation;
+  screen_.TouchAll();
+  Changed();
 }
 
 void Console::Pset(int x, int y, int colour) {

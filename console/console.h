@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/key_help.h"
 #include "console/presenter.h"
 #include "console/screen.h"
 
@@ -46,7 +48,10 @@ class Console {
   void Bell();
 
   // Reads one keystroke without waiting; "" when none is pending. Not for
-  // waiting in a loop: that is WaitKey.
+  // waiting in a loop: that is WaitKey. Two keys belong to the console
+  // itself and are not returned by either: F1 shows what the keys do on
+  // this screen (see SetKeyHelp) until any key, Ctrl-L draws the whole
+  // screen again.
   std::string Inkey();
   // Waits for a keystroke, doing nothing until one arrives.
   std::string WaitKey();
@@ -57,11 +62,23 @@ class Console {
   void Box(int x1, int y1, int x2, int y2, int colour);
   void FillBox(int x1, int y1, int x2, int y2, int colour);
 
+  // What the keys do at the question now asked, for the F1 box.
+  void SetKeyHelp(KeyHelp kind) { keyHelp_ = kind; }
+  KeyHelp keyHelp() const { return keyHelp_; }
+
+  // Shows `lines` in a framed box over the middle of the screen and waits
+  // for any key; then the screen is again exactly as it was (text, colours,
+  // picture and cursor). The key that closes the box is not passed on.
+  void ShowOverlay(std::string_view title, const std::vector<std::string>& lines);
+
   // Shows the current screen (used when the workbench ends).
   void Present() { presenter_->Present(screen_); }
 
  private:
   void Changed() { ++screen_.generation; }
+  // F1 and Ctrl-L are done here and become ""; other keys pass.
+  std::string OwnKeys(std::string key);
+  bool ScreenAsksForAnyKey() const;
   void PutChar(uint8_t ch);
   void NewLine();
   void ScrollUp();
@@ -74,4 +91,19 @@ class Console {
   bool wrapped_ = false;
   // The print under way has visible text (see Screen::printed).
   bool printingText_ = false;
+  KeyHelp keyHelp_ = KeyHelp::General;
+};
+
+// Sets what the F1 box says for as long as it lives, then puts back what
+// was set before (also when a hand-over unwinds through it).
+class KeyHelpScope {
+ public:
+  KeyHelpScope(Console& con, KeyHelp kind) : con_(con), before_(con.keyHelp()) { con.SetKeyHelp(kind); }
+  ~KeyHelpScope() { con_.SetKeyHelp(before_); }
+  KeyHelpScope(const KeyHelpScope&) = delete;
+  KeyHelpScope& operator=(const KeyHelpScope&) = delete;
+
+ private:
+  Console& con_;
+  KeyHelp before_;
 };

@@ -52,6 +52,7 @@ FrameWriter::Look FrameWriter::LookOf(const FrameCell& cell) const {
   const bool rich = codes_.colours >= 16;
   look.bold = !rich && cell.fg >= 8;
   look.blink = cell.blink;
+  look.reverse = codes_.reverseBackground && cell.bg != 0;
   if (codes_.colours >= 8) {
     look.fg = static_cast<int8_t>(rich ? TerminalColour(cell.fg) : TerminalColour(cell.fg) & 7);
     look.bg = static_cast<int8_t>(rich ? TerminalColour(cell.bg) : TerminalColour(cell.bg) & 7);
@@ -72,7 +73,7 @@ bool FrameWriter::EraseReachesEdge() const {
 bool FrameWriter::SkipsLastCell() const {
   // On a terminal exactly as large as the picture that scrolls when its
   // last cell is written, that cell is never written.
-  return codes_.termRows == codes_.originRow + kRows && codes_.termCols == codes_.originCol + kCols &&
+  return codes_.termRows == codes_.originRow + Rows() && codes_.termCols == codes_.originCol + kCols &&
          codes_.autoMargin && !codes_.eatsNewline;
 }
 
@@ -84,7 +85,7 @@ bool FrameWriter::ClearsWithColour() const {
   // Clearing paints the whole terminal: with the picture's background only
   // where the picture is the whole terminal.
   return codes_.colours >= 8 && codes_.backColourErase && codes_.originRow == 0 && codes_.originCol == 0 &&
-         codes_.termRows == kRows && codes_.termCols == kCols;
+         codes_.termRows == Rows() && codes_.termCols == kCols;
 }
 
 int8_t FrameWriter::ClearBackground(const Frame& frame) const {
@@ -103,7 +104,8 @@ std::string FrameWriter::PenFor(const Pen& from, const Look& look, Pen& after) c
   // A blank shows only its background: its foreground, bold and blink may
   // stay as they are.
   const bool careFg = !look.Blank();
-  const bool reset = !from.known || (careFg && ((from.bold && !look.bold) || (from.blink && !look.blink)));
+  const bool reset = !from.known || (careFg && ((from.bold && !look.bold) || (from.blink && !look.blink))) ||
+                     (from.reverse && !look.reverse);
   if (reset) {
     out += codes_.sgr0;
     after = Pen{};
@@ -116,6 +118,10 @@ std::string FrameWriter::PenFor(const Pen& from, const Look& look, Pen& after) c
   if (careFg && look.blink && !after.blink) {
     out += codes_.blink;
     after.blink = true;
+  }
+  if (look.reverse && !after.reverse) {
+    out += codes_.rev;
+    after.reverse = true;
   }
   if (codes_.colours >= 8) {
     if (careFg && after.fg != look.fg && look.fg >= 0) {
@@ -239,9 +245,9 @@ void FrameWriter::Write(const Frame& frame, std::string& out, bool bell) {
   const auto want = [&](int r, int c) { return LookOf(frame.At(r, c)); };
   const auto changed = [&](int r, int c) {
     if (Shown(r, c).SameAs(want(r, c))) return false;
-    return !(skipLast && r == kRows && c == kCols) || LastCellErasable(want(r, c));
+    return !(skipLast && r == Rows() && c == kCols) || LastCellErasable(want(r, c));
   };
-  for (int r = 1; r <= kRows; ++r) {
+  for (int r = 1; r <= Rows(); ++r) {
     int c = 1;
     while (c <= kCols && !changed(r, c)) ++c;
     while (c <= kCols) {
@@ -258,7 +264,7 @@ void FrameWriter::Write(const Frame& frame, std::string& out, bool bell) {
         }
         // The last cell of a terminal that scrolls on writing it can only
         // be erased.
-        const bool force = skipLast && r == kRows && lastChanged == kCols;
+        const bool force = skipLast && r == Rows() && lastChanged == kCols;
         const std::string erase = EraseFor(c, lastChanged, end == kCols, force);
         if (!erase.empty()) {
           MoveTo(r, c, out);
@@ -304,7 +310,7 @@ void FrameWriter::Write(const Frame& frame, std::string& out, bool bell) {
 
   const int show = frame.cursorVisible ? 1 : 0;
   if (frame.cursorVisible) {
-    const int row = std::clamp(frame.cursorRow, 1, kRows);
+    const int row = std::clamp(frame.cursorRow, 1, Rows());
     const int col = std::clamp(frame.cursorCol, 1, kCols);
     MoveTo(row, col, out);
   }
@@ -344,7 +350,7 @@ size_t FrameWriter::LowerBound(const Frame& frame, bool bell) const {
   const auto changed = [&](int r, int c) {
     const Look w = LookOf(frame.At(r, c));
     if (at(r, c).SameAs(w)) return false;
-    return !(skipLast && r == kRows && c == kCols) || LastCellErasable(w);
+    return !(skipLast && r == Rows() && c == kCols) || LastCellErasable(w);
   };
   const auto penCost = [&](const Look& w) {
     size_t cost = 0;
@@ -365,7 +371,7 @@ size_t FrameWriter::LowerBound(const Frame& frame, bool bell) const {
     last.bg = w.bg;
     return cost;
   };
-  for (int r = 1; r <= kRows; ++r) {
+  for (int r = 1; r <= Rows(); ++r) {
     int c = 1;
     while (c <= kCols) {
       if (!changed(r, c)) {
@@ -412,7 +418,7 @@ size_t FrameWriter::LowerBound(const Frame& frame, bool bell) const {
     }
   }
   if (frame.cursorVisible) {
-    const int r = std::clamp(frame.cursorRow, 1, kRows), c = std::clamp(frame.cursorCol, 1, kCols);
+    const int r = std::clamp(frame.cursorRow, 1, Rows()), c = std::clamp(frame.cursorCol, 1, kCols);
     if (r != row || c != col) {
       std::string scratch;
       bytes += MoveFor(row, col, r, c, scratch).size();

@@ -23,12 +23,15 @@ struct TermCodes {
   // offset on a terminal of this size.
   int originRow = 0;
   int originCol = 0;
+  // Rows of the picture: 25, or 24 on a terminal one row short (the frame
+  // then has 24 rows).
+  int pictureRows = 25;
   int termRows = 25;
   int termCols = 80;
 
   // Ready to send; empty when the terminal lacks them. `clear` clears the
   // screen and homes the cursor; `el` erases to the end of the line.
-  std::string clear, el, sgr0, bold, blink, civis, cnorm, bel, cr, cub1, home;
+  std::string clear, el, sgr0, bold, blink, civis, cnorm, bel, cr, cub1, home, rev;
   // Instances of the parameterised strings, "" where missing.
   std::vector<std::string> cup;       // [(row - 1) * 80 + col - 1], picture cells
   std::vector<std::string> hpa;       // [col], picture columns 1 to 80
@@ -42,6 +45,9 @@ struct TermCodes {
   bool autoMargin = false;       // writing the last column wraps
   bool eatsNewline = false;      // ... but only at the next character
   bool backColourErase = false;  // erasing leaves the current background
+  // No colours wanted (NO_COLOR): a frame cell on a background other than
+  // black shows in reverse video.
+  bool reverseBackground = false;
 };
 
 // The terminal's colour number for a PC colour number (black 0, blue 1,
@@ -86,11 +92,14 @@ class FrameWriter {
     int8_t bg = -1;
     bool bold = false;
     bool blink = false;
-    bool Blank() const { return glyph == U' '; }
+    bool reverse = false;
+    // A space in reverse video shows its pen, like any glyph.
+    bool Blank() const { return glyph == U' ' && !reverse; }
     // Alike to the eye: a blank shows only its background.
     bool SameAs(const Look& o) const {
       if (glyph != o.glyph || bg != o.bg) return false;
-      return Blank() || (fg == o.fg && bold == o.bold && blink == o.blink);
+      return (Blank() && o.Blank()) ||
+             (fg == o.fg && bold == o.bold && blink == o.blink && reverse == o.reverse);
     }
   };
   // How the terminal shows a frame cell (colours folded to what it has).
@@ -103,6 +112,7 @@ class FrameWriter {
     int8_t bg = -1;
     bool bold = false;
     bool blink = false;
+    bool reverse = false;
   };
 
   // The pen change that makes `look` show; `after` receives the new pen.
@@ -124,6 +134,8 @@ class FrameWriter {
   void SetPen(const Look& look, std::string& out);
   void PutCell(int row, int col, const Look& look, std::string& out);
   void Clear(const Frame& frame, std::string& out);
+
+  int Rows() const { return codes_.pictureRows < kRows ? codes_.pictureRows : kRows; }
 
   Look& Shown(int row, int col) { return shown_[static_cast<size_t>((row - 1) * kCols + (col - 1))]; }
   const Look& Shown(int row, int col) const { return shown_[static_cast<size_t>((row - 1) * kCols + (col - 1))]; }

@@ -19,4 +19,7 @@ class Presenter {
   virtual std::string ReadKey(const Screen& screen, Wait wait) = 0;
   // Shows the screen without reading a key (at the end of the run).
   virtual void Present(const Screen& screen) = 0;
+  // Draws the whole screen again at the next update, as if the display had
+  // been spoiled (Ctrl-L). Nothing to do for a display that cannot be.
+  virtual void Redraw() {}
 };

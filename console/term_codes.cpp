@@ -21,16 +21,43 @@ std::string Shorter(std::string a, std::string b) {
 
 }  // namespace
 
-TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols) {
+std::string ClearWholeScreen(int termRows, int termCols) {
+  std::string out = Plain("clear");
+  if (!out.empty()) return out;
+  const char* cup = terminfo::String("cup");
+  const std::string ed = Plain("ed");
+  if (!ed.empty()) return terminfo::Param(cup, 0, 0) + ed;
+  const std::string el = Plain("el");
+  // The very last cell would scroll a terminal with automatic margins.
+  const bool scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
+  for (int r = 0; r < termRows; ++r) {
+    out += terminfo::Param(cup, r, 0);
+    if (!el.empty()) out += el;
+    else out.append(static_cast<size_t>(r == termRows - 1 && scrolls ? termCols - 1 : termCols), ' ');
+  }
+  return out + terminfo::Param(cup, 0, 0);
+}
+
+void WithoutColours(TermCodes& codes) {
+  codes.colours = 0;
+  codes.setaf = {};
+  codes.setab = {};
+  codes.reverseBackground = !codes.rev.empty();
+}
+
+TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols,
+                         int pictureRows) {
   constexpr int kRows = FrameWriter::kRows, kCols = FrameWriter::kCols;
   TermCodes t;
   t.originRow = originRow;
   t.originCol = originCol;
   t.termRows = termRows;
   t.termCols = termCols;
+  t.pictureRows = pictureRows;
   const bool tmux = term != nullptr && std::strncmp(term, "tmux", 4) == 0;
 
-  t.clear = Plain("clear");
+  t.clear = ClearWholeScreen(termRows, termCols);
+  t.rev = Plain("rev");
   t.el = Plain("el");
   t.sgr0 = Plain("sgr0");
   t.bold = Plain("bold");

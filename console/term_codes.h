@@ -9,4 +9,17 @@
 // termRows x termCols cells. `term` is the terminal's name: tmux, whose
 // entries say nothing of it, erases with the current background and knows
 // the erase-characters sequence.
-TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols);
+// `pictureRows` is 25, or 24 for the fit on a terminal one row short.
+TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols,
+                         int pictureRows = 25);
+
+// Clears the whole terminal of termRows x termCols cells and homes the
+// cursor with what the loaded entry has: clear; else cursor home and clear
+// to the end of the screen; else each line cleared to its end; else each
+// line written over with spaces.
+std::string ClearWholeScreen(int termRows, int termCols);
+
+// The codes for a terminal shown without colours (NO_COLOR): the
+// terminal's own colours, bold for bright text, reverse video for cells on
+// another background than black.
+void WithoutColours(TermCodes& codes);

@@ -1,6 +1,7 @@
 // The terminal presenter: shows the screen model on the terminal of
-// standard output (80 x 25 cells at the top left, PC colours, code page 437
-// as UTF-8) and reads the keyboard as raw bytes from standard input.
+// standard output (80 x 25 cells, centred in a larger window and fitted
+// into one of 24 rows; PC colours, or none under NO_COLOR; code page 437 as
+// UTF-8) and reads the keyboard as raw bytes from standard input.
 //
 // Output goes through the terminal's terminfo entry, so any terminal with
 // cursor addressing works; the frame writer sends only what changed since
@@ -18,6 +19,22 @@
 #include "console/key_decoder.h"
 #include "console/presenter.h"
 
+// The Esc delay in milliseconds from the ESCDELAY variable's value (the
+// ncurses convention), or the default when it is unset or not a number.
+int EscapeDelayFromEnvironment(const char* value);
+constexpr int kLongestEscapeDelayMs = 10000;
+
+// Finds a cursor position report (ESC [ row ; col R) in `bytes`, takes it
+// out and gives its numbers.
+bool ParsePositionReport(std::string& bytes, int& rows, int& cols);
+
+// A frame without colours (NO_COLOR): every cell in grey on black (the
+// terminal's own colours once colours are off), but white (bold) for text
+// in another colour than most text on the screen's usual background, and
+// grey background (reverse video) for cells on another background. The
+// pictures of the graphics modes stay plain.
+void ToAttributes(Frame& frame, bool graphics);
+
 // The lines of the notice shown while the terminal is smaller than the
 // workbench needs, wrapped to `width` columns.
 std::vector<std::string> SizeNotice(int cols, int rows, int width);
@@ -33,18 +50,27 @@ class TerminalPresenter : public Presenter {
 
   std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
+  // Draws everything again on the next frame (Ctrl-L).
+  void Redraw() override;
 
   // Gives the terminal back in its normal state, the cursor shown on the
   // line below the picture. Safe to call more than once.
   void Restore();
 
-  static constexpr int kEscapeDelayMs = 25;  // Esc alone, or a key sequence
+  static constexpr int kEscapeDelayMs = 50;     // Esc alone, or a key sequence
+  static constexpr int kSizeReplyWaitMs = 300;  // for the cursor position report
+  static constexpr int kEndingWaits = 4;        // output waits when ending by a signal
+  static constexpr int kEndingWaitMs = 50;
 
  private:
   struct Caps;
 
   void EnterRawMode();
   void LeaveTerminal(bool newline);
+  std::string LeaveSequence(bool newline) const;
+  void PrepareLeaveBytes();
+  void FlushWhileEnding();
+  bool AskSize();
   void HandleSignals();
   void Suspend();
   void QuerySize();
@@ -62,8 +88,18 @@ class TerminalPresenter : public Presenter {
   int wakeRead_ = -1;
   struct termios saved_ {};
   bool active_ = false;
+  bool ending_ = false;  // ending by a signal: no write may block
   int termRows_ = 25;
   int termCols_ = 80;
+  // Where the screen stands on the terminal: its rows shown (25, or 24 on
+  // a terminal one row short) and the rows and columns before it.
+  int shownRows_ = 25;
+  int rowOffset_ = 0;
+  int colOffset_ = 0;
+  int escapeDelayMs_ = kEscapeDelayMs;
+  bool sizeAsked_ = false;
+  int askedRows_ = 0;
+  int askedCols_ = 0;
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   bool fullRedraw_ = true;

@@ -9,6 +9,10 @@
 
 #include "console/window_keys.h"
 
+#ifdef KIRVANO_HAVE_X11
+void IgnoreGoneWindowErrors();  // window_x11.cpp
+#endif
+
 namespace {
 
 // The PC speaker's beep: a square wave, a little under a quarter second.
@@ -151,6 +155,9 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
     throw WindowError("cannot open a window: " + why);
   }
   CatchEndSignals();
+#ifdef KIRVANO_HAVE_X11
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) IgnoreGoneWindowErrors();
+#endif
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_StopTextInput();
   title_ = "Kirvano";
@@ -301,39 +308,28 @@ void WindowPresenter::HandleWindowEvent(const void* data) {
 }
 
 std::string WindowPresenter::ReadKey(const Screen& screen, Wait wait) {
-  const auto take = [this] {
-    std::string key = std::move(pending_.front());
-    pending_.erase(pending_.begin());
-    return key;
-  };
+  SDL_Event e;
   for (;;) {
     Draw(screen, false);
-    SDL_Event e;
     while (pending_.empty() && SDL_PollEvent(&e)) HandleWindowEvent(&e);
-    if (!pending_.empty()) return take();
+    if (!pending_.empty()) {
+      std::string key = std::move(pending_.front());
+      pending_.erase(pending_.begin());
+      return key;
+    }
     Draw(screen, false);  // a resize or exposure may have come
-    if (wait == Wait::No) return {};
-    SleepForEvent(screen);
-    if (!pending_.empty()) return take();
-  }
-}
+    if (wait == Wait::No) return "";
 
-void WindowPresenter::SleepForEvent(const Screen& screen) {
-  SDL_Event e;
-
-  // Sleep until an event, or until the picture must change by itself.
-  const uint32_t now = SDL_GetTicks();
-  uint32_t wait = UINT32_MAX;
-  if (Blinks(screen)) wait = kBlinkHalfPeriodMs - now % kBlinkHalfPeriodMs;
-  if (Until(now, flashEnds_) > 0) wait = std::min(wait, Until(now, flashEnds_));
-  if (audio_ != 0) wait = std::min(wait, Until(now, soundEnds_) + 1);
-  const int got = wait == UINT32_MAX ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(wait));
-  ++wakeups_;
-  if (got) {
-    HandleWindowEvent(&e);
-    while (pending_.empty() && SDL_PollEvent(&e)) HandleWindowEvent(&e);
+    // Sleep until an event, or until the picture must change by itself.
+    const uint32_t now = SDL_GetTicks();
+    uint32_t ms = UINT32_MAX;
+    if (Blinks(screen)) ms = kBlinkHalfPeriodMs - now % kBlinkHalfPeriodMs;
+    if (Until(now, flashEnds_) > 0) ms = std::min(ms, Until(now, flashEnds_));
+    if (audio_ != 0) ms = std::min(ms, Until(now, soundEnds_) + 1);
+    const int got = ms == UINT32_MAX ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(ms));
+    ++wakeups_;
+    if (got) HandleWindowEvent(&e);
   }
-  Draw(screen, false);
 }
 
 void WindowPresenter::Present(const Screen& screen) {

@@ -69,7 +69,8 @@ class WindowPresenter : public Presenter {
   WindowPresenter& operator=(const WindowPresenter&) = delete;
 
   // Draws the screen when it changed; with Wait::Yes sleeps until a key
-  // comes. Throws WindowClosed when the window is closed.
+  // comes (waking only to blink). Throws WindowClosed when the window is
+  // closed.
   std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
@@ -78,13 +79,6 @@ class WindowPresenter : public Presenter {
 
   // The window's pixels as they are now (for tests).
   Image Pixels() const;
-
- private:
-  // Sleeps until an event, or until the picture must change by itself
-  // (a blink, the end of a flash or beep), and handles what came.
-  void SleepForEvent(const Screen& screen);
-
- public:
   // How often the event wait returned, and how many frames were drawn.
   uint64_t Wakeups() const { return wakeups_; }
   uint64_t Frames() const { return frames_; }

@@ -47,6 +47,7 @@ void MenuStep(Session& s, int last, int& result, int& current, const std::string
 }
 
 int MenuSelect(Session& s, int first, int last) {
+  const KeyHelpScope help(s.con, KeyHelp::Menu);
   const std::string marker = MenuHint(s);
   int current = first;
   s.con.Locate(current, 1);

@@ -72,6 +72,7 @@ void TitleScreen(Session& s) {
   s.con.PrintLine("2 CGA");
   s.con.Locate(13, 35);
   s.con.PrintLine("3 EGA/VGA");
+  const KeyHelpScope help(s.con, KeyHelp::VideoMode);
   for (;;) {
     const std::string key = s.con.WaitKey();
     if (key == "1" || key == "2" || key == "3") {

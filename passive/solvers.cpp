@@ -47,12 +47,8 @@ Result SolveHighPassConstantKT(const Inputs& in) { return FromValues(HighPassCon
 
 Result SolveLowPassMDerivedT(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedTValues); }
 Result SolveLowPassMDerivedL(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedLValues); }
-Result SolveLowPassShuntMDerivedL(const Inputs& in) {
-  return MDerivedResult(in, true, LowPassShuntMDerivedLValues);
-}
-Result SolveLowPassShuntMDerivedPi(const Inputs& in) {
-  return MDerivedResult(in, true, LowPassShuntMDerivedPiValues);
-}
+Result SolveLowPassShuntMDerivedL(const Inputs& in) { return MDerivedResult(in, true, LowPassShuntMDerivedLValues); }
+Result SolveLowPassShuntMDerivedPi(const Inputs& in) { return MDerivedResult(in, true, LowPassShuntMDerivedPiValues); }
 Result SolveHighPassSeriesMDerivedT(const Inputs& in) {
   return MDerivedResult(in, false, HighPassSeriesMDerivedTValues);
 }

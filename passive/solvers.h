@@ -14,12 +14,12 @@ Result SolveHighPassConstantKT(const Inputs& in);
 
 // Inputs r, fc and finf, the frequency of maximum attenuation: above fc for
 // the low-pass sections, below it for the high-pass ones.
-Result SolveLowPassMDerivedT(const Inputs& in);        // la, lb, c
-Result SolveLowPassMDerivedL(const Inputs& in);        // la, lb, c
-Result SolveLowPassShuntMDerivedL(const Inputs& in);   // ca, cb, la
-Result SolveLowPassShuntMDerivedPi(const Inputs& in);  // ca, cb, la
-Result SolveHighPassSeriesMDerivedT(const Inputs& in); // ca, cb, la
-Result SolveHighPassShuntMDerivedPi(const Inputs& in); // la, lb, c
+Result SolveLowPassMDerivedT(const Inputs& in);         // la, lb, c
+Result SolveLowPassMDerivedL(const Inputs& in);         // la, lb, c
+Result SolveLowPassShuntMDerivedL(const Inputs& in);    // ca, cb, la
+Result SolveLowPassShuntMDerivedPi(const Inputs& in);   // ca, cb, la
+Result SolveHighPassSeriesMDerivedT(const Inputs& in);  // ca, cb, la
+Result SolveHighPassShuntMDerivedPi(const Inputs& in);  // la, lb, c
 
 // Inputs r, f1 and f2 (the band edges, f2 above f1). Outputs l1, l2, c1, c2.
 Result SolveBandpassConstantKPi(const Inputs& in);

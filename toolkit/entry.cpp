@@ -27,6 +27,7 @@ Single ParseFieldBuffer(std::string_view buffer) {
 }
 
 void EditLine(Session& s, int width, std::string_view signPair, Single& value) {
+  const KeyHelpScope help(s.con, KeyHelp::Field);
   const int row = CursorRow(s);
   const int col = s.con.screen().cursorCol;
   const int signPlaces = static_cast<int>(signPair.size()) / 2;

@@ -38,6 +38,7 @@ void ClearRows(Session& s, int first, int last) {
 
 void AskAnother(Session& s, int& answer, std::string_view prompt) {
   s.con.PrintLine(prompt);
+  const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = WaitPageKey(s);
     if (key.size() != 1) continue;
@@ -58,12 +59,14 @@ void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set o
 void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
   s.con.PrintLine(message);
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   WaitPageKey(s);
 }
 
 void PressAnyKeyToContinue(Session& s) {
   s.con.PrintLine();
   s.con.PrintLine("Press any key to continue");
+  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
   s.con.WaitKey();
 }
 

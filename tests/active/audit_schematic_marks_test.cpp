@@ -59,3 +59,40 @@ TEST(AuditBandpassCgaSchematics, InputMarksInColourThree) {
 }
 
 }  // namespace
+
+namespace {
+
+// The band-pass and low pass 2 amplifiers are non-inverting stages: the
+// signal network on the plus input, the gain divider's tap on the minus
+// input. The plus sign's upright marks which input is which.
+TEST(SchematicInputMarks, DividerTapOnTheMinusInput) {
+  struct Mark {
+    int code;
+    VideoMode mode;
+    int x, plusY, minusY, colour;
+  };
+  const Mark marks[] = {{21, 3, 471, 185, 215, 11}, {21, 2, 142, 25, 45, 3},
+                        {27, 3, 500, 235, 260, 11}, {27, 2, 142, 25, 45, 2}};
+  for (const Mark& m : marks) {
+    const Outcome out = Drawn(m.code, m.mode);
+    const int h = m.mode == 3 ? 2 : 1;
+    EXPECT_EQ(out.Pixel(m.x, m.plusY - h), m.colour) << m.code << " mode " << m.mode;
+    EXPECT_EQ(out.Pixel(m.x, m.plusY + h), m.colour) << m.code << " mode " << m.mode;
+    EXPECT_NE(out.Pixel(m.x, m.minusY - h), m.colour) << m.code << " mode " << m.mode;
+    EXPECT_NE(out.Pixel(m.x, m.minusY + h), m.colour) << m.code << " mode " << m.mode;
+    EXPECT_EQ(out.Pixel(m.x, m.minusY), m.colour) << m.code << " mode " << m.mode;
+  }
+}
+
+// R4 = (K - 1) R5 is the divider's leg from the output to the tap, the
+// upper resistor; R5 goes from the tap to ground.
+TEST(SchematicLabels, ActiveBandpassDividerLegs) {
+  Outcome out = Drawn(21, 3);
+  EXPECT_EQ(out.FullRow(17).substr(66, 2), "R4");
+  EXPECT_EQ(out.FullRow(20).substr(66, 2), "R5");
+  out = Drawn(21, 2);
+  EXPECT_EQ(out.FullRow(7).substr(20, 2), "R4");
+  EXPECT_EQ(out.FullRow(8).substr(24, 2), "R5");
+}
+
+}  // namespace

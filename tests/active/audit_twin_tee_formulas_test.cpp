@@ -9,6 +9,5 @@ TEST(AuditTwinTeeFormulas, SquareRootOfTwoStaysInTheExpression) {
   const TwinTeeDesign d = TwinTeeFormulas(1968, 0.2489f);
   EXPECT_LT(d.rb, 459.5f);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_FLOAT_EQ(d.r[1], 459);
-  EXPECT_FLOAT_EQ(d.r[5], 45900);
+  EXPECT_NEAR(d.r[5], 100 * d.rb, 0.01);
 }

@@ -3,7 +3,9 @@
 // circuit to build.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "active/bandpass.h"
 #include "active/lowpass.h"
@@ -32,6 +34,51 @@ TEST(ActiveBandpassFormulas, TenPercentBandwidthGivesTheSameR4AndR5ForEveryC1) {
   EXPECT_NEAR(d.r[2], 10605, 1);
   EXPECT_NEAR(d.r[1], 31815, 2);
   EXPECT_NEAR(d.r[3], 63694, 2);
+}
+
+TEST(ActivePrintedValues, StandardResistorsArePickedInOhmsThenScaled) {
+  struct Case {
+    Single ohms, tolerance, shown;
+    const char* unit;
+  };
+  // Picking after the scaling to kilohms turned 5.64 K into 6 K and 4.7 K
+  // into 5 K: the series has values below 10 of every unit.
+  const Case cases[] = {{5640, 5, 5.6f, "KilOhms"}, {2390, 5, 2.4f, "KilOhms"},  {1061, 5, 1.1f, "KilOhms"},
+                        {4700, 5, 4.7f, "KilOhms"}, {1000, 5, 1000, "Ohms"},     {5640, 1, 5.62f, "KilOhms"},
+                        {47, 10, 47, "Ohms"},        {1e6f, 5, 1, " MegOhms"},   {2.2e6f, 20, 2.2f, " MegOhms"}};
+  for (const Case& c : cases) {
+    Single shown = 0;
+    std::string unit;
+    StandardResistor(c.ohms, c.tolerance, shown, unit);
+    EXPECT_FLOAT_EQ(shown, c.shown) << c.ohms << " at " << c.tolerance;
+    EXPECT_EQ(unit, c.unit) << c.ohms;
+  }
+}
+
+TEST(ActivePrintedValues, NoValueHasFewerThanThreeSignificantDigits) {
+  struct Case {
+    double x;
+    int decimals;
+    double shown;
+  };
+  const Case cases[] = {{53.078, 0, 53.1},  {46.922, 0, 46.9}, {466.7, 0, 467},   {1234.4, 0, 1234},
+                        {0.0531, 2, 0.0531}, {31.834, 2, 31.83}, {15.915, 1, 15.9}, {0.04712, 1, 0.0471},
+                        {6.978, 4, 6.978},   {99.96, 0, 100}};
+  for (const Case& c : cases) EXPECT_NEAR(KeepThreeDigits(c.x, c.decimals), c.shown, 1e-9) << c.x;
+  Single shown = 0;
+  std::string unit;
+  ExactResistor(52640, shown, unit);  // a whole-kilohm print would say 53
+  EXPECT_FLOAT_EQ(shown, 52.6f);
+  EXPECT_EQ(unit, "KilOhms");
+}
+
+TEST(ActivePrintedValues, NextValueAFieldCanHold) {
+  const struct {
+    Single x;
+    int width;
+    Single next;
+  } cases[] = {{1082.7f, 5, 1083}, {3.18f, 5, 3.181f}, {0.5f, 5, 0.5001f}, {31.83f, 5, 31.84f}, {99998, 5, 99999}, {7, 2, 8}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(NextTypeable(c.x, c.width), c.next) << c.x;
 }
 
 TEST(ActiveBandpassFormulas, BandwidthMustStayBelowHalfTheCenterFrequency) {
@@ -69,7 +116,11 @@ TEST(CapacitorShownAs, ThousandNanofaradsBesideNanofaradsBecomeMicrofarads) {
   Single c2 = 1410;  // gain 3 times 470 nF
   std::string unit;
   SecondCapUnits(c2, "Nanofarads", unit);
-  EXPECT_FLOAT_EQ(c2, 1.4f);
+  EXPECT_FLOAT_EQ(c2, 1.41f);  // three digits: 1.4 would be 0.7 % off
+  EXPECT_EQ(unit, "Microfarads");
+  c2 = 11750;  // 2.5 times 4.7 uF shown in nanofarads
+  SecondCapUnits(c2, "Nanofarads", unit);
+  EXPECT_FLOAT_EQ(c2, 11.8f);
   EXPECT_EQ(unit, "Microfarads");
   c2 = 999;
   SecondCapUnits(c2, "Nanofarads", unit);
@@ -93,9 +144,26 @@ TEST(StateVariableFormulas, DesignWithinTheOpAmpBandwidth) {
   EXPECT_NEAR(d.a, 10, 1e-5);
   EXPECT_NEAR(d.r[1], 100000, 1);
   EXPECT_NEAR(d.r[3], (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
-  EXPECT_NEAR(d.p, 40, 1e-5);
-  EXPECT_NEAR(d.n, 40 * 2 * 1000 / 1e6 + 1, 1e-5);
+  // (R4 + R5) / R5 = 2Q + A: the summing stage's own gain 2 + A/Q from its
+  // plus input sets the loop, not 2 (Q + A).
+  EXPECT_NEAR(d.p, 30, 1e-5);
+  EXPECT_NEAR(d.n, 30 * 2 * 1000 / 1e6 + 1, 1e-5);
+  EXPECT_NEAR(d.r[5], 100000 / (30 / d.n - 1), 0.5);
   EXPECT_TRUE(d.Buildable());
+}
+
+TEST(StateVariableFormulas, EntriesThatLeaveNoCircuitAreRefused) {
+  EXPECT_FALSE(StateVariableCenterRefusal(1e6f, 499999));
+  EXPECT_TRUE(StateVariableCenterRefusal(1e6f, 500000));  // no Q can give a positive R5
+  EXPECT_FALSE(StateVariableGainRefusal(200));
+  EXPECT_TRUE(StateVariableGainRefusal(800));  // 10^40 does not fit a single
+  EXPECT_TRUE(StateVariableGainRefusal(300));  // R1 below 1 ohm for every Q the field takes
+  EXPECT_FALSE(StateVariableQRefusal(1e6f, 1000, 20, 5));
+  EXPECT_TRUE(StateVariableQRefusal(1e6f, 1000, 120, 5));  // R1 = 100 K x 5 / 10^6
+  EXPECT_TRUE(StateVariableQRefusal(1e6f, 400000, 6, 0.5f));  // P / N below 1
+  EXPECT_FALSE(StateVariableQRefusal(1e6f, 400000, 6, 5));
+  EXPECT_FALSE(StateVariableCapRefusal(1e6f, 1000, 20, 5, 1.5e-9f));
+  EXPECT_TRUE(StateVariableCapRefusal(1e6f, 1000, 20, 5, 1e-3f));  // R3 = 0.16 ohm
 }
 
 TEST(StateVariableFormulas, TooFastForTheOpAmpLeavesNoCircuit) {
@@ -112,7 +180,9 @@ TEST(StateVariableFormulas, TooFastForTheOpAmpLeavesNoCircuit) {
 TEST(MultipleFeedbackFormulas, TransitionFrequencyAroundTheLimitOfA741) {
   EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10001), 1000100);
   EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10000), 1000000);
-  EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(1000), 16);
+  // 15.9 nanofarads, not 16: no printed value has fewer than three digits.
+  EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(1000), 15.9f);
+  EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(10), 1592);
 }
 
 TEST(MultipleFeedbackFormulas, ResistorsForTheEnteredCapacitor) {
@@ -120,15 +190,48 @@ TEST(MultipleFeedbackFormulas, ResistorsForTheEnteredCapacitor) {
   const double r3 = 5 / (15e-9 * 1000 * 3.14159);
   EXPECT_NEAR(d.r[3], r3, 0.5);
   EXPECT_NEAR(d.r[1], r3 / (std::pow(10.0, 0.3) * 2), 0.5);
-  EXPECT_NEAR(d.r[2], 1 / ((r3 - 1 / d.r[1]) * std::pow(1000 * 6.28318 * 15e-9, 2)), 5);
+  // 1/R1 + 1/R2 = R3 S sets the center frequency.
+  EXPECT_NEAR(d.r[2], 1 / (r3 * std::pow(1000 * 6.28318 * 15e-9, 2) - 1 / d.r[1]), 5);
   EXPECT_TRUE(d.Buildable());
 }
 
-TEST(MultipleFeedbackFormulas, CapacitorSoLargeThatR3FallsBelowOneOverR1) {
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(1, 20, 1e6f, 99999);
-  EXPECT_LT(d.r[3] * d.r[1], 1);
-  EXPECT_LT(d.r[2], 0);
-  EXPECT_FALSE(d.Buildable());
+TEST(MultipleFeedbackFormulas, GainMustStayBelowTwiceQSquared) {
+  struct Case {
+    Single q, gain;
+    bool refused;
+  };
+  // 2 Q^2 is 8 (18.06 dB) for Q 2, 200 (46.02 dB) for Q 10, 1.28 for Q .8.
+  const Case cases[] = {{2, 18, false}, {2, 18.1f, true}, {2, 20, true},    {10, 46, false},
+                        {10, 47, true}, {0.8f, 2, false}, {0.8f, 3, true}};
+  for (const Case& c : cases) EXPECT_EQ(static_cast<bool>(MultipleFeedbackGainRefusal(c.q, c.gain)), c.refused) << c.q << " " << c.gain;
+  EXPECT_EQ(MultipleFeedbackGainRefusal(2, 20).second, " be below 18.06 dB (2 x Q^2).");
+  // Below Q = .71 not even the smallest gain is possible.
+  EXPECT_TRUE(MultipleFeedbackQRefusal(0.7f));
+  EXPECT_FALSE(MultipleFeedbackQRefusal(0.8f));
+}
+
+TEST(MultipleFeedbackFormulas, EveryAcceptedQAndGainTheFieldsTakeHasAPositiveR2) {
+  // The two fields are two places wide: every Q and gain they can hold.
+  std::vector<Single> values;
+  for (int v = 1; v <= 99; ++v) values.push_back(static_cast<Single>(v));
+  for (int v = 1; v <= 9; ++v) values.push_back(Store(v / 10.0));
+  for (Single q : values) {
+    if (q > 10 || MultipleFeedbackQRefusal(q)) continue;
+    for (Single gain : values) {
+      if (MultipleFeedbackGainRefusal(q, gain)) continue;
+      for (Single f0 : {1.0f, 1000.0f, 99999.0f}) {
+        const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, 1);
+        EXPECT_GT(d.r[2], 0) << q << " " << gain << " " << f0;
+        EXPECT_TRUE(std::isfinite(d.r[2]));
+      }
+    }
+  }
+}
+
+TEST(MultipleFeedbackFormulas, CapacitorSoLargeThatAResistorFallsBelowOneOhm) {
+  EXPECT_FALSE(MultipleFeedbackCapRefusal(5, 6, 1000, 15));
+  EXPECT_TRUE(MultipleFeedbackCapRefusal(1, 3, 1e6f, 99999));
+  EXPECT_FALSE(MultipleFeedbackFormulas(1, 3, 1e6f, 99999).Buildable());
 }
 
 TEST(WienBridgeFormulas, AdviceAndComponents) {
@@ -142,26 +245,53 @@ TEST(WienBridgeFormulas, AdviceAndComponents) {
   EXPECT_NEAR(d.r, 1 / (15e-9 * 1000 * 6.28318), 1);
 }
 
-TEST(TwinTeeFormulas, KilohmTableBeforeStandardValues) {
+TEST(TwinTeeFormulas, EachResistorIsAMultipleOfTheExactBaseResistance) {
+  // Rounding the base to whole kilohms first (23 K for 22.508 K) moved
+  // every resistor of the table by up to 2 % before its standard value.
   const TwinTeeDesign d = TwinTeeFormulas(1000, 0.01f);
   EXPECT_NEAR(d.rb, 22508, 1);
   EXPECT_EQ(d.unit, "K Ohm");
-  const Single expected[] = {0, 23, 23, 230, 230, 2300, 34.5f, 4.6f, 2.3f};
-  for (int u = 1; u <= 8; ++u) EXPECT_FLOAT_EQ(d.r[u], expected[u]) << u;
+  const double multiple[] = {0, 1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
+  for (int u = 1; u <= 8; ++u) EXPECT_NEAR(d.r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << u;
   EXPECT_NEAR(d.c[1], 0.01, 1e-8);
   EXPECT_NEAR(d.c[3], 0.007, 1e-8);
   EXPECT_NEAR(d.c[4], 0.0001, 1e-9);
-  EXPECT_TRUE(d.Buildable());
+}
+
+TEST(TwinTeeFormulas, UnitWordOfEachStandardResistor) {
+  struct Case {
+    Single ohms;
+    const char* table;
+    Single shown;
+    const char* unit;
+  };
+  const Case cases[] = {{22000, "K Ohm", 22, "K Ohm"},  {1000, "K Ohm", 1, "K Ohm"}, {680, "K Ohm", 680, "Ohm"},
+                        {4.7f, "K Ohm", 4.7f, "Ohm"},   {22000, "Ohm", 22000, "Ohm"}, {220, "Ohm", 220, "Ohm"}};
+  for (const Case& c : cases) {
+    Single shown = 0;
+    std::string unit;
+    TwinTeeShown(c.ohms, c.table, shown, unit);
+    EXPECT_FLOAT_EQ(shown, c.shown) << c.ohms;
+    EXPECT_EQ(unit, c.unit) << c.ohms;
+  }
 }
 
 TEST(TwinTeeFormulas, BelowFiveHundredOhmsTheTableIsInOhms) {
   const TwinTeeDesign d = TwinTeeFormulas(1000, 1);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_FLOAT_EQ(d.r[1], 225);
-  EXPECT_FLOAT_EQ(d.r[5], 22500);
-  const TwinTeeDesign none = TwinTeeFormulas(99999, 99999);
-  EXPECT_FLOAT_EQ(none.r[1], 0);
-  EXPECT_FALSE(none.Buildable());
+  EXPECT_NEAR(d.r[1], 225.08, 0.01);
+  EXPECT_NEAR(d.r[5], 22508, 1);
+}
+
+TEST(TwinTeeFormulas, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
+  EXPECT_FALSE(TwinTeeCapRefusal(1000, 0.01f));
+  // R8 = Rb / 10 below 1 ohm: Rb below 10 ohms.
+  EXPECT_TRUE(TwinTeeCapRefusal(99999, 99999));
+  EXPECT_TRUE(TwinTeeCapRefusal(1000, 23));
+  EXPECT_FALSE(TwinTeeCapRefusal(1000, 22));
+  // R5 = 100 Rb above 500 megohms: Rb above 5 megohms.
+  EXPECT_TRUE(TwinTeeCapRefusal(20, 0.002f));
+  EXPECT_FALSE(TwinTeeCapRefusal(20, 0.01f));
 }
 
 TEST(LowPass1Formulas, DefaultDriftAndTheSuggestions) {
@@ -190,8 +320,7 @@ TEST(LowPass1Formulas, ResistorsAndTheirStandardValues) {
   const double r1 = (std::sqrt(1 - 0.47) + 1) / (4.7e-9 * 6283.18);
   EXPECT_NEAR(d.r1, r1, 1);
   EXPECT_NEAR(d.r2, 1 / (4.7e-9 * 1e-8 * r1 * 6283.18 * 6283.18), 1);
-  EXPECT_FLOAT_EQ(LowPass1Standard(58222, 5), 56000);
-  EXPECT_FLOAT_EQ(LowPass1Standard(26040, 5), 27000);
+
 }
 
 TEST(LowPass2Formulas, ResistorsForGainAndDamping) {

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "tests/active/active_run.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
-Outcome RunActive(int code, std::string_view keys, VideoMode mode = 1) {
-  Bench bench(keys, mode, static_cast<SelectionCode>(code));
-  return bench.RunProgram(Program::Qoract);
-}
 
 // Ended by the calculator: the module stored 2 and started the launcher.
 void ExpectHandedBackToSubmenu(const Outcome& out) {
@@ -56,8 +53,10 @@ TEST(ActiveBandpassPage, FirstDesignTableForTenPercentBandwidth) {
   EXPECT_EQ(t.Row(12), " Filter component values are:");
   EXPECT_EQ(t.Row(13), " C 1 = 1  Nanofarads");
   EXPECT_EQ(t.Row(14), " C 2 = .5  Nanofarads");
-  EXPECT_EQ(t.Row(18), " R 4 = 53 KilOhms");
-  EXPECT_EQ(t.Row(19), " R 5 = 47 KilOhms");
+  // R4 and R5 are not standard values: three digits (whole kilohms put
+  // the gain K 2 % off).
+  EXPECT_EQ(t.Row(18), " R 4 = 53.1 KilOhms");
+  EXPECT_EQ(t.Row(19), " R 5 = 46.9 KilOhms");
   EXPECT_EQ(t.Row(20), " Center frequency = 1000 hz");
   EXPECT_EQ(t.Row(21), " Bandwidth = 100 hz");
   EXPECT_EQ(t.Row(22), " Resistors = 5 %");
@@ -69,7 +68,7 @@ TEST(ActiveBandpassPage, NineStandardC1ValuesEndWithWaitAnyKey) {
   Outcome out = RunActive(21, keys);
   EXPECT_EQ(out.Row(13), " C 1 = 10  Nanofarads");
   EXPECT_EQ(out.Row(15), " R 1 = 33 KilOhms");
-  EXPECT_EQ(out.Row(18), " R 4 = 53 KilOhms");
+  EXPECT_EQ(out.Row(18), " R 4 = 53.1 KilOhms");
 
   out = RunActive(21, std::string(kBandpassInputs) + "yyyyyyy");
   EXPECT_EQ(out.Row(13), " C 1 = 1  Microfarads");
@@ -143,16 +142,33 @@ TEST(StateVariablePage, SuggestedCapacitorThenTheTable) {
   ExpectHandedBackToSubmenu(out);
 }
 
-TEST(StateVariablePage, CenterFrequencyAboveTheOpAmpBandwidthStartsOver) {
-  const std::string keys = "1{Enter}5{Enter}2000000{Enter}6{Enter}5{Enter}1{Enter}";
-  Outcome out = RunActive(22, keys);
-  EXPECT_EQ(out.Row(13), " The op amp is too slow for this");
-  EXPECT_EQ(out.At(13, 2).fg, 14);
-  EXPECT_EQ(out.Row(17), " Press any key to start over");
+TEST(StateVariablePage, EntriesThatLeaveNoCircuitAreAskedAgain) {
+  // From half the op amp's bandwidth on no Q gives a positive R5: the
+  // center frequency itself is refused, and asked again on its row.
+  Outcome out = RunActive(22, "1{Enter}5{Enter}500000{Enter}");
   EXPECT_EQ(out.screen.bells, 1);
-  out = RunActive(22, keys + "x");
-  EXPECT_EQ(out.Row(1).find("State Variable Bandpass Filters"), 29u);
-  EXPECT_EQ(out.Row(16), " Unity gain bandwidth (741=1Mhz): ___");
+  EXPECT_EQ(out.Row(18), " Enter center frequency (hz): ________");
+  EXPECT_EQ(out.Row(21), " The op amp is too slow: keep the");
+  EXPECT_EQ(out.At(21, 2).fg, 14);
+  EXPECT_EQ(out.Row(22), " frequency below half its bandwidth.");
+  out = RunActive(22, "1{Enter}5{Enter}500000{Enter}1000{Enter}");
+  EXPECT_EQ(out.Row(19), " Enter gain in dB: ________");
+  EXPECT_EQ(out.Row(21), "");  // the message goes once the entry is taken
+
+  // A Q too low for the op amp at 400 kHz, then one that serves.
+  const std::string fast = "1{Enter}5{Enter}400000{Enter}6{Enter}";
+  out = RunActive(22, fast + ".5{Enter}");
+  EXPECT_EQ(out.Row(20), " Enter desired Q: ________");
+  EXPECT_EQ(out.Row(21), " The op amp is too slow for this");
+  out = RunActive(22, fast + ".5{Enter}5{Enter}");
+  EXPECT_EQ(out.Row(21), " The capacitors should have a value");
+  EXPECT_EQ(out.Row(22).substr(0, 9), " of about");
+
+  // A capacitor that leaves R3 below 1 ohm.
+  out = RunActive(22, std::string(kStateVariableInputs) + "9999999{Enter}");
+  EXPECT_EQ(out.Row(23), " Enter nearest standard value: _______");
+  EXPECT_EQ(out.Row(24), " Too large: R3 would be below 1 Ohm.");
+  EXPECT_EQ(out.Row(22), " of about 1.59 nfd");
 }
 
 // ---------------------------------------------------------------------------
@@ -175,7 +191,7 @@ TEST(MultipleFeedbackPage, VerdictOnThe741) {
   out = RunActive(23, "10{Enter}5{Enter}6{Enter}10000{Enter}");
   EXPECT_EQ(out.Row(15), " frequency of at least 1000000 hz");
   EXPECT_EQ(out.Row(16), " You MAY use a 741 OP amp.");
-  EXPECT_EQ(out.Row(19), " of about 2 Nanofarads");
+  EXPECT_EQ(out.Row(19), " of about 1.59 Nanofarads");  // three digits, not 2
   EXPECT_EQ(out.Row(21), " Enter nearest standard value: _____");
 }
 
@@ -186,11 +202,33 @@ TEST(MultipleFeedbackPage, TableAndTheCapacitorThatLeavesNoR2) {
   EXPECT_EQ(out.Row(18), " C 1 = 15 Nanofarads");
   EXPECT_EQ(out.Row(23), kWaitAnyKey);
 
-  out = RunActive(23, "1{Enter}5{Enter}20{Enter}1000000{Enter}99999{Enter}");
-  EXPECT_EQ(out.Row(13), " This capacitor is too large for the");
-  EXPECT_EQ(out.Row(16), " Press any key to start over");
-  out = RunActive(23, "1{Enter}5{Enter}20{Enter}1000000{Enter}99999{Enter}x");
+  // A capacitor that leaves a resistor below 1 ohm is asked again.
+  out = RunActive(23, "1{Enter}5{Enter}1{Enter}1000000{Enter}99999{Enter}");
+  EXPECT_EQ(out.Row(21), " Enter nearest standard value: _____");
+  EXPECT_EQ(out.Row(22), " This capacitor is too large: a");
+  EXPECT_EQ(out.Row(23), " resistor would be below 1 Ohm.");
+  out = RunActive(23, "1{Enter}5{Enter}1{Enter}1000000{Enter}99999{Enter}1{Enter}");
+  EXPECT_EQ(out.Row(13), " Filter component values are:");
+}
+
+TEST(MultipleFeedbackPage, GainOfTwiceQSquaredOrMoreIsAskedAgain) {
+  // Q 2 and 20 dB: the gain R3 / 2 R1 of this circuit stays below
+  // 2 Q^2 = 8 (18.06 dB), beyond it R2 would be negative.
+  Outcome out = RunActive(23, "2{Enter}5{Enter}20{Enter}");
+  EXPECT_EQ(out.screen.bells, 1);
+  EXPECT_EQ(out.Row(19), " Enter gain in dB: __");
+  EXPECT_EQ(out.Row(21), " Too much gain for this Q: it must");
+  EXPECT_EQ(out.Row(22), " be below 18.06 dB (2 x Q^2).");
+  out = RunActive(23, "2{Enter}5{Enter}20{Enter}18{Enter}");
+  EXPECT_EQ(out.Row(20), " Enter center frequency (hz): _______");
+  EXPECT_EQ(out.Row(21), "");
+  // A Q of .7 or less leaves no gain above 0 dB at all.
+  out = RunActive(23, ".7{Enter}");
   EXPECT_EQ(out.Row(17), " Enter desired Q: __");
+  EXPECT_EQ(out.Row(18), " Q must be above .71: no gain above");
+  out = RunActive(23, ".7{Enter}.8{Enter}");
+  EXPECT_EQ(out.Row(18), " Enter resistor tolerance (%): __");
+  EXPECT_EQ(out.Row(19), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -216,7 +254,7 @@ TEST(WienBridgePage, RefusalAdviceAndTable) {
   EXPECT_EQ(out.Row(17), " Notch bandwidth = 100 hz");
   EXPECT_EQ(out.Row(18), " R1 =  470  Kilohms");
   EXPECT_EQ(out.Row(19), " R2 =  16  Kilohms");
-  // A standard value keeps its series digits below 10 (8.2, not 8).
+  // Picked in ohms: 8.2 K, where the kilohm pick lost the series (8).
   EXPECT_EQ(out.Row(20), " RF =  8.2  Kilohms");
   EXPECT_EQ(out.Row(22), " C  = 15  Nanofarads");
   EXPECT_EQ(out.Row(23), kWaitAnyKey);
@@ -232,11 +270,13 @@ TEST(TwinTeePage, TableOfEightResistorsAndThreeCapacitors) {
   EXPECT_EQ(out.Row(14), " For a notch frequency of 1000 hz");
   EXPECT_EQ(out.Row(15), " and a value of C1/C2 of .01 ufd");
   EXPECT_EQ(out.Row(16), " the component values are:");
-  // Standard values keep their series digits below 10 (2.4 and 4.7 K).
-  EXPECT_EQ(out.Row(17), " R1 & R2= 24 K Ohm        R8= 2.4 K Ohm");
-  EXPECT_EQ(out.Row(18), " R3 & R4= 240 K Ohm  C1 & C2= .01 ufd");
-  EXPECT_EQ(out.Row(19), "      R5= 2400 K Ohm      C3= 7 nfd");
-  EXPECT_EQ(out.Row(20), "      R6= 36 K Ohm        C4= 100 pfd");
+  // Each resistor from its own exact value, 22.508 K times 1, 10, 100,
+  // 1.5, .2 and .1 (rounding the base to 23 K first gave 24, 240, 2400, 36,
+  // 5 and 2).
+  EXPECT_EQ(out.Row(17), " R1 & R2= 22 K Ohm        R8= 2.2 K Ohm");
+  EXPECT_EQ(out.Row(18), " R3 & R4= 220 K Ohm  C1 & C2= .01 ufd");
+  EXPECT_EQ(out.Row(19), "      R5= 2200 K Ohm      C3= 7 nfd");
+  EXPECT_EQ(out.Row(20), "      R6= 33 K Ohm        C4= 100 pfd");
   EXPECT_EQ(out.Row(21), "      R7= 4.7 K Ohm");
   EXPECT_EQ(out.Row(22), " Another value for C1 and C2 (y/n)?");
 }
@@ -259,11 +299,35 @@ TEST(TwinTeePage, OuterLoopStartsAgainOrReturns) {
   ExpectHandedBackToSubmenu(out);
 }
 
-TEST(TwinTeePage, CapacitanceThatRoundsEveryResistorToZeroSaysSo) {
-  const Outcome out = RunActive(25, "5{Enter}99999{Enter}99999{Enter}");
-  EXPECT_EQ(out.Row(17), " The resistors would be less than one");
-  EXPECT_EQ(out.Row(22), " Another value for C1 and C2 (y/n)?");
+TEST(TwinTeePage, CapacitanceThatLeavesAResistorBelowOneOhmIsAskedAgain) {
+  Outcome out = RunActive(25, "5{Enter}99999{Enter}99999{Enter}");
+  EXPECT_EQ(out.Row(16), " Capacitance for C1 - C2 (ufd): _____");
+  EXPECT_EQ(out.Row(17), " Too large: R8 would be below 1 Ohm.");
   EXPECT_EQ(out.screen.bells, 1);
+  out = RunActive(25, "5{Enter}99999{Enter}99999{Enter}.001{Enter}");
+  EXPECT_EQ(out.Row(14), " For a notch frequency of 99999 hz");
+  EXPECT_EQ(out.Row(17).substr(0, 19), " R1 & R2= 2.2 K Ohm");
+  // The second capacitance stands on row 23, its message on row 24.
+  out = RunActive(25, "5{Enter}99999{Enter}.001{Enter}y99999{Enter}");
+  EXPECT_EQ(out.Row(23), " Capacitance for C1 - C2 (ufd): _____");
+  EXPECT_EQ(out.Row(24), " Too large: R8 would be below 1 Ohm.");
+}
+
+TEST(TwinTeePage, RightHandColumnMovesWhereTheLeftOneNeedsTheRoom) {
+  // 20 Hz with .01 ufd: R3 and R4 of 12000 K and R5 of 120000 K run past
+  // column 20; the right-hand column stands one column past the widest.
+  Outcome out = RunActive(25, "10{Enter}20{Enter}.01{Enter}");
+  EXPECT_EQ(out.Row(17), " R1 & R2= 1200 K Ohm        R8= 120 K Ohm");
+  EXPECT_EQ(out.Row(18), " R3 & R4= 12000 K Ohm  C1 & C2= .01 ufd");
+  EXPECT_EQ(out.Row(19), "      R5= 120000 K Ohm      C3= 7 nfd");
+  EXPECT_EQ(out.Row(20), "      R6= 1800 K Ohm        C4= 100 pfd");
+  // The CGA grid has 40 columns: each right-hand line then stands just past
+  // its own neighbour.
+  out = RunActive(25, "x10{Enter}20{Enter}.01{Enter}", 2);
+  EXPECT_EQ(out.Row(17), " R1 & R2= 1200 K Ohm      R8= 120 K Ohm");
+  EXPECT_EQ(out.Row(18), " R3 & R4= 12000 K Ohm C1 & C2= .01 ufd");
+  EXPECT_EQ(out.Row(19), "      R5= 120000 K Ohm      C3= 7 nfd");
+  for (int row = 17; row <= 21; ++row) EXPECT_LE(out.Row(row).size(), 40u) << row;
 }
 
 // ---------------------------------------------------------------------------
@@ -303,9 +367,11 @@ TEST(LowPass1Page, C1AndC2AgainstTheirSuggestionsThenTheDesignLoop) {
   EXPECT_EQ(out.Row(13), " For a 1000 hz low pass filter");
   EXPECT_EQ(out.Row(14), " the component values are:");
   EXPECT_EQ(out.Row(16), " R1= 56 K Ohms");
-  EXPECT_EQ(out.Row(17), " R2= 9.1 K Ohms");  // the series value 9.1, not 9
+  // Picked in ohms (9.1 K, not 9 K); the capacitors as typed (4.7, not
+  // whole nanofarads).
+  EXPECT_EQ(out.Row(17), " R2= 9.1 K Ohms");
   EXPECT_EQ(out.Row(18), " C1= 10 Nanofarads");
-  EXPECT_EQ(out.Row(19), " C2= 5 Nanofarads");  // 4.7 in whole nanofarads
+  EXPECT_EQ(out.Row(19), " C2= 4.7 Nanofarads");
   EXPECT_EQ(out.Row(23), kWaitAnyKey);
 }
 
@@ -354,11 +420,11 @@ TEST(LowPass2Page, PromptsAndTheNineDesigns) {
   EXPECT_EQ(out.Row(13), " C 1 = 1  Nanofarads");
   EXPECT_EQ(out.Row(14), " C 2 = 3  Nanofarads");
   EXPECT_EQ(out.Row(17), " R 3 = 33 KilOhms");
-  EXPECT_EQ(out.Row(18), " R 4 = 67 KilOhms");
+  EXPECT_EQ(out.Row(18), " R 4 = 66.7 KilOhms");  // not a standard value: three digits
   EXPECT_EQ(out.Row(22), " Another set of values (y/n)");
   out = RunActive(27, std::string(kLowPass2Inputs) + "yyyyyy");
   EXPECT_EQ(out.Row(13), " C 1 = 470  Nanofarads");
-  EXPECT_EQ(out.Row(14), " C 2 = 1.4  Microfarads");
+  EXPECT_EQ(out.Row(14), " C 2 = 1.41  Microfarads");  // 3 x 470 nF, three digits
   out = RunActive(27, std::string(kLowPass2Inputs) + "yyyyyyyy");
   EXPECT_EQ(out.Row(13), " C 1 = 10  Microfarads");
   EXPECT_EQ(out.Row(23), kWaitAnyKey);
@@ -430,7 +496,7 @@ TEST(ActiveCgaPages, PromptsStandBelowTheShortExplanations) {
 TEST(ActiveCgaPages, TwinTeeStartsItsSecondPassOnTheTextScreen) {
   Outcome out = RunActive(25, "x5{Enter}1000{Enter}.01{Enter}", 2);
   EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
-  EXPECT_EQ(out.Row(17).substr(0, 19), " R1 & R2= 24 K Ohm ");
+  EXPECT_EQ(out.Row(17).substr(0, 19), " R1 & R2= 22 K Ohm ");
   out = RunActive(25, "x5{Enter}1000{Enter}.01{Enter}ny", 2);
   EXPECT_EQ(out.screen.mode, ScreenMode::Text);
   EXPECT_EQ(out.Row(11), "Press any key to continue");

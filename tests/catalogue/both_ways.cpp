@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "catalogue/batch.h"
 #include "catalogue/catalogue.h"
@@ -22,8 +23,16 @@ std::map<std::string, double> JsonSection(const std::string& json, const std::st
     const size_t q2 = json.find('"', q1 + 1);
     const std::string name = json.substr(q1 + 1, q2 - q1 - 1);
     const size_t colon = json.find(':', q2);
+    size_t start = colon + 1;
+    while (json[start] == ' ') ++start;
+    // A value that is not finite is null: the page shows it as a word.
+    if (json.compare(start, 4, "null") == 0) {
+      values[name] = std::numeric_limits<double>::infinity();
+      pos = start + 4;
+      continue;
+    }
     char* stop = nullptr;
-    values[name] = std::strtod(json.c_str() + colon + 1, &stop);
+    values[name] = std::strtod(json.c_str() + start, &stop);
     pos = static_cast<size_t>(stop - json.c_str());
   }
   return values;
@@ -58,14 +67,27 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       v = Store(exact);
       FreqUnits(v, unit);
       break;
-    case Form::Time: TimeUnits(Store(exact), v, unit); break;
+    case Form::FreqBasic:
+      v = Store(exact);
+      FreqUnits(v, unit, FreqSpelling::Basic);
+      break;
+    case Form::Std:
+      v = Store(built);
+      break;
+    case Form::Time:
+      TimeUnits(Store(exact), v, unit);
+      break;
     case Form::Bandwidth:
       v = Store(exact);
       FreqUnits(v, unit);
       v = Store(RoundTo(v, 1));
       break;
-    case Form::Plain: v = Store(exact); break;
-    case Form::Round2: v = Store(RoundTo(Store(exact), 2)); break;
+    case Form::Plain:
+      v = Store(exact / s.scale);
+      break;
+    case Form::Round2:
+      v = Store(RoundTo(Store(exact), 2));
+      break;
   }
   return Trimmed(s.label + FormatNumber(v) + unit);
 }
@@ -82,11 +104,18 @@ void ExpectBothWays(const BothWays& design, int videoMode) {
   const Calculator* calc = FindCalculator(design.name);
   ASSERT_NE(calc, nullptr);
   const Program program = FindFamily(calc->family)->program;
-  const Outcome page = RunProgramUnit(program, ChainState{static_cast<VideoMode>(videoMode),
-                                                          static_cast<SelectionCode>(design.code)},
-                                      design.keys);
+  const Outcome page = RunProgramUnit(
+      program, ChainState{static_cast<VideoMode>(videoMode), static_cast<SelectionCode>(design.code)}, design.keys);
   for (const Shown& s : design.shown) {
     ASSERT_TRUE(outputs.count(s.output)) << s.output << " missing in " << batch.out;
-    EXPECT_EQ(page.Row(s.row), PageRow(s, outputs, standard)) << "row " << s.row << ", " << s.output;
+    const std::string expected = PageRow(s, outputs, standard);
+    if (s.row == 0) {
+      EXPECT_NE(page.Text().find(expected), std::string::npos) << "'" << expected << "' not on\n" << page.Text();
+      continue;
+    }
+    // The EGA schematic's labels may share the row, right of the value.
+    std::string row = page.Row(s.row);
+    if (row.size() > expected.size() && row[expected.size()] == ' ') row.resize(expected.size());
+    EXPECT_EQ(row, expected) << "row " << s.row << ", " << s.output;
   }
 }

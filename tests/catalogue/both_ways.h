@@ -17,6 +17,8 @@ enum class Form {
   Ind,        // henries to the inductance words
   Res,        // the standard value, scaled to Ohms, KilOhms or MegOhms
   Freq,       // hertz to Hz, KHz or MHz
+  FreqBasic,  // hertz to Hz, Khz or Mhz
+  Std,        // the standard value as it is
   Time,       // seconds to SECONDS, MILLISECONDS or MICROSECONDS
   Bandwidth,  // hertz to Hz, KHz or MHz, rounded to 0.1
   Plain,      // the number as it is
@@ -24,11 +26,12 @@ enum class Form {
 };
 
 struct Shown {
-  int row;
+  int row;  // 0: any row of the screen
   std::string label;   // the text before the number
   std::string output;  // the batch output's name
   Form form;
   std::string unit = {};  // the text after the number, for Plain and Round2
+  double scale = 1;       // the page's unit in base units, for Plain
 };
 
 struct BothWays {

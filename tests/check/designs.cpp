@@ -12,6 +12,7 @@
 #include "power/opamps.h"
 #include "power/supplies.h"
 #include "power/timers.h"
+#include "toolkit/check_box.h"
 #include "toolkit/units.h"
 
 namespace checktest {
@@ -34,13 +35,12 @@ double PrintedInd(double henries) {
   return v * (unit == "h" ? 1 : unit == "mh" ? 1e-3 : 1e-6);
 }
 
-// A resistor as ResUnits scales it, rounded to a whole number there.
-double WholeInUnit(double ohms) {
-  Single r[2] = {0, Store(ohms)};
-  std::string units[2];
-  ResUnits(1, r, units);
-  const double scale = units[1] == "Ohms" ? 1 : units[1] == "KilOhms" ? 1e3 : 1e6;
-  return Int(r[1] + 0.5) * scale;
+// A resistor the active pages print as computed, three digits kept.
+double Exact(double ohms) {
+  Single shown = 0;
+  std::string unit;
+  ExactResistor(Store(ohms), shown, unit);
+  return InBaseUnits(shown, unit);
 }
 
 double Std(double ohms, double tolerance) { return NearestStandard(Store(ohms), Store(tolerance)); }
@@ -87,11 +87,11 @@ check::Values LowPassTwoDesign(double fc, double k, double d, double c1, double 
     FirstCapShown(Store(c1), shown, unit);
     const double scale = unit == "Microfarads" ? 1e-6 : 1e-9;
     v["C1"] = shown * scale;
-    v["C2"] = Int(k * shown + 0.5) * scale;
+    v["C2"] = KeepThreeDigits(k * shown, 0) * scale;
     v["R1"] = Std(x.r[1], tolerance);
     v["R2"] = Std(x.r[2], tolerance);
     v["R3"] = Std(x.r[3], tolerance);
-    v["R4"] = WholeInUnit(x.r[4]);
+    v["R4"] = Exact(x.r[4]);
   } else {
     v["C2"] = k * c1;
     for (int i = 1; i <= 4; ++i) v["R" + std::to_string(i)] = x.r[i];
@@ -107,7 +107,7 @@ check::Values DesignFor(int code) {
       const ActiveBandpassDesign x = ActiveBandpassFormulas(1000, 100, StandardC1Values[2]);
       return {{"F0", 1000}, {"BW", 100}, {"C1", 10e-9}, {"C2", 5e-9},
               {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)},
-              {"R4", WholeInUnit(x.r[4])}, {"R5", WholeInUnit(x.r[5])}};
+              {"R4", Exact(x.r[4])}, {"R5", Exact(x.r[5])}};
     }
     case 22: {
       const double c = 1.5e-9;  // the standard value next to the suggested 1.59 nfd
@@ -129,9 +129,8 @@ check::Values DesignFor(int code) {
     }
     case 25: {
       const TwinTeeDesign x = TwinTeeFormulas(1000, 0.01f);
-      const double scale = x.unit == "K Ohm" ? 1000 : 1;
       check::Values v{{"F0", 1000}, {"C1", PrintedCap(x.c[1])}, {"C3", PrintedCap(x.c[3])}, {"C4", PrintedCap(x.c[4])}};
-      for (int i = 1; i <= 8; ++i) v["R" + std::to_string(i)] = NearestStandard(x.r[i], t) * scale;
+      for (int i = 1; i <= 8; ++i) v["R" + std::to_string(i)] = NearestStandard(x.r[i], t);
       return v;
     }
     case 26: {
@@ -140,7 +139,7 @@ check::Values DesignFor(int code) {
       const Single psi = 0.707f, w0 = LowPass1NaturalFrequency(1, 1000);
       const LowPass1Design x = LowPass1Formulas(psi, w0, 4.7e-9f, 2.2e-9f);
       return {{"FC", 1000}, {"PSI", psi}, {"RATIO", 1}, {"C1", 4.7e-9}, {"C2", 2.2e-9},
-              {"R1", LowPass1Standard(x.r1, t)}, {"R2", LowPass1Standard(x.r2, t)}};
+              {"R1", NearestStandard(x.r1, t)}, {"R2", NearestStandard(x.r2, t)}};
     }
     case 27: return LowPassTwoDesign(1000, 2, 1.41, 10e-9, t, true);
     case 28: {

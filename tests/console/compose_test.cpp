@@ -39,6 +39,85 @@ std::string FrameRow(const Frame& f, int r) {
   return out;
 }
 
+// A terminal one row short.
+TEST(ComposeOn24Rows, TextShowsRowsOneTo24OrTwoTo25WhileRow25HoldsText) {
+  HeadlessPresenter presenter;
+  Console con{presenter};
+  con.Locate(1, 1);
+  con.Print("top");
+  con.Locate(24, 1);
+  con.Print("row 24");
+  con.Locate(10, 5);
+  Frame f = ComposeRows(con.screen(), 24);
+  ASSERT_EQ(f.rows, 24);
+  EXPECT_EQ(FrameRow(f, 1), "top");
+  EXPECT_EQ(FrameRow(f, 24), "row 24");
+  EXPECT_EQ(f.cursorRow, 10);
+  // Blanks or colour alone on row 25 are not text.
+  con.Color(15, 4);
+  con.Locate(25, 1);
+  con.Print("     ");
+  EXPECT_EQ(FrameRow(ComposeRows(con.screen(), 24), 1), "top");
+  con.Locate(25, 1);
+  con.Print("row 25");
+  con.Locate(10, 5);
+  f = ComposeRows(con.screen(), 24);
+  EXPECT_EQ(FrameRow(f, 1), "");
+  EXPECT_EQ(FrameRow(f, 23), "row 24");
+  EXPECT_EQ(FrameRow(f, 24), "row 25");
+  EXPECT_EQ(f.At(24, 1).bg, 4);
+  EXPECT_EQ(f.cursorRow, 9);
+  // On 25 rows nothing changes.
+  EXPECT_EQ(FrameRow(Compose(con.screen()), 1), "top");
+  EXPECT_EQ(Compose(con.screen()).rows, 25);
+}
+
+// Lights one pixel row across the screen; true when some terminal cell of
+// the 24-row frame shows a dot for it.
+bool PixelRowShows(ScreenMode mode, int y) {
+  Graphics g(mode);
+  const Screen& s = g.con.screen();
+  g.con.Line(0, y, s.width - 1, y, 3);
+  const Frame f = ComposeRows(s, 24);
+  for (const FrameCell& cell : f.cells)
+    if (cell.glyph > 0x2800 && cell.glyph <= 0x28ff) return true;
+  return false;
+}
+
+TEST(ComposeOn24Rows, EveryPixelRowOfThePictureShows) {
+  for (ScreenMode mode : {ScreenMode::Ega, ScreenMode::Cga}) {
+    const int height = mode == ScreenMode::Ega ? 350 : 200;
+    for (int y = 0; y < height; ++y) EXPECT_TRUE(PixelRowShows(mode, y)) << "pixel row " << y;
+  }
+  // The last pixel row lands on the last terminal row, the first on the first.
+  Graphics g(ScreenMode::Ega);
+  g.con.Pset(100, 349, 14);
+  g.con.Pset(100, 0, 14);
+  const Frame f = ComposeRows(g.con.screen(), 24);
+  EXPECT_NE(f.At(24, 13).glyph, U' ');
+  EXPECT_NE(f.At(1, 13).glyph, U' ');
+}
+
+TEST(ComposeOn24Rows, GraphicsTextOfRows1And25AndOfNeighbouringRowsAllShows) {
+  for (ScreenMode mode : {ScreenMode::Ega, ScreenMode::Cga}) {
+    Graphics g(mode);
+    for (int r : {1, 13, 14, 25}) {
+      g.con.Locate(r, 2);
+      g.con.Print("row" + std::to_string(r));
+    }
+    g.con.Locate(25, 8);
+    const Frame f = ComposeRows(g.con.screen(), 24);
+    ASSERT_EQ(f.rows, 24);
+    std::string all;
+    for (int r = 1; r <= 24; ++r) all += FrameRow(f, r) + "\n";
+    for (const char* text : {"row1", "row13", "row14", "row25"})
+      EXPECT_NE(all.find(text), std::string::npos) << text << " in\n" << all;
+    EXPECT_NE(FrameRow(f, 1).find("row1"), std::string::npos);
+    EXPECT_NE(FrameRow(f, 24).find("row25"), std::string::npos);
+    EXPECT_EQ(f.cursorRow, 24);
+  }
+}
+
 }  // namespace
 
 TEST(Palette, DisplayAndCgaColoursToTheNearestTextColour) {

@@ -1,6 +1,7 @@
 #!/bin/bash
-# End-to-end checks of the real qorvex binary in an 80 x 25 tmux pane.
-# Usage: e2e.sh CASE PATH-TO-QORVEX
+# End-to-end checks of the real qorvex binary in a tmux pane (80 x 25
+# unless a case says otherwise).
+# Usage: e2e.sh CASE PATH-TO-QORVEX [PATH-TO-KVRENDER]
 # Every wait polls the pane with a generous limit, so a loaded machine only
 # makes the test slower. The tmux server is private (-L) and ends with the
 # test; it needs no outer terminal.
@@ -8,6 +9,7 @@ set -u
 
 case_name=${1:?case}
 qorvex=${2:?path to qorvex}
+kvrender=${3:-}
 limit=${E2E_TIMEOUT:-60}
 unset TMUX  # the private server is ours even when the tests run inside tmux
 
@@ -121,6 +123,33 @@ expect_exit_and_sane_shell() {
     fail "terminal modes changed: $(cat "$work/modes.before") -> $(cat "$work/modes.after")"
 }
 
+# compare_headless PROGRAM CODE KEYS: until the pane shows what the headless
+# console shows for that page after KEYS: all 25 rows, or in a 24-row pane
+# rows 1-24 (rows 2-25 while row 25 holds text).
+compare_headless() {
+  [[ -n "$kvrender" ]] || return 0
+  "$kvrender" --mode text --program "$1" --code "$2" --keys "$3" --out "$work/headless.png" \
+    --text "$work/headless.txt" 2>/dev/null || fail "kvrender failed for $1 code $2"
+  local rows first=1 start=$SECONDS
+  rows=$(T display -p -t e2e '#{pane_height}')
+  if ((rows < 25)); then
+    rows=24
+    [[ -n "$(sed -n 25p "$work/headless.txt")" ]] && first=2
+  else
+    rows=25
+  fi
+  sed -n "${first},$((first + rows - 1))p" "$work/headless.txt" >"$work/want.txt"
+  while ((SECONDS - start < limit)); do
+    pane | head -n "$rows" >"$work/shown.txt"
+    # The pane may have fewer lines captured than rows when the last are blank.
+    while (($(wc -l <"$work/shown.txt") < rows)); do echo >>"$work/shown.txt"; done
+    cmp -s "$work/want.txt" "$work/shown.txt" && return 0
+    sleep 0.1
+  done
+  diff "$work/want.txt" "$work/shown.txt"
+  fail "the pane does not show the headless screen of $1 code $2 (rows $first-$((first + rows - 1)))"
+}
+
 title_screen() {
   wait_row 3 "                        Kirvano ver 3.1"
   wait_row 11 "                                  1 TEXT"
@@ -130,6 +159,108 @@ main_menu() {
   wait_row 2 "═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
   wait_row 4 "══► Passive filters"
   wait_row 14 "══════════════════════ Use ↑ / ↓ keys and Enter to select ══════════════════════"
+}
+
+# One calculator of each of the eight families, from the launcher and back
+# to its submenu, in text mode; each results page as the headless console
+# shows it.
+families_tour() {
+  keys 1
+  main_menu
+  # Passive filters: low-pass constant-K PI.
+  keys Enter
+  wait_for "═ Passive Filter Design ═"
+  keys Enter
+  wait_for " Enter termination resistance: "
+  keys 5 0 Enter 1 0 0 0 0 0 0 Enter
+  wait_for " L =  15.92 uh"
+  compare_headless qorpas 1 "50{Enter}1000000{Enter}"
+  keys n
+  wait_for "═ Passive Filter Design ═"
+  keys Up Enter
+  main_menu
+  # Active filters: active band-pass.
+  keys Down Enter
+  wait_for "═ Active Filter Design ═"
+  keys Enter
+  wait_for " Enter resistor tolerance (%): "
+  keys 5 Enter 1 0 0 0 Enter 1 0 0 Enter
+  wait_for " R 1 = 330 KilOhms"
+  compare_headless qoract 21 "5{Enter}1000{Enter}100{Enter}"
+  keys n
+  wait_for "═ Active Filter Design ═"
+  keys Up Enter
+  main_menu
+  # Power supplies: interrupt time.
+  keys Down Down Enter
+  wait_for "═ Power Supply Designs ═"
+  keys Down Down Down Down Enter
+  wait_for " Enter unregulated voltage (volts): "
+  keys 2 0 Enter 2 Enter 1 2 Enter 1 Enter 1 0 0 0 Enter
+  wait_for "for 6 milliseconds after the line voltage has been interrupted."
+  compare_headless qorpow 35 "20{Enter}2{Enter}12{Enter}1{Enter}1000{Enter}"
+  keys n
+  wait_for "═ Power Supply Designs ═"
+  keys Up Enter
+  main_menu
+  # Operational amplifiers: inverting stage.
+  keys Down Down Down Enter
+  wait_for "═ Operational Amplifier Design ═"
+  keys Enter
+  wait_for " Enter resistor tolerance (%): "
+  keys 5 Enter 1 0 0 0 0 Enter 1 0 Enter 1 Enter
+  wait_for " R 2 = 100 KilOhms"
+  wait_for " Any key to return to OP amp Menu"
+  compare_headless qorpow 41 "5{Enter}10000{Enter}10{Enter}1{Enter}"
+  keys x
+  wait_for "═ Operational Amplifier Design ═"
+  keys Up Enter
+  main_menu
+  # Class-A transistor amplifier, straight from the main menu.
+  keys Down Down Down Down Enter
+  wait_for "Class A Transistor Amplifier Design"
+  keys 5 Enter s 0 Enter 5 0 Enter 5 0 Enter 2 0 0 Enter 1 2 Enter 1 0 0 0 Enter 5 Enter . 0 1 Enter 1 Enter 2 Enter
+  wait_for " R1= 82 KilOhms"
+  compare_headless qorpow 50 "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}"
+  keys x
+  main_menu
+  # 555 timer: monostable.
+  keys Down Down Down Down Down Enter
+  wait_for "═ 555 Timer Circuit ═"
+  keys Enter
+  wait_for " Enter time delay in seconds:"
+  keys . 0 1 Enter 1 Enter 5 Enter
+  wait_for " R1 is 9.1 KilOhms"
+  compare_headless qorpow 61 ".01{Enter}1{Enter}5{Enter}"
+  keys n
+  wait_for "═ 555 Timer Circuit ═"
+  keys Up Enter
+  main_menu
+  # Basic electronics: capacitive reactance.
+  keys Down Down Down Down Down Down Enter
+  wait_for "═ Basic Electronics ═"
+  keys Down Down Down Enter
+  wait_for "Enter frequency (Hz): "
+  keys 1 0 0 0 Enter 1 Enter
+  wait_for "is 159.16 Ohms"
+  compare_headless qorbas 74 "1000{Enter}1{Enter}"
+  keys n
+  wait_for "═ Basic Electronics ═"
+  keys Up Enter
+  main_menu
+  # Communications electronics: voltage ratio in decibels.
+  keys Down Down Down Down Down Down Down Enter
+  wait_for "═ Communications Electronics ═"
+  keys Down Down Down Down Down Down Down Down Enter
+  wait_for "Enter voltage V2: "
+  keys 1 0 Enter 1 Enter
+  wait_for "The voltage ratio 10 : 1 is equal to  20 dB."
+  compare_headless qorbas 99 "10{Enter}1{Enter}"
+  keys n
+  wait_for "═ Communications Electronics ═"
+  keys Up Enter
+  main_menu
+  keys Up Enter
 }
 
 case "$case_name" in
@@ -178,100 +309,157 @@ case "$case_name" in
     ;;
 
   families)
-    # One calculator of each of the eight families, from the launcher and
-    # back to its submenu, in text mode.
+    start_shell
+    start_qorvex
+    title_screen
+    families_tour
+    expect_exit_and_sane_shell 0
+    ;;
+
+  rows24)
+    # 80 x 24, as a tmux status line leaves it: nothing of the pages lost.
+    start_shell 80 24
+    start_qorvex
+    title_screen
+    families_tour
+    expect_exit_and_sane_shell 0
+    ;;
+
+  centred)
+    # A 120 x 40 pane: the screen 20 columns and 7 rows in, the area around
+    # it in the terminal's own background.
+    start_shell 120 40
+    start_qorvex
+    pad="                    "
+    wait_row 10 "$pad                        Kirvano ver 3.1"
+    wait_row 18 "$pad                                  1 TEXT"
+    keys 1
+    wait_row 9 "$pad═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
+    wait_row 11 "$pad══► Passive filters"
+    wait_row 21 "$pad══════════════════════ Use ↑ / ↓ keys and Enter to select ══════════════════════"
+    for r in 1 7 33 40; do [[ -z "$(row $r)" ]] || fail "row $r is not blank: $(row $r)"; done
+    # Colours only inside the screen: outside it no background is set.
+    styled=$(T capture-pane -e -p -t e2e)
+    first_blue=$(printf '%s\n' "$styled" | grep -n $'\e\\[44m' | head -1 | cut -d: -f1)
+    ((first_blue >= 8)) || fail "a blue background above the screen, on line $first_blue"
+    last_blue=$(printf '%s\n' "$styled" | grep -n $'\e\\[44m' | tail -1 | cut -d: -f1)
+    ((last_blue <= 32)) || fail "a blue background below the screen, on line $last_blue"
+    # (tmux states the default colours first, then the spaces before the screen)
+    line=$(printf '%s\n' "$styled" | sed -n 9p | sed $'s/\e\\[39m//g; s/\e\\[49m//g')
+    [[ "$line" == "$pad"$'\e'* ]] || fail "the screen does not start at column 21: $(printf '%q' "$line")"
+    keys Down
+    wait_row 12 "$pad══► Active filters"
+    keys Up Up
+    wait_row 19 "$pad══► Quit to DOS"
+    keys Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  help-keys)
+    # F1 and Ctrl-L on a menu, a field and a results page.
     start_shell
     start_qorvex
     title_screen
     keys 1
     main_menu
-    # Passive filters: low-pass constant-K PI.
-    keys Enter
+    keys Down
+    wait_row 5 "══► Active filters"
+    pane >"$work/menu.txt"
+    keys F1
+    wait_for "move the marker up"
+    wait_for "Ctrl-L     draw the screen again"
+    keys x
+    wait_row 5 "══► Active filters"
+    start=$SECONDS
+    until pane | cmp -s - "$work/menu.txt"; do
+      ((SECONDS - start < limit)) || fail "the menu is not as it was after the help box"
+      sleep 0.1
+    done
+    T pipe-pane -O -t e2e "cat > $work/redraw.out"
+    keys C-l
+    start=$SECONDS
+    until grep -q "Computer Assisted" "$work/redraw.out" 2>/dev/null; do
+      ((SECONDS - start < limit)) || fail "Ctrl-L did not draw the screen again"
+      sleep 0.1
+    done
+    T pipe-pane -t e2e
+    pane | cmp -s - "$work/menu.txt" || fail "Ctrl-L changed the menu"
+    keys Up Enter
     wait_for "═ Passive Filter Design ═"
     keys Enter
     wait_for " Enter termination resistance: "
-    keys 5 0 Enter 1 0 0 0 0 0 0 Enter
+    keys 5
+    wait_for " Enter termination resistance: ____5"
+    keys F1
+    wait_for "take the number"
+    keys Enter
+    wait_for " Enter termination resistance: ____5"
+    pane | grep -qF "take the number" && fail "the help box stayed"
+    keys C-l 0 Enter
+    wait_for " Cutoff frequency (hz): "
+    keys 1 0 0 0 0 0 0 Enter
     wait_for " L =  15.92 uh"
+    pane >"$work/results.txt"
+    keys F1
+    wait_for "N          no"
+    keys Escape
+    start=$SECONDS
+    until pane | cmp -s - "$work/results.txt"; do
+      ((SECONDS - start < limit)) || fail "the results are not as they were after the help box"
+      sleep 0.1
+    done
+    keys C-l
+    sleep 0.3
+    pane | cmp -s - "$work/results.txt" || fail "Ctrl-L changed the results page"
     keys n
     wait_for "═ Passive Filter Design ═"
-    keys Up Enter
-    main_menu
-    # Active filters: active band-pass.
-    keys Down Enter
-    wait_for "═ Active Filter Design ═"
-    keys Enter
-    wait_for " Enter resistor tolerance (%): "
-    keys 5 Enter 1 0 0 0 Enter 1 0 0 Enter
-    wait_for " R 1 = 330 KilOhms"
-    keys n
-    wait_for "═ Active Filter Design ═"
-    keys Up Enter
-    main_menu
-    # Power supplies: interrupt time.
-    keys Down Down Enter
-    wait_for "═ Power Supply Designs ═"
-    keys Down Down Down Down Enter
-    wait_for " Enter unregulated voltage (volts): "
-    keys 2 0 Enter 2 Enter 1 2 Enter 1 Enter 1 0 0 0 Enter
-    wait_for "for 6 milliseconds after the line voltage has been interrupted."
-    keys n
-    wait_for "═ Power Supply Designs ═"
-    keys Up Enter
-    main_menu
-    # Operational amplifiers: inverting stage.
-    keys Down Down Down Enter
-    wait_for "═ Operational Amplifier Design ═"
-    keys Enter
-    wait_for " Enter resistor tolerance (%): "
-    keys 5 Enter 1 0 0 0 0 Enter 1 0 Enter 1 Enter
-    wait_for " R 2 = 100 KilOhms"
-    wait_for " Any key to return to OP amp Menu"
-    keys x
-    wait_for "═ Operational Amplifier Design ═"
-    keys Up Enter
-    main_menu
-    # Class-A transistor amplifier, straight from the main menu.
-    keys Down Down Down Down Enter
-    wait_for "Class A Transistor Amplifier Design"
-    keys 5 Enter s 0 Enter 5 0 Enter 5 0 Enter 2 0 0 Enter 1 2 Enter 1 0 0 0 Enter 5 Enter . 0 1 Enter 1 Enter 2 Enter
-    wait_for " R1= 82 KilOhms"
-    keys x
-    main_menu
-    # 555 timer: monostable.
-    keys Down Down Down Down Down Enter
-    wait_for "═ 555 Timer Circuit ═"
-    keys Enter
-    wait_for " Enter time delay in seconds:"
-    keys . 0 1 Enter 1 Enter 5 Enter
-    wait_for " R1 is 9.1 KilOhms"
-    keys n
-    wait_for "═ 555 Timer Circuit ═"
-    keys Up Enter
-    main_menu
-    # Basic electronics: capacitive reactance.
-    keys Down Down Down Down Down Down Enter
-    wait_for "═ Basic Electronics ═"
-    keys Down Down Down Enter
-    wait_for "Enter frequency (Hz): "
-    keys 1 0 0 0 Enter 1 Enter
-    wait_for "is 159.16 Ohms"
-    keys n
-    wait_for "═ Basic Electronics ═"
-    keys Up Enter
-    main_menu
-    # Communications electronics: voltage ratio in decibels.
-    keys Down Down Down Down Down Down Down Enter
-    wait_for "═ Communications Electronics ═"
-    keys Down Down Down Down Down Down Down Down Enter
-    wait_for "Enter voltage V2: "
-    keys 1 0 Enter 1 Enter
-    wait_for "The voltage ratio 10 : 1 is equal to  20 dB."
-    keys n
-    wait_for "═ Communications Electronics ═"
     keys Up Enter
     main_menu
     keys Up Enter
     expect_exit_and_sane_shell 0
+    ;;
+
+  escdelay)
+    # ESCDELAY=200: an arrow key whose bytes come 100 ms apart is still the
+    # arrow key; a lone Esc is still Esc.
+    start_shell
+    keys "clear; ESCDELAY=200 $qorvex" Enter
+    title_screen
+    keys 1
+    main_menu
+    keys Escape
+    sleep 0.1
+    keys -l '[B'
+    wait_row 5 "══► Active filters"
+    wait_row 4 "    Passive filters"
+    keys Enter
+    wait_for "═ Active Filter Design ═"
+    keys Escape
+    main_menu
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  no-color)
+    # NO_COLOR: no colour sequences at all, the pages still all there.
+    start_shell
+    T pipe-pane -O -t e2e "cat > $work/nocolor.out"
+    keys "clear; NO_COLOR=1 $qorvex" Enter
+    title_screen
+    keys 1
+    main_menu
+    keys Down Enter
+    wait_for "═ Active Filter Design ═"
+    keys Enter
+    wait_for " Enter resistor tolerance (%): "
+    keys Escape
+    main_menu
+    keys Up Enter
+    expect_exit_and_sane_shell 0
+    T pipe-pane -t e2e
+    if grep -aqE $'\e\\[([349]|10)[0-9](;[0-9]+)*m|[34]8;[25];' "$work/nocolor.out"; then
+      fail "colour sequences written: $(grep -aoE $'\e\\[([349]|10)[0-9](;[0-9]+)*m|[34]8;[25];' "$work/nocolor.out" | head -3 | od -c | head -3)"
+    fi
     ;;
 
   not-a-terminal)
@@ -294,7 +482,7 @@ case "$case_name" in
     start_qorvex
     title_screen
     T resize-window -t e2e -x 60 -y 20
-    wait_for "Kirvano needs a terminal of at least 80 x 25 characters."
+    wait_for "Kirvano needs a terminal of at least 80 x 24 characters."
     wait_for "This one is 60 x 20."
     # Keys typed meanwhile are not taken.
     keys 1
@@ -305,8 +493,11 @@ case "$case_name" in
     title_screen
     keys 1
     main_menu
-    # Larger than needed: the picture stays at the top left.
+    # Larger than needed: the picture is centred, 10 columns and 2 rows in.
     T resize-window -t e2e -x 100 -y 30
+    wait_row 4 "          ═══════════════════════ Computer Assisted Circuit Design ═══════════════════════"
+    wait_row 6 "          ══► Passive filters"
+    T resize-window -t e2e -x 80 -y 25
     main_menu
     keys Up Enter
     expect_exit_and_sane_shell 0

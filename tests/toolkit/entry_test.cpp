@@ -109,7 +109,7 @@ TEST(EditLine, EmptyFieldGivesZero) {
 }
 
 TEST(EditLine, OtherKeysBeepAndChangeNothing) {
-  Field f = Edit(5, "", "1{Up}{Down}{Left}{Right}{Del}{Home}{F1}ax{Tab}2{Enter}");
+  Field f = Edit(5, "", "1{Up}{Down}{Left}{Right}{Del}{Home}{F3}ax{Tab}2{Enter}");
   EXPECT_EQ(f.out.screen.bells, 10);
   EXPECT_FLOAT_EQ(f.value, 12.0f);
 }

@@ -59,9 +59,14 @@ wid=
 for _ in $(seq $((limit * 10))); do
   wid=$(xdotool search --name '^Kirvano' 2>/dev/null | head -1)
   [[ -n $wid ]] && break
+  kill -0 "$qpid" 2>/dev/null || break
   sleep 0.1
 done
-[[ -n $wid ]] || fail "no window appeared ($(cat "$work/qorvex.log"))"
+if [[ -z $wid ]]; then
+  kill -0 "$qpid" 2>/dev/null || { wait "$qpid"; echo "qorvex ended with status $?"; }
+  qpid=
+  fail "no window appeared ($(cat "$work/qorvex.log"))"
+fi
 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
 
 # shot_matches KEYS: until a dump of the window equals the picture after KEYS.
@@ -98,5 +103,5 @@ kill -0 "$qpid" 2>/dev/null && fail "Ctrl-C did not end the workbench"
 wait "$qpid"
 status=$?
 qpid=
-[[ $status == 130 ]] || fail "exit status after Ctrl-C is $status, not 130"
+[[ $status == 130 ]] || fail "exit status after Ctrl-C is $status, not 130 ($(cat "$work/qorvex.log"))"
 echo "window end to end: ok"

@@ -186,13 +186,18 @@ TEST_F(Offscreen, TheCursorBlinksAboutTwiceASecond) {
   PushKeys("0");  // the window's first events are taken with it
   con.WaitKey();
   const uint64_t frames = window.Frames();
-  // Three half periods: the picture changes at least twice, each wait ends
-  // at a change.
-  const auto start = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3 * kBlinkHalfPeriodMs))
-    EXPECT_EQ(con.Inkey(), "");
+  // Over three half periods the picture changes two or three times, and
+  // the wait wakes only for those changes.
+  const uint64_t wakeups = window.Wakeups();
+  std::thread later([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kBlinkHalfPeriodMs + kBlinkHalfPeriodMs / 2));
+    PushKeys("7");
+  });
+  EXPECT_EQ(con.WaitKey(), "7");
+  later.join();
   EXPECT_GE(window.Frames() - frames, 2u);
   EXPECT_LE(window.Frames() - frames, 4u);
+  EXPECT_LE(window.Wakeups() - wakeups, window.Frames() - frames + 1);
 }
 
 TEST_F(Offscreen, WithoutSoundTheBellFlashesThePicture) {
