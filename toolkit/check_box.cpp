@@ -77,6 +77,7 @@ std::vector<std::string> Wrap(const std::string& text, size_t width) {
   return lines;
 }
 
+// The text cut or padded to `width` characters.
 std::string Fit(std::string text, size_t width) {
   text.resize(width, ' ');
   return text;
@@ -144,15 +145,15 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
 
 void ShowCheckBox(Session& s, const CheckOffer& offer) {
   std::vector<std::string> lines;
-  const int cols = s.con.screen().cols;
-  const size_t width = static_cast<size_t>(std::min(cols - 2, 66));  // inside the frame
+  // Inside the console's frame, with a blank column on each side.
+  const size_t width = static_cast<size_t>(std::min(s.con.screen().cols - 6, 66));
   std::string error;
   const auto report = check::CheckDesign(offer.code, offer.values, &error);
   if (!report) {
     lines = Wrap("No check of this design: " + error + ".", width);
   } else {
     const bool wide = width >= 60;
-    if (wide) lines.push_back(Fit("", 27) + Fit("target", 13) + Fit("achieved", 13));
+    if (wide) lines.push_back(Fit("", 27) + Fit("target", 13) + "achieved");
     for (const check::Measure& m : report->measures) {
       const std::string mark = m.rule == check::Rule::AtLeast ? ">=" : m.rule == check::Rule::AtMost ? "<=" : "";
       const std::string target = m.rule == check::Rule::Info ? "" : mark + Shown(m.target, m.unit);
@@ -160,8 +161,8 @@ void ShowCheckBox(Session& s, const CheckOffer& offer) {
       if (wide) {
         lines.push_back(Fit(m.label, 26) + " " + Fit(target, 12) + " " + Fit(Shown(m.achieved, m.unit), 12) + " " + verdict);
       } else {
-        lines.push_back(Fit(m.label, width));
-        lines.push_back(Fit("  " + target, 14) + Fit(Shown(m.achieved, m.unit), 12) + verdict);
+        lines.push_back(m.label.substr(0, width));
+        lines.push_back(Fit("  " + target, 13) + Fit(Shown(m.achieved, m.unit), 11) + verdict);
       }
     }
     if (!report->why.empty()) {
@@ -170,34 +171,14 @@ void ShowCheckBox(Session& s, const CheckOffer& offer) {
     }
     lines.emplace_back();
     lines.push_back(check::Passes(*report) ? "PASS: every target within 2 % (gains 0.5 dB)"
-                                           : "FAIL: a target missed by more than 2 % (gains 0.5 dB)");
+                                           : "FAIL: a target missed by over 2 % (0.5 dB)");
   }
   lines.push_back("Any key closes this box");
-  for (std::string& line : lines) line = Fit(line, width);
-
-  const Screen saved = s.con.screen();
-  const int height = std::min(static_cast<int>(lines.size()) + 2, saved.rows - 1);
-  const int top = std::max(1, (saved.rows - height) / 2 + 1);
-  const int left = (cols - static_cast<int>(width) - 2) / 2 + 1;
-  s.con.Color(saved.mode == ScreenMode::Cga ? 3 : 0, saved.mode == ScreenMode::Cga ? 0 : 7);
-  const std::string title = " Design check ";
-  std::string rule(width, '\xc4');
-  rule.replace((width - title.size()) / 2, title.size(), title);
-  s.con.Locate(top, left);
-  s.con.Print("\xda" + rule + "\xbf");
-  for (int i = 0; i + 2 < height; ++i) {
-    s.con.Locate(top + 1 + i, left);
-    s.con.Print("\xb3" + lines[static_cast<size_t>(i)] + "\xb3");
+  for (std::string& line : lines) {
+    line.resize(std::min(line.size(), width));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
   }
-  s.con.Locate(top + height - 1, left);
-  s.con.Print("\xc0" + std::string(width, '\xc4') + "\xd9");
-  s.con.ShowCursor(false);
-  s.con.WaitKey();
-  // The page as it was; the presenter draws all of it again.
-  const uint64_t now = s.con.screen().generation;
-  s.con.screen() = saved;
-  s.con.screen().generation = now + 1;
-  s.con.screen().allChangedAt = now + 1;
+  s.con.ShowOverlay(" Design check ", lines);
 }
 
 std::string WaitPageKey(Session& s) {
