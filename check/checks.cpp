@@ -165,8 +165,9 @@ Report Passive(int code, const Values& v) {
     k.probes.push_back(P(Probe::RiseLast, M("fhigh", "high -3 dB point", "Hz", f2)));
   }
   Report rep;
-  rep.measures = Analyse(k);
-  rep.deck = AcDeck(k, "Passive filter section, code " + std::to_string(code));
+  double ref = 0;
+  rep.measures = Analyse(k, &ref);
+  rep.deck = AcDeck(k, "Passive filter section, code " + std::to_string(code), ref);
   if (mDerived && !Meets(rep.measures[0], rep.measures[0].achieved)) rep.why = kWhyMDerived;
   return rep;
 }
@@ -176,8 +177,9 @@ Report Passive(int code, const Values& v) {
 
 Report Linear(LinearCheck& k, const std::string& title) {
   Report rep;
-  rep.measures = Analyse(k);
-  rep.deck = AcDeck(k, title);
+  double ref = 0;
+  rep.measures = Analyse(k, &ref);
+  rep.deck = AcDeck(k, title, ref);
   return rep;
 }
 
@@ -190,10 +192,11 @@ Report ActiveBandpass(const Values& v) {
   c.C("C1", "a", "b", Get(v, "C1"));
   c.R("R3", "b", "0", Get(v, "R3"));
   c.C("C2", "b", "0", Get(v, "C2"));
-  // The divider at the plus input sets the gain 1 + R4 / R5.
+  // The network at the plus input; the divider R4 over R5 at the minus
+  // input sets the gain 1 + R4 / R5.
   c.R("R4", "out", "d", Get(v, "R4"));
   c.R("R5", "d", "0", Get(v, "R5"));
-  c.OpAmp("U1", "d", "b", "out");
+  c.OpAmp("U1", "b", "d", "out");
   k.reference = Reference::Peak;
   k.sweep = SweepAround(f0, f0);
   k.probes.push_back(P(Probe::PeakAt, M("fcenter", "center frequency", "Hz", f0)));

@@ -24,22 +24,22 @@ struct Grid {
   std::vector<double> f, db, phase;
 };
 
-double ResponseDb(const Circuit& c, double f) {
-  const auto h = Transfer(c, f);
+double ResponseDb(const Network& c, double f) {
+  const auto h = c.Transfer(f);
   return h ? Db(*h) : kNaN;
 }
 
-double Phase(const Circuit& c, double f) {
-  const auto h = Transfer(c, f);
+double Phase(const Network& c, double f) {
+  const auto h = c.Transfer(f);
   return h ? std::arg(*h) : kNaN;
 }
 
-Grid Sample(const LinearCheck& k) {
+Grid Sample(const LinearCheck& k, const Network& net) {
   Grid g;
   const int n = static_cast<int>(std::ceil(std::log10(k.sweep.stop / k.sweep.start) * k.sweep.perDecade));
   for (int i = 0; i <= n; ++i) {
     const double f = k.sweep.start * std::pow(10.0, static_cast<double>(i) / k.sweep.perDecade);
-    const auto h = Transfer(k.circuit, f);
+    const auto h = net.Transfer(f);
     g.f.push_back(f);
     g.db.push_back(h ? Db(*h) : kNaN);
     g.phase.push_back(h ? std::arg(*h) : kNaN);
@@ -65,8 +65,8 @@ double Refine(F value, double lo, double hi, double level) {
 }
 
 // Crossings of `level` on the grid, refined: rising ones and falling ones.
-std::vector<double> Crossings(const LinearCheck& k, const std::vector<double>& y, const Grid& g,
-                              double level, bool rising, bool phase) {
+std::vector<double> Crossings(const Network& net, const std::vector<double>& y, const Grid& g, double level,
+                              bool rising, bool phase) {
   std::vector<double> found;
   for (size_t i = 1; i < g.f.size(); ++i) {
     const double a = y[i - 1], b = y[i];
@@ -75,7 +75,7 @@ std::vector<double> Crossings(const LinearCheck& k, const std::vector<double>& y
     const bool down = a > level && b <= level;
     if (phase && std::fabs(b - a) > std::numbers::pi) continue;  // a wrap, not a crossing
     if ((rising && up) || (!rising && down)) {
-      auto value = [&](double f) { return phase ? Phase(k.circuit, f) : ResponseDb(k.circuit, f); };
+      auto value = [&](double f) { return phase ? Phase(net, f) : ResponseDb(net, f); };
       found.push_back(Refine(value, g.f[i - 1], g.f[i], level));
     }
   }
@@ -83,7 +83,7 @@ std::vector<double> Crossings(const LinearCheck& k, const std::vector<double>& y
 }
 
 // The extreme of the response near grid point i, refined by golden section.
-double Extreme(const Circuit& c, const Grid& g, size_t i, bool largest) {
+double Extreme(const Network& c, const Grid& g, size_t i, bool largest) {
   double lo = g.f[i > 0 ? i - 1 : 0], hi = g.f[std::min(i + 1, g.f.size() - 1)];
   const double r = (std::sqrt(5.0) - 1) / 2;
   auto v = [&](double f) { return largest ? -ResponseDb(c, f) : ResponseDb(c, f); };
@@ -103,7 +103,7 @@ size_t ArgExtreme(const std::vector<double>& y, bool largest) {
   return best;
 }
 
-double ReferenceDb(const LinearCheck& k, const Grid& g) {
+double ReferenceDb(const LinearCheck& k, const Grid& g) {  // on the grid
   switch (k.reference) {
     case Reference::Start: return g.db.front();
     case Reference::End: return g.db.back();
@@ -124,37 +124,39 @@ Sweep SweepAround(double low, double high) {
   return s;
 }
 
-std::vector<Measure> Analyse(const LinearCheck& k) {
-  const Grid g = Sample(k);
+std::vector<Measure> Analyse(const LinearCheck& k, double* referenceDb) {
+  const Network net(k.circuit);
+  const Grid g = Sample(k, net);
   const double ref = ReferenceDb(k, g);
+  if (referenceDb) *referenceDb = ref;
   const double level = ref - k3dB;
   std::vector<Measure> out;
   for (const ProbeSpec& p : k.probes) {
     Measure m = p.measure;
     switch (p.probe) {
-      case Probe::RiseFirst: m.achieved = FirstOf(Crossings(k, g.db, g, level, true, false)); break;
-      case Probe::RiseLast: m.achieved = LastOf(Crossings(k, g.db, g, level, true, false)); break;
-      case Probe::FallFirst: m.achieved = FirstOf(Crossings(k, g.db, g, level, false, false)); break;
-      case Probe::FallLast: m.achieved = LastOf(Crossings(k, g.db, g, level, false, false)); break;
+      case Probe::RiseFirst: m.achieved = FirstOf(Crossings(net, g.db, g, level, true, false)); break;
+      case Probe::RiseLast: m.achieved = LastOf(Crossings(net, g.db, g, level, true, false)); break;
+      case Probe::FallFirst: m.achieved = FirstOf(Crossings(net, g.db, g, level, false, false)); break;
+      case Probe::FallLast: m.achieved = LastOf(Crossings(net, g.db, g, level, false, false)); break;
       case Probe::PassBand:
-        m.achieved = LastOf(Crossings(k, g.db, g, level, false, false)) -
-                     FirstOf(Crossings(k, g.db, g, level, true, false));
+        m.achieved = LastOf(Crossings(net, g.db, g, level, false, false)) -
+                     FirstOf(Crossings(net, g.db, g, level, true, false));
         break;
       case Probe::StopBand:
-        m.achieved = LastOf(Crossings(k, g.db, g, level, true, false)) -
-                     FirstOf(Crossings(k, g.db, g, level, false, false));
+        m.achieved = LastOf(Crossings(net, g.db, g, level, true, false)) -
+                     FirstOf(Crossings(net, g.db, g, level, false, false));
         break;
-      case Probe::PeakAt: m.achieved = Extreme(k.circuit, g, ArgExtreme(g.db, true), true); break;
-      case Probe::NotchAt: m.achieved = Extreme(k.circuit, g, ArgExtreme(g.db, false), false); break;
-      case Probe::PeakDb: m.achieved = ResponseDb(k.circuit, Extreme(k.circuit, g, ArgExtreme(g.db, true), true)); break;
+      case Probe::PeakAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, true), true); break;
+      case Probe::NotchAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, false), false); break;
+      case Probe::PeakDb: m.achieved = ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, true), true)); break;
       // The depth on the grid: a balanced notch is infinitely deep, and
       // what any sweep shows of it depends on its points.
       case Probe::DepthDb: m.achieved = ref - g.db[ArgExtreme(g.db, false)]; break;
-      case Probe::GainDbAt: m.achieved = ResponseDb(k.circuit, p.at); break;
-      case Probe::PhaseAt: m.achieved = FirstOf(Crossings(k, g.phase, g, p.at, p.at > g.phase.front(), true)); break;
+      case Probe::GainDbAt: m.achieved = ResponseDb(net, p.at); break;
+      case Probe::PhaseAt: m.achieved = FirstOf(Crossings(net, g.phase, g, p.at, p.at > g.phase.front(), true)); break;
       case Probe::QAtPhase: {
-        const double f0 = FirstOf(Crossings(k, g.phase, g, p.at, p.at > g.phase.front(), true));
-        m.achieved = std::pow(10.0, (ResponseDb(k.circuit, f0) - ref) / 20);
+        const double f0 = FirstOf(Crossings(net, g.phase, g, p.at, p.at > g.phase.front(), true));
+        m.achieved = std::pow(10.0, (ResponseDb(net, f0) - ref) / 20);
         break;
       }
     }
@@ -170,10 +172,8 @@ std::string SpiceNumber(double x) {
   return buf;
 }
 
-std::string AcDeck(const LinearCheck& k, const std::string& title) {
-  const Grid g = Sample(k);
-  const double ref = ReferenceDb(k, g);
-  const std::string level = SpiceNumber(ref - k3dB);
+std::string AcDeck(const LinearCheck& k, const std::string& title, double referenceDb) {
+  const std::string level = SpiceNumber(referenceDb - k3dB);
   std::ostringstream d;
   d << "* " << title << "\n";
   d << "* printed part values; source 1 V AC at " << k.circuit.in << ", response at " << k.circuit.out << "\n";

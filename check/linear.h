@@ -52,13 +52,14 @@ struct LinearCheck {
 // frequency of interest.
 Sweep SweepAround(double low, double high);
 
-// Measures every probe on the circuit: the measures with `achieved` filled.
-std::vector<Measure> Analyse(const LinearCheck& check);
+// Measures every probe on the circuit: the measures with `achieved` filled,
+// and the reference level in dB where asked for.
+std::vector<Measure> Analyse(const LinearCheck& check, double* referenceDb = nullptr);
 
 // The AC deck: the netlist, the sweep, the reference and one .meas line
-// for each probe. `levelDb` is the reference less 3 dB as the analysis
-// found it, written into the crossing lines as a number.
-std::string AcDeck(const LinearCheck& check, const std::string& title);
+// for each probe. The crossing lines take the level 3 dB below
+// `referenceDb` (as the analysis found it) as a number.
+std::string AcDeck(const LinearCheck& check, const std::string& title, double referenceDb);
 
 // A SPICE number: seven significant digits, the precision of the printed values.
 std::string SpiceNumber(double x);

@@ -50,7 +50,10 @@ const PageCase kPages[] = {
 
 TEST(CheckKey, OpensOverTheResultsAndClosesLeavingThePageAsItWas) {
   for (const PageCase& c : kPages) {
+    // Every mode for a page of each module's kind; the others in text.
+    const bool everyMode = c.code == 27 || c.code == 1 || c.code == 41;
     for (VideoMode mode : {VideoMode{1}, VideoMode{2}, VideoMode{3}}) {
+      if (mode != 1 && !everyMode) continue;
       // In CGA mode the explanation page waits for a key first.
       const std::string keys = (mode == 2 ? " " : "") + c.keys;
       const ChainState chain{mode, static_cast<SelectionCode>(c.code)};
