@@ -13,21 +13,6 @@
 
 namespace {
 
-// The parts as the pages print them: two decimals in the unit word's unit.
-double PrintedCap(double farads) {
-  Single v = Store(farads * 1e6);
-  std::string unit;
-  CapUnits(v, unit);
-  return v * (unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12);
-}
-
-double PrintedInd(double henries) {
-  Single v = Store(henries);
-  std::string unit;
-  IndUnits(v, unit);
-  return v * (unit == "h" ? 1 : unit == "mh" ? 1e-3 : 1e-6);
-}
-
 std::string Upper(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
@@ -100,6 +85,20 @@ OfferedCheck::OfferedCheck(Session& s, int code, const Inputs& in, const Result&
 
 OfferedCheck::~OfferedCheck() { s_.checkOffer = previous_; }
 
+double PrintedCapacitance(double farads) {
+  Single v = Store(farads * 1e6);
+  std::string unit;
+  CapUnits(v, unit);
+  return InBaseUnits(v, unit);
+}
+
+double PrintedInductance(double henries) {
+  Single v = Store(henries);
+  std::string unit;
+  IndUnits(v, unit);
+  return InBaseUnits(v, unit);
+}
+
 double InBaseUnits(double shown, std::string_view unitWord) {
   std::string word;
   for (char ch : unitWord)
@@ -122,7 +121,7 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
     v["R"] = in.Get("r");
     for (const char* f : {"fc", "finf", "f1", "f2"})
       if (in.Has(f)) v[f] = in.Get(f);
-    for (const Output& o : r.outputs) v[Upper(o.name)] = o.name[0] == 'c' ? PrintedCap(o.Built()) : PrintedInd(o.Built());
+    for (const Output& o : r.outputs) v[Upper(o.name)] = o.name[0] == 'c' ? PrintedCapacitance(o.Built()) : PrintedInductance(o.Built());
     return v;
   }
   switch (code) {
@@ -135,9 +134,9 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
       v = {{"G", in.Get("gain")}, {"GBW", in.Get("gbw")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
       if (code == 41) v["R3"] = r.Standard("r3");
       return v;
-    case 61: return check::Values{{"T", r.Value("t")}, {"C", PrintedCap(r.Value("c"))}, {"R1", r.Standard("r")}};
+    case 61: return check::Values{{"T", r.Value("t")}, {"C", PrintedCapacitance(r.Value("c"))}, {"R1", r.Standard("r")}};
     case 62:
-      return check::Values{{"F", r.Value("f")}, {"D", r.Value("d")}, {"C", PrintedCap(r.Value("c"))},
+      return check::Values{{"F", r.Value("f")}, {"D", r.Value("d")}, {"C", PrintedCapacitance(r.Value("c"))},
                            {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
   }
   return std::nullopt;

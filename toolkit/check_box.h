@@ -38,6 +38,11 @@ class OfferedCheck {
 // parts as the page prints them. Empty for a calculator without a mapping.
 std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Result& result);
 
+// A capacitance (farads) or an inductance (henries) as CapUnits and
+// IndUnits print it, back in base units.
+double PrintedCapacitance(double farads);
+double PrintedInductance(double henries);
+
 // A value as a page prints it, with its unit word ("KilOhms", "Kilohms",
 // "K Ohm", "Nanofarads", "ufd", "mh", ...), in base units.
 double InBaseUnits(double shown, std::string_view unitWord);

@@ -9,17 +9,9 @@
 
 namespace {
 
-// Everything the page shows: characters, colours, pixels, cursor.
+// Everything the page shows, and no bell from the box.
 void ExpectSameScreen(const Screen& a, const Screen& b) {
-  EXPECT_EQ(a.mode, b.mode);
-  EXPECT_TRUE(a.cells == b.cells);
-  EXPECT_TRUE(a.printed == b.printed);
-  EXPECT_TRUE(a.pixels == b.pixels);
-  EXPECT_EQ(a.cursorRow, b.cursorRow);
-  EXPECT_EQ(a.cursorCol, b.cursorCol);
-  EXPECT_EQ(a.cursorVisible, b.cursorVisible);
-  EXPECT_EQ(a.fg, b.fg);
-  EXPECT_EQ(a.bg, b.bg);
+  EXPECT_TRUE(SameScreen(a, b)) << a.Text() << "\n" << b.Text();
   EXPECT_EQ(a.bells, b.bells);
 }
 

@@ -19,21 +19,8 @@ namespace checktest {
 
 namespace {
 
-// A capacitance in microfarads as CapUnits prints it, back in farads.
-double PrintedCap(double microfarads) {
-  Single v = Store(microfarads);
-  std::string unit;
-  CapUnits(v, unit);
-  return v * (unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12);
-}
-
-// An inductance in henries as IndUnits prints it.
-double PrintedInd(double henries) {
-  Single v = Store(henries);
-  std::string unit;
-  IndUnits(v, unit);
-  return v * (unit == "h" ? 1 : unit == "mh" ? 1e-3 : 1e-6);
-}
+// A capacitance in microfarads (the formulas' unit) as the page prints it.
+double PrintedCap(double microfarads) { return PrintedCapacitance(microfarads * 1e-6); }
 
 // A resistor the active pages print as computed, three digits kept.
 double Exact(double ohms) {
@@ -49,11 +36,11 @@ check::Values Passive(int code) {
   const Single r = 600, fc = 1000, f1 = 1000, f2 = 3000;
   const Single fLow = 1250, fHigh = 800;  // maximum attenuation for the low- and high-pass sections
   check::Values v{{"R", r}};
-  auto cl = [&](CL x) { v["C"] = PrintedCap(x.c); v["L"] = PrintedInd(x.l); };
-  auto lalbc = [&](LaLbC x) { v["LA"] = PrintedInd(x.la); v["LB"] = PrintedInd(x.lb); v["C"] = PrintedCap(x.c); };
-  auto cacbla = [&](CaCbLa x) { v["CA"] = PrintedCap(x.ca); v["CB"] = PrintedCap(x.cb); v["LA"] = PrintedInd(x.la); };
+  auto cl = [&](CL x) { v["C"] = PrintedCap(x.c); v["L"] = PrintedInductance(x.l); };
+  auto lalbc = [&](LaLbC x) { v["LA"] = PrintedInductance(x.la); v["LB"] = PrintedInductance(x.lb); v["C"] = PrintedCap(x.c); };
+  auto cacbla = [&](CaCbLa x) { v["CA"] = PrintedCap(x.ca); v["CB"] = PrintedCap(x.cb); v["LA"] = PrintedInductance(x.la); };
   auto band = [&](L1L2C1C2 x) {
-    v["L1"] = PrintedInd(x.l1); v["L2"] = PrintedInd(x.l2); v["C1"] = PrintedCap(x.c1); v["C2"] = PrintedCap(x.c2);
+    v["L1"] = PrintedInductance(x.l1); v["L2"] = PrintedInductance(x.l2); v["C1"] = PrintedCap(x.c1); v["C2"] = PrintedCap(x.c2);
     v["f1"] = f1; v["f2"] = f2;
   };
   if (code <= 10) v["fc"] = fc;
