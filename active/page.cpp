@@ -25,11 +25,7 @@ void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit) 
   if (c2 >= 1000 && !c1Micro) c2 = Store(KeepThreeDigits(c2 / 1000.0, 1));
 }
 
-double KeepThreeDigits(double x, int decimals) {
-  if (!(x > 0) || !std::isfinite(x)) return RoundTo(x, decimals);
-  const int lead = static_cast<int>(Int(std::log10(x)));  // 1 for 53, -2 for .05
-  return RoundTo(x, std::max(decimals, 2 - lead));
-}
+double KeepThreeDigits(double x, int decimals) { return RoundToDigits(x, decimals); }
 
 Single NextTypeable(Single x, int width) {
   int whole = 0;  // digits before the point

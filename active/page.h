@@ -10,6 +10,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/units.h"  // kSmallestResistor
 
 // The nine standard values of C1 in farads, indexed 1 to 9 (1 nF to 10 uF).
 inline constexpr Single StandardC1Values[10] = {0,        1E-09f,   1E-08f, 2.2E-08f, 4.7E-08f,
@@ -40,10 +41,6 @@ void WaitForMenu(Session& s);
 // the message (yellow where the screen has it), then " Press any key to
 // start over" and a key.
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines);
-
-// The smallest resistance, in ohms, a page prints as a part to build: below
-// it a resistor is lost in the wiring and in the op-amp's output resistance.
-constexpr double kSmallestResistor = 1;
 
 // The end of a series of designs over the standard C1 values: from `row`
 // on, the bell, why no larger C1 has a design, and the closing prompt.

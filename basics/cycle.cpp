@@ -11,6 +11,31 @@ void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
   DrawTitleBar(s, title);
 }
 
+void StartOver(Session& s, std::string_view first, std::string_view second) {
+  s.con.PrintLine();
+  s.con.Color(14, 1);
+  s.con.PrintLine(first);
+  s.con.PrintLine(second);
+  s.con.PrintLine();
+  s.con.Color(15, 1);
+  s.con.PrintLine("Press any key to start over.");
+  s.con.WaitKey();
+}
+
+void BlankRow(Session& s, int row) {
+  s.con.Locate(row, 1);
+  s.con.Print(std::string(79, ' '));
+}
+
+void RefuseEntry(Session& s, int row, std::string_view reason) {
+  BlankRow(s, row);
+  s.con.Locate(row, 1);
+  s.con.Bell();
+  s.con.Color(14);
+  s.con.Print(reason);
+  s.con.Color(15);
+}
+
 bool AnotherCalculation(Session& s) {
   s.con.Locate(23, 1);
   int answer = 0;

@@ -32,3 +32,22 @@ void RunCycle(Session& s, Page page) {
     page(s);
   } while (AnotherCalculation(s));
 }
+
+// The yellow message of refused entries, then a wait before the page starts
+// over.
+void StartOver(Session& s, std::string_view first, std::string_view second);
+
+// The cycle of a page that may ask to start over instead of reaching its
+// results: the closing question follows only a finished page.
+template <typename Page>
+void RunCycleWithStartOver(Session& s, Page page) {
+  for (;;) {
+    if (page(s) && !AnotherCalculation(s)) return;
+  }
+}
+
+// A refused entry: the bell and `reason` in yellow on `row` (blanked
+// first); the caller asks again and blanks the row once an entry is taken.
+void RefuseEntry(Session& s, int row, std::string_view reason);
+// Blanks columns 1 to 79 of `row`.
+void BlankRow(Session& s, int row);

@@ -26,10 +26,27 @@ LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor
   const double a = out.a, b = out.b;
   const Single g = Store(a * a + 2 * a + b * b + 1);
   out.rho = Store(std::sqrt((a * a + b * b - 1) * (a * a + b * b - 1) + 4 * b * b) / g);
-  // A load that reflects everything (or rounds to it) has no finite SWR.
-  out.swr = out.rho >= 1 ? std::numeric_limits<Single>::infinity()
-                         : Store((static_cast<double>(out.rho) + 1) / (1 - static_cast<double>(out.rho)));
+  // SWR = (1 + rho) / (1 - rho), with 1 - rho^2 = 4a / G taken from the
+  // impedance itself: near a total reflection rho rounds to 1 in single
+  // precision although any load with resistance has a finite SWR. Only a
+  // load without resistance (a = 0) reflects everything.
+  if (!std::isfinite(a) || !std::isfinite(b)) {
+    out.swr = std::numeric_limits<Single>::quiet_NaN();
+  } else if (!(a > 0)) {
+    out.swr = std::numeric_limits<Single>::infinity();
+  } else {
+    const double gp = (a + 1) * (a + 1) + b * b;
+    const double gamma = std::sqrt(((a - 1) * (a - 1) + b * b) / gp);
+    out.swr = Store((1 + gamma) * (1 + gamma) * gp / (4 * a));
+  }
   return out;
+}
+
+bool LosslessLineShown(const LosslessLineResult& line, Single zr) {
+  // The output impedance is printed as a and b times zr.
+  const bool impedance = std::isfinite(Store(static_cast<double>(line.a) * zr)) &&
+                         std::isfinite(Store(static_cast<double>(line.b) * zr));
+  return impedance && !std::isnan(line.swr) && (std::isfinite(line.swr) || !(line.a > 0));
 }
 
 namespace {
@@ -86,7 +103,7 @@ void ClearLineRows(Session& s) {
   }
 }
 
-void LosslessLinePage(Session& s) {
+bool LosslessLinePage(Session& s) {
   BeginBasicsPage(s, " Lossless Transmission Lines ");
   s.con.PrintLine();
   s.con.PrintLine();
@@ -128,6 +145,10 @@ void LosslessLinePage(Session& s) {
   s.con.Locate(19, 1);
 
   const LosslessLineResult line = SolveLosslessLine(z0, zr, vf, length, mhz, r, x);
+  if (!LosslessLineShown(line, zr)) {
+    StartOver(s, "The impedance of this line and load is beyond the range of the", "calculation: enter other values. ");
+    return false;
+  }
   const bool negative = line.b < 0;
   s.con.Print("Frequency (Mhz) =");
   s.con.PrintNumber(mhz);
@@ -137,8 +158,13 @@ void LosslessLinePage(Session& s) {
   s.con.Print("Normalized ZO =");
   PrintComplex(s, line.a, line.b, negative);
   s.con.Print("SWR =");
-  PrintRounded3(s, line.swr);
+  if (std::isinf(line.swr)) {
+    s.con.Print(" infinite (total reflection)");
+  } else {
+    PrintRounded3(s, line.swr);
+  }
   s.con.PrintLine();
+  return true;
 }
 
 void PrintWireLine(Session& s, const WireLine& line) {
@@ -153,19 +179,6 @@ void PrintWireLine(Session& s, const WireLine& line) {
     s.con.Locate(CursorRow(s), 31);
     PrintValue(s, row.label, row.value, row.unit);
   }
-}
-
-// The yellow message of a refused entry, then a wait before the page starts
-// over.
-void StartOver(Session& s, const char* first, const char* second) {
-  s.con.PrintLine();
-  s.con.Color(14, 1);
-  s.con.PrintLine(first);
-  s.con.PrintLine(second);
-  s.con.PrintLine();
-  s.con.Color(15, 1);
-  s.con.PrintLine("Press any key to start over.");
-  s.con.WaitKey();
 }
 
 // True when the page got as far as its results (the closing question is
@@ -253,18 +266,9 @@ bool VswrFromPowerPage(Session& s) {
   return true;
 }
 
-// The cycle of a page that may ask to start over instead of reaching its
-// results: the closing question follows only a finished page.
-template <typename Page>
-void RunCycleWithStartOver(Session& s, Page page) {
-  for (;;) {
-    if (page(s) && !AnotherCalculation(s)) return;
-  }
-}
-
 }  // namespace
 
-void LosslessLine(Session& s) { RunCycle(s, LosslessLinePage); }
+void LosslessLine(Session& s) { RunCycleWithStartOver(s, LosslessLinePage); }
 void SingleWireLine(Session& s) { RunCycleWithStartOver(s, SingleWireLinePage); }
 void TwoWireLine(Session& s) { RunCycleWithStartOver(s, TwoWireLinePage); }
 void VswrFromPower(Session& s) { RunCycleWithStartOver(s, VswrFromPowerPage); }

@@ -34,6 +34,11 @@ WireLine SolveSingleWireLine(Single diameter, Single height, Single hertz);
 WireLine SolveTwoWireLine(Single diameter, Single spacing, Single hertz);
 
 // VSWR from the reflected and incident powers (incident > reflected >= 0).
+// Whether the page can show the line's results: a finite impedance (times
+// the reference impedance zr, as printed) and a
+// finite SWR, or an infinite one for a load without resistance.
+bool LosslessLineShown(const LosslessLineResult& line, Single zr);
+
 Single VswrFromPowers(Single reflected, Single incident);
 
 void LosslessLine(Session& s);

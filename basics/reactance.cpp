@@ -18,9 +18,11 @@ Single InductiveReactanceOhms(Single henries, Single w) {
   return Store(Int(static_cast<double>(henries) * 100 * w + 0.5) / 100);
 }
 
+// The capacitance unrounded: CapUnits keeps its digits when it is shown
+// (a whole picofarad was too coarse below 100 pF).
 Single LcCapacitanceMicrofarads(Single hertz, Single henries) {
   const double f = hertz;
-  return Store(Int(25330335782.858715 / (f * f * henries) + 0.5) / 1000000);
+  return Store(25330335782.858715 / (f * f * henries) / 1000000);
 }
 
 Single LcFrequencyHertz(Single microfarads, Single henries) {
@@ -28,13 +30,17 @@ Single LcFrequencyHertz(Single microfarads, Single henries) {
   return Store(Int(0.15915507f / std::sqrt(static_cast<double>(henries) * farads) + 0.5));
 }
 
+// Unrounded too (whole millihenries were too coarse): IndUnits keeps the
+// digits.
 Single LcInductanceHenries(Single hertz, Single microfarads) {
   const double f = hertz;
-  return Store(Int(25330335.950564723 / (f * f * microfarads) + 0.5) / 1000);
+  return Store(25330335.950564723 / (f * f * microfarads) / 1000);
 }
 
+// Unrounded (hundredths of a microfarad were too coarse): CapUnits keeps
+// the digits.
 Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
-  return Store(Int(159155072.0f / (static_cast<double>(hertz) * ohms) + 0.5) / 100);
+  return Store(159155072.0f / (static_cast<double>(hertz) * ohms) / 100);
 }
 
 namespace {

@@ -14,7 +14,7 @@ int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_
 
 Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum); }
 
-Single EquivalentResistance(Single conductanceSum) { return Store(Int(100.0 / conductanceSum + 0.5) / 100); }
+Single EquivalentResistance(Single conductanceSum) { return Store(RoundToDigits(1.0 / conductanceSum, 2)); }
 
 WireMaterial MaterialForCode(int code) {
   if (code == 2) return {2, "Aluminum", 17.34f};
@@ -27,6 +27,10 @@ Single WireResistanceOhms(Single gauge, Single feet, Single resistivity) {
   const Single cm = CircularMils(gauge);
   const Single r = Store(static_cast<double>(resistivity) * feet / cm);
   return Store(Int(static_cast<double>(r) * 10 + 0.5) / 10);
+}
+
+bool WireGaugeComputable(Single gauge) {
+  return CircularMils(gauge) > 0 && std::isfinite(WireResistanceOhms(gauge, 1e8f, MaterialForCode(2).resistivity));
 }
 
 Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity) {
@@ -155,7 +159,15 @@ void WireResistancePage(Session& s) {
   s.con.PrintLine("The resistivity constants for aluminum and copper are already in the program,");
   s.con.PrintLine("so either of the materials can be specified.");
   Single gauge = 0, feet = 0;
-  InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
+  // A gauge so fine that the longest wire the page takes has no finite
+  // resistance is refused on row 21 (the wire's cross-section vanishes).
+  for (;;) {
+    InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
+    if (WireGaugeComputable(gauge)) break;
+    RefuseEntry(s, 21, "This AWG size is too fine: its wire has no measurable cross-section.");
+  }
+  BlankRow(s, 21);
+  s.con.Locate(14, 1);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
   const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);

@@ -27,6 +27,10 @@ WireMaterial MaterialForCode(int code);
 Single CircularMils(Single gauge);
 // Resistance of `feet` of AWG n wire, ohms to 0.1.
 Single WireResistanceOhms(Single gauge, Single feet, Single resistivity);
+// Whether the gauge has a wire of measurable cross-section: the longest
+// length the page takes, in the more resistive material, has a finite
+// resistance.
+bool WireGaugeComputable(Single gauge);
 // The gauge whose `feet` of wire have `ohms`, to the nearest whole number.
 Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity);
 // The gauge that carries `amperes` at `milsPerAmpere` circular mils per

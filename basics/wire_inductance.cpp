@@ -11,13 +11,13 @@
 Single StraightWireInductanceValue(Single diameter, Single permeability, Single length) {
   const double d = diameter, mu = permeability, l = length;
   const Single inductance = Store((std::log(l * 4.0f / d) + (-1.0f) + mu / 4.0f) * 0.002f * l);
-  return Store(RoundTo(inductance, 2));
+  return Store(RoundToDigits(inductance, 2));
 }
 
 Single WirePairInductanceValue(Single diameter, Single permeability, Single length, Single spacing) {
   const double d = diameter, mu = permeability, l = length, sp = spacing;
   const Single inductance = Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * 0.004f * l);
-  return Store(RoundTo(inductance, 2));
+  return Store(RoundToDigits(inductance, 2));
 }
 
 Single WireGroupEquivalentRadius(Single diameter, Single radius, Single wires) {
@@ -33,10 +33,20 @@ Single WireGroupInductanceValue(Single diameter, Single length, Single radius, S
   const double r = WireGroupEquivalentRadius(diameter, radius, wires);
   const double l = length;
   const Single inductance = Store((std::log(l * 2.0f / r) * 0.002f + (-0.002f)) * l);
-  return Store(RoundTo(inductance, 2));
+  return Store(RoundToDigits(inductance, 2));
 }
 
+bool InductanceShown(Single microhenries) { return microhenries > 0 && std::isfinite(microhenries); }
+
 namespace {
+
+// The formulas hold for wires much longer than they are thick (and than
+// their spacing or circle): outside that the inductance comes out zero or
+// negative, and the page starts over.
+void StartOverNoInductance(Session& s) {
+  StartOver(s, "The inductance comes out zero or negative: the wire must be much longer",
+            "than its diameter, its spacing or the radius of its circle. ");
+}
 
 // "A wire ... of" d "centimeters and a permeability of" mu, the first result
 // line of the straight wire and the pair.
@@ -48,7 +58,7 @@ void PrintDiameterAndPermeability(Session& s, std::string_view opening, Single d
   s.con.PrintLine();
 }
 
-void StraightWireInductancePage(Session& s) {
+bool StraightWireInductancePage(Session& s) {
   BeginBasicsPage(s, " Inductance of a Straight Wire ");
   s.con.PrintLine();
   s.con.PrintLine();
@@ -67,6 +77,10 @@ void StraightWireInductancePage(Session& s) {
   InputNumber(s, 17, 4, "Enter permeability of the wire (MU): ", mu);
   InputNumber(s, 18, 8, "Enter wire length (CM): ", l);
   const Single inductance = StraightWireInductanceValue(d, mu, l);
+  if (!InductanceShown(inductance)) {
+    StartOverNoInductance(s);
+    return false;
+  }
   s.con.PrintLine();
   PrintDiameterAndPermeability(s, "A wire with a diameter of", d, mu);
   s.con.Print("and length of");
@@ -74,9 +88,10 @@ void StraightWireInductancePage(Session& s) {
   s.con.Print("centimeters has an inductance of");
   s.con.PrintNumber(inductance);
   s.con.PrintLine("microhenries");
+  return true;
 }
 
-void WirePairInductancePage(Session& s) {
+bool WirePairInductancePage(Session& s) {
   BeginBasicsPage(s, " Inductance of a Parallel Wire Pair ");
   s.con.PrintLine();
   s.con.PrintLine();
@@ -96,6 +111,10 @@ void WirePairInductancePage(Session& s) {
   InputNumber(s, 14, 8, "Enter (L1), the wire length (CM): ", l);
   InputNumber(s, 15, 8, "Enter (D1), the distance between wires (CM): ", spacing);
   const Single inductance = WirePairInductanceValue(d, mu, l, spacing);
+  if (!InductanceShown(inductance)) {
+    StartOverNoInductance(s);
+    return false;
+  }
   s.con.PrintLine();
   PrintDiameterAndPermeability(s, "A wire pair with a diameter of", d, mu);
   s.con.Print("and length of");
@@ -104,9 +123,10 @@ void WirePairInductancePage(Session& s) {
   s.con.PrintNumber(spacing);
   s.con.PrintLine("centimeters will have an");
   PrintValue(s, "inductance of", inductance, "microhenries.");
+  return true;
 }
 
-void WireGroupInductancePage(Session& s) {
+bool WireGroupInductancePage(Session& s) {
   BeginBasicsPage(s, " Inductance of a Circularly Arranged Group of Parallel Wires ");
   s.con.PrintLine();
   s.con.PrintLine();
@@ -128,8 +148,20 @@ void WireGroupInductancePage(Session& s) {
   InputNumber(s, 15, 4, "Enter permeability of the wire (MU): ", mu);
   InputNumber(s, 16, 8, "Enter (L1), the wire length (CM): ", l);
   InputNumber(s, 17, 8, "Enter (R), the radius of wire circle (CM): ", radius);
-  InputNumber(s, 18, 8, "Enter the number of wires: ", wires);
+  // A group is a whole number of wires; a fraction of one has no
+  // equivalent radius.
+  for (;;) {
+    InputNumber(s, 18, 8, "Enter the number of wires: ", wires);
+    if (wires >= 1 && wires == std::floor(wires)) break;
+    RefuseEntry(s, 20, "The number of wires must be a whole number.");
+  }
+  BlankRow(s, 20);
+  s.con.Locate(19, 1);
   const Single inductance = WireGroupInductanceValue(d, l, radius, wires);
+  if (!InductanceShown(inductance)) {
+    StartOverNoInductance(s);
+    return false;
+  }
   s.con.PrintLine();
   s.con.Print("A group of");
   s.con.PrintNumber(wires);
@@ -142,10 +174,11 @@ void WireGroupInductancePage(Session& s) {
   s.con.PrintNumber(l);
   s.con.PrintLine("centimeters long has an");
   PrintValue(s, "inductance of", inductance, "microhenries.");
+  return true;
 }
 
 }  // namespace
 
-void StraightWireInductance(Session& s) { RunCycle(s, StraightWireInductancePage); }
-void WirePairInductance(Session& s) { RunCycle(s, WirePairInductancePage); }
-void WireGroupInductance(Session& s) { RunCycle(s, WireGroupInductancePage); }
+void StraightWireInductance(Session& s) { RunCycleWithStartOver(s, StraightWireInductancePage); }
+void WirePairInductance(Session& s) { RunCycleWithStartOver(s, WirePairInductancePage); }
+void WireGroupInductance(Session& s) { RunCycleWithStartOver(s, WireGroupInductancePage); }

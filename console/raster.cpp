@@ -56,6 +56,9 @@ Image RenderScreen(const Screen& s, const Cp437Font& font, BlinkPhase phase) {
   image.height = s.rows * cellHeight;
   image.rgb.assign(static_cast<size_t>(image.width) * image.height * 3, 0);
   const bool graphics = s.HasPixels();
+  // The sixteen colours an attribute (graphics) or a PC colour (text) shows.
+  Rgb colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = graphics ? AttributeRgb(s, i) : PcColourRgb(i);
   for (int r = 1; r <= s.rows; ++r) {
     for (int c = 1; c <= s.cols; ++c) {
       const Cell& cell = s.At(r, c);
@@ -73,9 +76,9 @@ Image RenderScreen(const Screen& s, const Cp437Font& font, BlinkPhase phase) {
           if (graphics) {
             // A character is drawn into the picture in its foreground
             // attribute; every other pixel shows the pixel plane.
-            colour = AttributeRgb(s, lit ? cell.fg & 15 : s.Pixel(px, py));
+            colour = colours[lit ? cell.fg & 15 : s.Pixel(px, py) & 15];
           } else {
-            colour = PcColourRgb(lit ? cell.fg & 15 : cell.bg & 7);
+            colour = colours[lit ? cell.fg & 15 : cell.bg & 7];
           }
           Put(image, px, py, colour);
         }

@@ -212,6 +212,35 @@ void WindowPresenter::StopSoundWhenDone(uint32_t now) {
   audio_ = 0;
 }
 
+const WindowPresenter::Picture& WindowPresenter::PictureFor(const Screen& screen, const Cp437Font& font,
+                                                           BlinkPhase phase, bool flash,
+                                                           const SDL_PixelFormat* format) {
+  for (const Picture& p : pictures_)
+    if (p.screen == &screen && p.generation == screen.generation && p.blinkOn == phase.blinkOn &&
+        p.cursorOn == phase.cursorOn && p.flash == flash && p.format == format->format)
+      return p;
+  // The other slot keeps the picture of the other blink phase.
+  nextPicture_ = 1 - nextPicture_;
+  Picture& p = pictures_[static_cast<size_t>(nextPicture_)];
+  const Image image = RenderScreen(screen, font, phase);
+  p.screen = &screen;
+  p.generation = screen.generation;
+  p.blinkOn = phase.blinkOn;
+  p.cursorOn = phase.cursorOn;
+  p.flash = flash;
+  p.format = format->format;
+  p.width = image.width;
+  p.height = image.height;
+  p.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    const uint8_t* c = &image.rgb[3 * i];
+    p.pixels[i] = flash ? SDL_MapRGB(format, static_cast<uint8_t>(255 - c[0]), static_cast<uint8_t>(255 - c[1]),
+                                     static_cast<uint8_t>(255 - c[2]))
+                        : SDL_MapRGB(format, c[0], c[1], c[2]);
+  }
+  return p;
+}
+
 void WindowPresenter::Draw(const Screen& screen, bool force) {
   const uint32_t now = SDL_GetTicks();
   if (screen.bells > lastBells_) Bell();
@@ -236,45 +265,80 @@ void WindowPresenter::Draw(const Screen& screen, bool force) {
 
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  Image picture = RenderScreen(screen, *fonts_[static_cast<size_t>(ModeIndex(screen.mode))], phase);
-  if (flash)
-    for (uint8_t& v : picture.rgb) v = static_cast<uint8_t>(255 - v);
+  const Cp437Font& font = *fonts_[static_cast<size_t>(ModeIndex(screen.mode))];
 
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  bool drawn = true;
   if (surface->format->BytesPerPixel == 4) {
-    // The picture's pixels in the window's format, then each window row
-    // from its source row; a row that repeats the one above is copied.
-    std::vector<uint32_t> native(static_cast<size_t>(picture.width) * picture.height);
-    for (size_t i = 0; i < native.size(); ++i)
-      native[i] = SDL_MapRGB(surface->format, picture.rgb[3 * i], picture.rgb[3 * i + 1], picture.rgb[3 * i + 2]);
+    const Picture& picture = PictureFor(screen, font, phase, flash, surface->format);
+    const std::vector<uint32_t>& native = picture.pixels;
+    // Only the picture rows that changed since the last frame are drawn
+    // again (a blink, a typed digit), unless the window itself changed.
+    const bool whole = stale_ || surface != shownSurface_ || surface->w != shownWidth_ ||
+                       surface->h != shownHeight_ || picture.width != shownPictureWidth_ ||
+                       native.size() != shown_.size();
+    int top = 0, bottom = picture.height - 1;
+    if (!whole) {
+      const auto rowDiffers = [&](int y) {
+        const size_t at = static_cast<size_t>(y) * picture.width;
+        return !std::equal(native.begin() + static_cast<long>(at),
+                           native.begin() + static_cast<long>(at + picture.width),
+                           shown_.begin() + static_cast<long>(at));
+      };
+      while (top <= bottom && !rowDiffers(top)) ++top;
+      while (bottom >= top && !rowDiffers(bottom)) --bottom;
+    }
     const PictureRect r = FitFourByThree(surface->w, surface->h);
     const std::vector<int> xs = NearestMap(r.width, picture.width), ys = NearestMap(r.height, picture.height);
     const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     auto* base = static_cast<uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
+    int firstRow = surface->h, lastRow = -1;  // window rows written
+    for (int y = 0; y < surface->h && top <= bottom; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface->pitch);
       const int py = y - r.y;
       if (py < 0 || py >= r.height) {
-        std::fill(row, row + surface->w, black);
+        if (whole) std::fill(row, row + surface->w, black);
         continue;
       }
-      if (py > 0 && ys[static_cast<size_t>(py)] == ys[static_cast<size_t>(py - 1)]) {
+      const int source = ys[static_cast<size_t>(py)];
+      if (source < top || source > bottom) continue;
+      firstRow = std::min(firstRow, y);
+      lastRow = y;
+      // A row that repeats the one above is copied.
+      if (py > 0 && source == ys[static_cast<size_t>(py - 1)]) {
         std::memcpy(row, base + static_cast<size_t>(y - 1) * surface->pitch, static_cast<size_t>(surface->w) * 4);
         continue;
       }
       std::fill(row, row + r.x, black);
-      const uint32_t* from = &native[static_cast<size_t>(ys[static_cast<size_t>(py)]) * picture.width];
+      const uint32_t* from = &native[static_cast<size_t>(source) * picture.width];
       for (int x = 0; x < r.width; ++x) row[r.x + x] = from[xs[static_cast<size_t>(x)]];
       std::fill(row + r.x + r.width, row + surface->w, black);
     }
+    shown_ = native;
+    shownSurface_ = surface;
+    shownWidth_ = surface->w;
+    shownHeight_ = surface->h;
+    shownPictureWidth_ = picture.width;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (lastRow >= firstRow) {
+      const SDL_Rect rows{0, firstRow, surface->w, lastRow - firstRow + 1};
+      SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
+    } else {
+      drawn = false;  // the picture is the same as before
+    }
   } else {
+    Image picture = RenderScreen(screen, font, phase);
+    if (flash)
+      for (uint8_t& v : picture.rgb) v = static_cast<uint8_t>(255 - v);
     const Image whole = WindowImage(picture, surface->w, surface->h);
     SDL_ConvertPixels(whole.width, whole.height, SDL_PIXELFORMAT_RGB24, whole.rgb.data(), whole.width * 3,
                       surface->format->format, surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
-  ++frames_;
+  if (drawn) ++frames_;
 
   lastScreen_ = &screen;
   lastGeneration_ = screen.generation;

@@ -23,6 +23,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 // The window cannot be opened: no display, no SDL video, no console fonts.
 struct WindowError : std::runtime_error {
@@ -74,16 +75,32 @@ class WindowPresenter : public Presenter {
   std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
-  // Draws the whole picture again, changed or not.
-  void Redraw(const Screen& screen) { Draw(screen, true); }
+  // Rasterises and draws the whole picture again, changed or not.
+  void Redraw(const Screen& screen) {
+    for (Picture& p : pictures_) p.screen = nullptr;
+    stale_ = true;
+    Draw(screen, true);
+  }
 
   // The window's pixels as they are now (for tests).
   Image Pixels() const;
-  // How often the event wait returned, and how many frames were drawn.
+  // How often the event wait returned, and how many frames were drawn (a
+  // frame redraws only the rows that changed).
   uint64_t Wakeups() const { return wakeups_; }
   uint64_t Frames() const { return frames_; }
 
  private:
+  // The rasterised screen in the window's pixel format, for one blink phase.
+  struct Picture {
+    const Screen* screen = nullptr;
+    uint64_t generation = 0;
+    bool blinkOn = false, cursorOn = false, flash = false;
+    uint32_t format = 0;
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+  };
+  const Picture& PictureFor(const Screen& screen, const Cp437Font& font, BlinkPhase phase, bool flash,
+                            const SDL_PixelFormat* format);
   void Draw(const Screen& screen, bool force);
   bool Blinks(const Screen& screen) const;
   void Bell();
@@ -105,6 +122,11 @@ class WindowPresenter : public Presenter {
   BlinkPhase lastPhase_{};
   bool lastFlash_ = false;
   bool stale_ = true;  // resized or exposed: draw again
+  std::array<Picture, 2> pictures_;  // the last two, so a blink renders nothing
+  int nextPicture_ = 0;
+  std::vector<uint32_t> shown_;  // the picture now in the window, window format
+  SDL_Surface* shownSurface_ = nullptr;
+  int shownWidth_ = 0, shownHeight_ = 0, shownPictureWidth_ = 0;
   std::string title_;
 
   std::vector<std::string> pending_;  // keystrokes read but not yet taken

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "passive/formulas.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -89,9 +90,15 @@ Inputs EntryCutoff(Session& s, Entry entry) {
     if (entry == Entry::Cutoff) break;
     ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
     const bool above = entry == Entry::AboveCutoff;
-    if (above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc)) break;
-    RefuseRelation(s, " The frequency of maximum attenuation", " must be ", above ? ">" : "<",
-                   " than the cutoff frequency");
+    if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc))) {
+      RefuseRelation(s, " The frequency of maximum attenuation", " must be ", above ? ">" : "<",
+                     " than the cutoff frequency");
+    } else if (!MDerivedSectionExists(fc, fInf)) {
+      // So far from fc that the section's shunt arm is 0 or unbounded.
+      RefuseRelation(s, " The frequency of maximum attenuation", " is too far from", "", " the cutoff frequency");
+    } else {
+      break;
+    }
   }
   BeginResults(s);
   Inputs in{{"r", r}, {"fc", fc}};

@@ -15,6 +15,11 @@ Single HighPassM(double fc, double fInf) { return Store(std::sqrt(1 - std::pow(f
 
 }  // namespace
 
+bool MDerivedSectionExists(Single fc, Single fInf) {
+  const Single m = fInf > fc ? LowPassM(fc, fInf) : HighPassM(fc, fInf);
+  return m > 0 && m < 1;
+}
+
 CL LowPassConstantKPiValues(Single r, Single fc) {
   const double R = r, F = fc;
   CL v{};

@@ -34,6 +34,11 @@ CL LowPassConstantKTValues(Single r, Single fc);
 LaLbC HighPassConstantKPiValues(Single r, Single fc);
 CaCbLa HighPassConstantKTValues(Single r, Single fc);
 
+// Whether an m-derived section exists for fc and fInf (either side): its m
+// factor, as stored, lies strictly between 0 and 1. At a ratio of about 4000
+// m rounds to 1 and the shunt arm comes out 0 or unbounded.
+bool MDerivedSectionExists(Single fc, Single fInf);
+
 // M-derived sections; fInf is the frequency of maximum attenuation, above
 // fc for the low-pass sections and below it for the high-pass ones.
 LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf);

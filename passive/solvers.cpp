@@ -5,6 +5,7 @@
 const char* const kAboveCutoffRule = "must be greater than the cutoff frequency fc";
 const char* const kBelowCutoffRule = "must be less than the cutoff frequency fc";
 const char* const kBandRule = "must be greater than the low frequency point f1";
+const char* const kSectionRule = "is too far from the cutoff frequency fc: the shunt arm would be 0 or unbounded";
 
 bool AboveCutoff(double fInf, double fc) { return fInf > fc; }
 bool BelowCutoff(double fInf, double fc) { return fInf < fc; }
@@ -35,6 +36,7 @@ Result MDerivedResult(const Inputs& in, bool lowPass, Values (*formula)(Single, 
   const Single fc = Fc(in), fInf = Store(in.Get("finf"));
   if (lowPass ? !AboveCutoff(fInf, fc) : !BelowCutoff(fInf, fc))
     return Result::Refuse("finf", lowPass ? kAboveCutoffRule : kBelowCutoffRule);
+  if (!MDerivedSectionExists(fc, fInf)) return Result::Refuse("finf", kSectionRule);
   return FromValues(formula(R(in), fc, fInf));
 }
 

@@ -34,3 +34,5 @@ bool BelowCutoff(double fInf, double fc);
 extern const char* const kAboveCutoffRule;
 extern const char* const kBelowCutoffRule;
 extern const char* const kBandRule;
+// fInf so far from fc that the m factor rounds to 1.
+extern const char* const kSectionRule;

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The smallest collector-emitter voltage its field of five places takes.
+constexpr Single kSmallestVce = 0.0001f;
+
 double Ratio(double a, double b) {
   if (b != 0) return a / b;
   if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
@@ -69,7 +72,7 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   // A collector resistor eaten up by R4, or a divider voltage outside 0 to
   // Vcc, leaves no resistor network to build.
   for (int i = 1; i <= 3; ++i)
-    if (!(d.R[i] > 0) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
+    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
   return d;
 }
 
@@ -154,9 +157,19 @@ void ClassAAmplifier(Session& s) {
       }
     } while (!(in.Bmin < in.Bmax));
 
+    // Vce, asked later in a field of five places, must lie below Vcc: a Vcc
+    // of .0001 or less would leave no Vce to enter.
     ClearRows(s, 19, 23);
-    s.con.PrintLine(" Enter a value for the");
-    InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
+    for (;;) {
+      ClearRows(s, 19, 20);
+      s.con.PrintLine(" Enter a value for the");
+      InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
+      if (in.Vcc > kSmallestVce) break;
+      s.con.Locate(21, 1);
+      s.con.Bell();
+      s.con.PrintLine(" Vcc must be more than .0001 volts.");
+      s.con.Bell();
+    }
 
     ClearRows(s, 19, 23);
     s.con.PrintLine(" Enter a value for");
@@ -218,7 +231,7 @@ void ClassAAmplifier(Session& s) {
       continue;
     }
     if (d.result == ClassAResult::NoNetwork) {
-      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out zero or negative.");
+      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out below 1 Ohm.");
       continue;
     }
     break;

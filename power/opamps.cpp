@@ -60,6 +60,13 @@ OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single 
 
 namespace {
 
+constexpr OpAmpRefusal kR1Small{"r1", " R1 must be at least 2 Ohms.", "must be at least 2 ohms: r3, r1 in parallel with r2, must be an ohm"};
+constexpr OpAmpRefusal kR2Small{"r2", " R2 must be at least 1 Ohm.", "must be at least 1 ohm"};
+constexpr OpAmpRefusal kGainR1{"gain", " The gain makes R1 less than 1 Ohm.", "makes r1 less than 1 ohm"};
+constexpr OpAmpRefusal kGainR2{"gain", " The gain makes R2 less than 1 Ohm.", "makes r2 less than 1 ohm"};
+constexpr OpAmpRefusal kGainR3{"gain", " The gain makes R3 less than 1 Ohm.", "makes r3 less than 1 ohm"};
+constexpr OpAmpRefusal kGainZero{"gain", " The gain must be at least .01", "must be at least .01"};
+
 Result FromDesign(const OpAmpDesign& d, int resistors) {
   Result r;
   const char* names[] = {"", "r1", "r2", "r3"};
@@ -69,17 +76,34 @@ Result FromDesign(const OpAmpDesign& d, int resistors) {
 
 }  // namespace
 
+const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[1] >= 2 * kSmallestResistor)) return &kR1Small;
+  if (!(d.R[2] >= kSmallestResistor)) return &kGainR2;
+  if (!(d.R[3] >= kSmallestResistor)) return &kGainR3;
+  if (!(d.gain > 0) || !std::isfinite(d.gain)) return &kGainZero;
+  return nullptr;
+}
+
+const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d) {
+  if (!(d.R[2] >= kSmallestResistor)) return &kR2Small;
+  if (!(d.R[1] >= kSmallestResistor)) return &kGainR1;
+  return nullptr;
+}
+
 Result SolveInvertingAmplifier(const Inputs& in) {
-  return FromDesign(InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")),
-                                    Store(in.Get("gbw"))),
-                    3);
+  const OpAmpDesign d =
+      InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = InvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  return FromDesign(d, 3);
 }
 
 Result SolveNonInvertingAmplifier(const Inputs& in) {
   const Single gain = Store(in.Get("gain"));
   // A gain of 1 or less has no input-leg resistor.
   if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
-  return FromDesign(NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw"))), 2);
+  const OpAmpDesign d = NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = NonInvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  return FromDesign(d, 2);
 }
 
 void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
@@ -108,11 +132,24 @@ void InvertingAmplifier(Session& s) {
               " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
   Single T = 0, G = 0, GBW = 0;
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
-  InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
-  InputNumber(s, 21, 4, " Enter DC gain: ", G);
+  // Each entry is checked on the design so far: a resistor below an ohm,
+  // or a gain that rounds to 0, is refused on row 24 and asked again.
+  for (;;) {
+    InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
+    // R3 is R1 in parallel with R2, so below 2 ohms no gain of 1 or more
+    // keeps it at an ohm.
+    if (NearestStandard(R[1], T) >= 2 * kSmallestResistor) break;
+    ShowRefusal(s, 24, kR1Small.message);
+  }
+  for (;;) {
+    InputNumber(s, 21, 4, " Enter DC gain: ", G);
+    const OpAmpRefusal* why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
+    if (why == nullptr) break;
+    ShowRefusal(s, 24, why->message);
+  }
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
-  ClearRows(s, 13, 23);
+  ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveInvertingAmplifier(in);
   const OfferedCheck offer(s, 41, in, d);
@@ -155,16 +192,26 @@ void NonInvertingAmplifier(Session& s) {
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   s.con.Locate(20, 1);
   s.con.PrintLine(" Enter a value for");
-  InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
-  // A gain of 1 or less has no input-leg resistor: refused like a zero.
+  for (;;) {
+    InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
+    if (NearestStandard(R[2], T) >= kSmallestResistor) break;
+    ShowRefusal(s, 24, kR2Small.message);
+  }
+  // A gain of 1 or less has no input-leg resistor: refused like a zero. A
+  // gain that needs R1 below an ohm is refused with its reason on row 24.
   for (;;) {
     InputNumber(s, 22, 4, " Enter DC gain: ", G);
-    if (G > 1) break;
-    s.con.Bell();
+    if (!(G > 1)) {
+      s.con.Bell();
+      continue;
+    }
+    const OpAmpRefusal* why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
+    if (why == nullptr) break;
+    ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
-  ClearRows(s, 13, 23);
+  ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveNonInvertingAmplifier(in);
   const OfferedCheck offer(s, 42, in, d);

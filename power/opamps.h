@@ -24,6 +24,19 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
 // the unity-gain bandwidth (hertz).
 OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
 
+// Why a stage cannot be built from the entries so far: every resistor must
+// be at least kSmallestResistor (R1 of the inverting stage at least two, as
+// R3 is R1 in parallel with R2) and the gain must show above 0. The entry
+// that is refused, the page's message and the rule in the batch's words;
+// nullptr when the stage can be built.
+struct OpAmpRefusal {
+  const char* input;
+  const char* message;
+  const char* rule;
+};
+const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d);
+const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d);
+
 // The two stages in the solver shape: "tol" (percent), "gain" and "gbw" (the
 // unity-gain bandwidth, hertz) with the input resistor "r1" (inverting) or
 // the feedback resistor "r2" (non-inverting), all in ohms. Outputs the

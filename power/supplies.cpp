@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view kAnotherSupply = " Another set of values?  (Y/N)";
+// The smallest load current whose secondary current does not round to 0.
+constexpr Single kSmallestCurrent = 0.005f;
 
 // RMS winding voltage at nominal line that still gives the rectifier the
 // output, the regulator drop, the diode drop and half the ripple at low
@@ -28,7 +30,8 @@ Single SecondaryCurrent(const SupplySpec& supply, int factor) {
 
 // Reservoir capacitor in microfarads, tripled above 1 A.
 Single ReservoirCapacitor(const SupplySpec& supply, Single Is) {
-  Single C = Store(Int(static_cast<double>(Is) * 60000 / supply.Vp + 0.5f) / 10);
+  // Tenths of a microfarad, three significant digits for a small one.
+  Single C = Store(RoundToDigits(static_cast<double>(Is) * 60000 / supply.Vp / 10, 1));
   if (supply.I > 1) C = Store(C * 3.0);
   return C;
 }
@@ -76,7 +79,8 @@ SupplyDesign DualOutputDesign(const SupplySpec& supply) {
 Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
   const Single w = Store(static_cast<double>(f) * 6.28318f);
   const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
-  return Store(Int(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) + 0.5f) / 100);
+  // Hundredths of a microfarad, three significant digits below 1.
+  return Store(RoundToDigits(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
 }
 
 Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
@@ -90,6 +94,23 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
   return Store(Int(t * 10.0 + 0.5f) / 10);
 }
 
+namespace {
+
+// Rows `row` to 23 blanked, the two lines of the refusal on rows 22 and 23
+// with three bells, and the cursor back on `row` for the question again.
+void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_view second) {
+  ClearRows(s, row, 23);
+  s.con.Locate(22, 1);
+  s.con.Bell();
+  s.con.PrintLine(first);
+  s.con.Bell();
+  s.con.PrintLine(second);
+  s.con.Bell();
+  s.con.Locate(row, 1);
+}
+
+}  // namespace
+
 void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL, Single& VN, Single& VH, Single& I) {
   Vo = Vr = Vp = VL = VN = VH = I = 0;
   const int row = CursorRow(s);
@@ -97,36 +118,33 @@ void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL,
   InputNumber(s, row + 1, 4, " Enter voltage regulator drop: ", Vr);
   InputNumber(s, row + 2, 4, " Enter peak to peak ripple voltage: ", Vp);
   ClearRows(s, 16, 23);
-  while (!(VL < VN)) {
+  // The high line voltage must lie above the nominal one within its field of
+  // four places: a nominal 9999 would leave no high line voltage to enter.
+  constexpr Single kWidestLine = 9999;
+  for (;;) {
     InputNumber(s, 16, 4, " Enter nominal line voltage: ", VN);
     InputNumber(s, 17, 4, " Enter low line voltage: ", VL);
     if (!(VL < VN)) {
-      ClearRows(s, 16, 23);
-      s.con.Locate(22, 1);
-      s.con.Bell();
-      s.con.PrintLine(" Low line voltage must");
-      s.con.Bell();
-      s.con.PrintLine(" be < nominal line voltage.");
-      s.con.Bell();
-      s.con.Locate(16, 1);
+      RefuseSupplyEntry(s, 16, " Low line voltage must", " be < nominal line voltage.");
+    } else if (!(VN < kWidestLine)) {
+      RefuseSupplyEntry(s, 16, " Nominal line voltage must", " be < 9999.");
+    } else {
+      break;
     }
   }
   ClearRows(s, 18, 23);
   while (!(VN < VH)) {
     InputNumber(s, 18, 4, " Enter high line voltage: ", VH);
-    if (!(VN < VH)) {
-      ClearRows(s, 18, 23);
-      s.con.Locate(22, 1);
-      s.con.Bell();
-      s.con.PrintLine(" High line voltage must");
-      s.con.Bell();
-      s.con.PrintLine(" be > nominal line voltage.");
-      s.con.Bell();
-      s.con.Locate(18, 1);
-    }
+    if (!(VN < VH)) RefuseSupplyEntry(s, 18, " High line voltage must", " be > nominal line voltage.");
   }
   ClearRows(s, 19, 23);
-  InputNumber(s, 19, 4, " Enter required current (amps): ", I);
+  // The secondary current is rounded to .01 A: a smaller load current would
+  // give a transformer of 0 amps and a reservoir capacitor of 0 ufd.
+  for (;;) {
+    InputNumber(s, 19, 4, " Enter required current (amps): ", I);
+    if (I >= kSmallestCurrent) break;
+    RefuseSupplyEntry(s, 19, " Required current must", " be at least .005 amps.");
+  }
   ClearRows(s, 10, 23);
   s.con.PrintLine();
   s.con.Print(" For a");

@@ -44,6 +44,24 @@ void DataOutOfRange(Session& s) {
   s.con.WaitKey();
 }
 
+// The same with its reason between the two lines, on rows 21 to 23.
+void DataOutOfRange(Session& s, std::string_view reason) {
+  ClearRows(s, 21, 23);
+  s.con.Bell();
+  s.con.PrintLine(" Data out of range");
+  s.con.PrintLine(reason);
+  s.con.PrintLine(" press any key to restart");
+  s.con.Bell();
+  s.con.WaitKey();
+}
+
+// Whether a timing resistor has a standard value of at least an ohm.
+bool ResistorBuildable(Single ohms, Single tolerance) {
+  return NearestStandard(ohms, tolerance) >= kSmallestResistor;
+}
+
+constexpr std::string_view kSubOhmR1 = " R1 comes out below 1 Ohm.";
+
 // " R1 is 9.1 KilOhms": the resistor moved to the standard series in ohms,
 // then scaled to its unit.
 void PrintTimerResistor(Session& s, std::string_view label, int i, Single value, Single tolerance, Single R[],
@@ -124,6 +142,7 @@ Result SolveMonostableTimer(const Inputs& in) {
   SolveMonostable(T, C, R);
   if (!Usable(T) || !Usable(C) || !Usable(R)) return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r",
                                                                     "comes out out of range from the values given");
+  if (!ResistorBuildable(R, Tolerance(in))) return Result::Refuse("r", "comes out below 1 ohm");
   return Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, Tolerance(in)));
 }
 
@@ -140,6 +159,8 @@ Result SolveAstableTimer(const Inputs& in) {
     return Result::Refuse("d", "comes out at 50 % or more: r1 must be greater than 0");
   }
   const Single P = Tolerance(in);
+  if (!ResistorBuildable(R1, P)) return Result::Refuse("r1", "comes out below 1 ohm");
+  if (!ResistorBuildable(R2, P)) return Result::Refuse("r2", "comes out below 1 ohm");
   return Result()
       .Add("f", F)
       .Add("c", C * kMicro)
@@ -181,7 +202,11 @@ void MonostableTimer(Session& s, int variant) {
       KeptTolerance(s, P);
       if (T > 0 && C > 0) {
         R = 0;
-        break;
+        Single t = T, c = C, r = R;
+        SolveMonostable(t, c, r);
+        if (ResistorBuildable(r, P)) break;
+        DataOutOfRange(s, kSubOhmR1);
+        continue;
       }
       if (MonostableEntryRefusal(T, C, 1) != nullptr) {
         ClearRows(s, 19, 23);
@@ -195,7 +220,11 @@ void MonostableTimer(Session& s, int variant) {
         continue;
       }
       KeptField(s, " Enter R1 Ohms: ", 7, R);
-      if (MonostableEntryRefusal(T, C, R) == nullptr) break;
+      if (MonostableEntryRefusal(T, C, R) == nullptr) {
+        if (ResistorBuildable(R, P)) break;
+        DataOutOfRange(s, kSubOhmR1);
+        continue;
+      }
       DataOutOfRange(s);
     }
     SolveMonostable(T, C, R);
@@ -251,7 +280,11 @@ void AstableTimer(Session& s, int variant) {
         DataOutOfRange(s);
         continue;
       }
-      if (SolveAstable(F, C, R1, R2, D)) break;
+      if (SolveAstable(F, C, R1, R2, D)) {
+        if (ResistorBuildable(R1, P) && ResistorBuildable(R2, P)) break;
+        DataOutOfRange(s, " R1 or R2 comes out below 1 Ohm.");
+        continue;
+      }
       DataOutOfRange(s);
     }
     const OfferedCheck offer(s, 62, Inputs{},

@@ -89,6 +89,12 @@ void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lin
   for (std::string_view line : lines) PrintAt(s, row++, 1, line);
 }
 
+void ShowRefusal(Session& s, int row, std::string_view reason) {
+  ClearRows(s, row, row);
+  s.con.Print(reason);
+  s.con.Bell();
+}
+
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
   s.con.Print(label);
   s.con.PrintNumber(value);

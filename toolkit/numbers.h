@@ -25,3 +25,14 @@ inline double RoundTo(double x, int k) {
   const double p = std::pow(10.0, k);
   return std::floor(x * p + 0.5) / p;
 }
+
+// RoundTo(x, k) for a printed part value, except that a positive value
+// keeps three significant digits where k decimals would keep fewer (.0531
+// stays .0531 with two decimals, not .05; 4.73 stays 4.73 with one).
+inline double RoundToDigits(double x, int k) {
+  if (x > 0 && std::isfinite(x)) {
+    const int lead = static_cast<int>(std::floor(std::log10(x)));  // -1 for .5, -2 for .05
+    if (2 - lead > k) return RoundTo(x, 2 - lead);
+  }
+  return RoundTo(x, k);
+}

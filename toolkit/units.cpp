@@ -7,16 +7,6 @@ namespace {
 constexpr Single kHundredth = 0.01f;
 constexpr Single kTenth = 0.1f;
 
-// Two decimals of a value in its chosen unit; a value below 1 keeps three
-// significant digits instead where two decimals would keep fewer (.0531
-// would otherwise print as .05, a 6 % error in the part).
-double KeepDigits(double value) {
-  if (value > 0 && value < 1) {
-    const int lead = static_cast<int>(Int(std::log10(value)));  // -1 for .5, -2 for .05
-    return RoundTo(value, 2 - lead);
-  }
-  return RoundTo(value, 2);
-}
 
 }  // namespace
 
@@ -30,7 +20,7 @@ void CapUnits(Single& value, std::string& unit) {
       unit = "pfd";
     }
   }
-  value = Store(KeepDigits(value));
+  value = Store(RoundToDigits(value, 2));
 }
 
 void IndUnits(Single& value, std::string& unit) {
@@ -43,7 +33,7 @@ void IndUnits(Single& value, std::string& unit) {
       unit = "uh";
     }
   }
-  value = Store(KeepDigits(value));
+  value = Store(RoundToDigits(value, 2));
 }
 
 void FreqUnits(Single& value, std::string& unit, FreqSpelling spelling) {

@@ -25,6 +25,11 @@ void ResUnits(int i, Single values[], std::string units[]);
 // come out zero or negative.
 constexpr Single kWidestTolerance = 20;
 
+// The smallest resistor a page offers as a part, in ohms: below it a
+// resistor is lost in the wiring and in an op-amp's output resistance, and a
+// design that needs less is refused where its input is entered.
+constexpr Single kSmallestResistor = 1;
+
 // The nearest value of the preferred series that the tolerance (percent)
 // selects, with the series value's digits at every magnitude (4.7 stays 4.7,
 // 1234 at 1 % is 1240); values[i] is left as it is. Pick in base units

@@ -9,8 +9,9 @@
 namespace {
 
 TEST(WireInductance, Values) {
-  // (ln 400 - 1 + 0.25) x 0.02 = 0.1048.
-  EXPECT_FLOAT_EQ(StraightWireInductanceValue(0.1f, 1, 10), 0.1f);
+  // (ln 400 - 1 + 0.25) x 0.02 = 0.1048: below 1 three significant digits
+  // are kept.
+  EXPECT_FLOAT_EQ(StraightWireInductanceValue(0.1f, 1, 10), 0.105f);
   // (ln 20 + 0.25 - 0.01) x 0.4 = 1.294.
   EXPECT_FLOAT_EQ(WirePairInductanceValue(0.1f, 1, 100, 1), 1.29f);
   // A wire much shorter than its diameter: negative.
@@ -35,8 +36,8 @@ TEST(WireInductance, ManyWiresStayFinite) {
   EXPECT_TRUE(std::isfinite(WireGroupInductanceValue(0.1f, 100, 10, 1e7f)));
 }
 
-TEST(StraightWireInductance, PageAndNegativeResult) {
-  const Outcome o = RunCode(77, "10{Enter}1{Enter}.5{Enter}n");
+TEST(StraightWireInductance, PageAndShortWire) {
+  const Outcome o = RunCode(77, "10{Enter}1{Enter}100{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Straight Wire "));
   EXPECT_EQ(o.Row(4), "Circuit designs using high speed logic, such as ECL, can be seriously affected");
   EXPECT_EQ(o.Row(5), "by the inductance of interconnecting leads. To overcome such potential problems,");
@@ -44,16 +45,48 @@ TEST(StraightWireInductance, PageAndNegativeResult) {
   EXPECT_EQ(o.Row(13), "length of the wire, in centimeters, and the permeability (MU) of the wire.");
   EXPECT_EQ(o.Row(16), "Enter the diameter of the wire (CM):       10");
   EXPECT_EQ(o.Row(17), "Enter permeability of the wire (MU):    1");
-  EXPECT_EQ(o.Row(18), "Enter wire length (CM):       .5");
+  EXPECT_EQ(o.Row(18), "Enter wire length (CM):      100");
   EXPECT_EQ(o.Row(20), "A wire with a diameter of 10 centimeters and a permeability of 1");
-  // (ln 0.2 - 1 + 0.25) x 0.001 = -0.0024, rounded to 0: a shorter wire
-  // shows the minus sign.
-  EXPECT_EQ(o.Row(21), "and length of .5 centimeters has an inductance of 0 microhenries");
+  // (ln 40 - 1 + 0.25) x 0.2 = .588.
+  EXPECT_EQ(o.Row(21), "and length of 100 centimeters has an inductance of .588 microhenries");
   ASSERT_EQ(o.handedTo, Program::Qorvex);
   EXPECT_EQ(o.chain.selection, 7);
+}
 
-  const Outcome negative = RunCode(77, "100{Enter}1{Enter}5{Enter}");
-  EXPECT_EQ(negative.Row(21), "and length of 5 centimeters has an inductance of-.02 microhenries");
+// A wire too short for the formula (its inductance comes out zero or
+// negative) is refused: the page says why and starts over, on each of the
+// three pages; a fraction of a wire is refused where it is entered.
+TEST(WireInductancePages, RefuseWiresWithNoPositiveInductance) {
+  struct Case {
+    SelectionCode code;
+    const char* keys;
+    int messageRow;
+  } cases[] = {
+      {77, "10{Enter}1{Enter}.5{Enter}", 20},
+      {77, "100{Enter}1{Enter}5{Enter}", 20},
+      {78, "1{Enter}1{Enter}1{Enter}100{Enter}", 17},
+      {79, "1{Enter}1{Enter}1{Enter}100{Enter}2{Enter}", 20},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunCode(c.code, c.keys);
+    ASSERT_TRUE(o.waitingForKey) << c.code << " " << c.keys;
+    EXPECT_EQ(o.Row(c.messageRow), "The inductance comes out zero or negative: the wire must be much longer") << c.keys;
+    EXPECT_EQ(o.At(c.messageRow, 1).fg, 14);
+    EXPECT_EQ(o.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
+    // Any key starts the page again with empty fields.
+    const Outcome again = RunCode(c.code, std::string(c.keys) + "x");
+    EXPECT_NE(again.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
+  }
+  // Ten millionths of a wire once gave an inductance of -Overflow.
+  const Outcome fraction = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}");
+  ASSERT_TRUE(fraction.waitingForKey);
+  EXPECT_EQ(fraction.screen.bells, 1);
+  EXPECT_EQ(fraction.Row(20), "The number of wires must be a whole number.");
+  EXPECT_EQ(fraction.Row(18), "Enter the number of wires: ________");
+  const Outcome whole = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}4{Enter}");
+  ASSERT_TRUE(whole.waitingForKey);
+  EXPECT_EQ(whole.Row(20), "A group of 4 wires arranged in a circle with a radius of 10 centimeters");
+  EXPECT_EQ(whole.Row(23), "Do you want to try another calculation (Y/N)");
 }
 
 TEST(WirePairInductance, PageWithSideView) {

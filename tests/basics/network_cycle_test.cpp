@@ -63,7 +63,7 @@ std::vector<PageCase> Cases() {
        {{4, "This program calculates the inductance of a L-C network.  You must supply the"},
         {5, "values for the capacitor and frequency."},
         {8, "Enter capacitance (uf):         1"},
-        {10, "Inductance = 25 mh"}},
+        {10, "Inductance = 25.33 mh"}},  // no longer whole millihenries
        23, kAnother, 7},
       {73, " Bypass Capacitor Calculator ", 2, 11, "Enter bypass frequency (Hertz): ", "100{Enter}1000{Enter}",
        {{5, "This program calculates the value of a bypass capacitor for a cathode or"},

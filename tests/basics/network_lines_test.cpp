@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "basics/lines.h"
@@ -63,23 +64,42 @@ TEST(LosslessLinePage, TheLoadIsAskedOnClearedRows) {
   EXPECT_EQ(out.Row(17), "should be entered in meters.");
 }
 
-TEST(LosslessLinePage, ATotalReflectionShowsNoFiniteSwr) {
-  // A load of a hundred-thousandth of an ohm on a line of 999999 ohms
-  // reflects everything as far as single precision can tell.
-  const Outcome out =
-      RunCalculator(93, "999999{Enter}999999{Enter}1{Enter}150{Enter}1{Enter}.00001{Enter}.00001{Enter}");
-  ASSERT_TRUE(out.waitingForKey);
-  EXPECT_EQ(out.Row(22), "SWR = Overflow");
-  EXPECT_EQ(out.Row(23), "Do you want to try another calculation (Y/N)");
+// A load with resistance never reflects everything, however close rho
+// comes to 1 in single precision: its SWR is large but finite (it once
+// showed as "Overflow"). Only a load without resistance shows the word.
+TEST(LosslessLinePage, ANearTotalReflectionHasAFiniteSwr) {
+  for (const char* keys : {"999999{Enter}999999{Enter}1{Enter}150{Enter}1{Enter}.00001{Enter}.00001{Enter}",
+                           "999999{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}"}) {
+    const Outcome out = RunCalculator(93, keys);
+    ASSERT_TRUE(out.waitingForKey) << keys;
+    EXPECT_EQ(out.Row(22).rfind("SWR = ", 0), 0u) << out.Row(22);
+    EXPECT_EQ(out.Row(22).find("Overflow"), std::string::npos) << out.Row(22);
+    EXPECT_EQ(out.Row(23), "Do you want to try another calculation (Y/N)");
+  }
 }
 
-TEST(LosslessLineFormula, TotalReflectionHasAnInfiniteSwr) {
-  const LosslessLineResult r = SolveLosslessLine(999999, 999999, 1, 150, 1, 0.00001f, 0.00001f);
-  EXPECT_EQ(r.rho, 1);
-  EXPECT_TRUE(std::isinf(r.swr));
+TEST(LosslessLineFormula, SwrFromTheImpedance) {
+  // Z0 = 999999, Zr = 1, 1 + j1 ohm through 1 m at 1 MHz: rho rounds to 1,
+  // the SWR is about b^2 (a near 1).
+  const LosslessLineResult far = SolveLosslessLine(999999, 1, 1, 1, 1, 1, 1);
+  EXPECT_TRUE(std::isfinite(far.swr));
+  EXPECT_GT(far.swr, 1e8);
+  EXPECT_TRUE(LosslessLineShown(far, 1));
+  const LosslessLineResult near = SolveLosslessLine(999999, 999999, 1, 150, 1, 0.00001f, 0.00001f);
+  EXPECT_TRUE(std::isfinite(near.swr));
+  EXPECT_NEAR(near.swr, 1 / near.a, 1 / near.a * 1e-3);
   const LosslessLineResult half = SolveLosslessLine(50, 50, 1, 150, 1, 100, 50);
   EXPECT_NEAR(half.swr, 2.618, 0.001);
   EXPECT_NEAR(half.rho, std::sqrt(0.2), 1e-6);
+  // A load without resistance, as far as the stored numbers go: the one
+  // infinite result, shown as such.
+  LosslessLineResult reactive;
+  reactive.a = 0;
+  reactive.b = 2;
+  reactive.swr = std::numeric_limits<Single>::infinity();
+  EXPECT_TRUE(LosslessLineShown(reactive, 50));
+  reactive.b = std::numeric_limits<Single>::infinity();
+  EXPECT_FALSE(LosslessLineShown(reactive, 50));
 }
 
 TEST(WireLinePages, RefuseASpacingThatLeavesNoLine) {

@@ -38,6 +38,10 @@ TEST(ParallelResistancePage, SumsTheRoundedCountOfResistors) {
       {"2.5", "100", 2, "The equivalent parallel resistance is: 50 Ohms"},
       {"3.5", "100", 4, "The equivalent parallel resistance is: 25 Ohms"},
       {".6", "3", 1, "The equivalent parallel resistance is: 3 Ohms"},
+      // Below an ohm three significant digits are kept (hundredths of an
+      // ohm printed 2 x .0047 as 0 Ohms).
+      {"2", ".0047", 2, "The equivalent parallel resistance is: .00235 Ohms"},
+      {"3", "1", 3, "The equivalent parallel resistance is: .333 Ohms"},
   };
   for (const Case& c : cases) {
     const Outcome out =
@@ -130,11 +134,27 @@ TEST(WireResistancePage, AsksTheMaterialByKey) {
   EXPECT_EQ(aluminium.Row(19), "a resistance of .2 ohms.");
 }
 
-TEST(WireResistancePage, AGaugeTooThinForSinglePrecisionShowsOverflow) {
-  const Outcome out = RunCalculator(85, "9999{Enter}1{Enter}c");
+// A gauge so fine that its wire has no measurable cross-section (the
+// resistance once showed as Overflow) is refused where it is entered, with
+// its reason, and asked again.
+TEST(WireResistancePage, RefusesAGaugeWithNoCrossSection) {
+  for (const char* gauge : {"500", "9999"}) {
+    const Outcome out = RunCalculator(85, std::string(gauge) + "{Enter}");
+    ASSERT_TRUE(out.waitingForKey) << gauge;
+    EXPECT_EQ(out.screen.bells, 1) << gauge;
+    EXPECT_EQ(out.Row(21), "This AWG size is too fine: its wire has no measurable cross-section.");
+    EXPECT_EQ(out.At(21, 1).fg, 14);
+    EXPECT_EQ(out.Row(13), "Enter AWG size: ____");
+  }
+  const Outcome out = RunCalculator(85, "500{Enter}10{Enter}100{Enter}c");
   ASSERT_TRUE(out.waitingForKey);
-  EXPECT_EQ(out.Row(19), "a resistance of Overflow ohms.");
+  EXPECT_EQ(out.Row(21), "");
+  EXPECT_EQ(out.Row(19), "a resistance of .1 ohms.");
   EXPECT_EQ(out.Row(23), "Do you want to try another calculation (Y/N)");
+  // The finest gauge the page still takes gives a finite resistance for the
+  // longest wire.
+  EXPECT_TRUE(WireGaugeComputable(300));
+  EXPECT_FALSE(WireGaugeComputable(500));
 }
 
 TEST(WireSizeFromResistancePage, PrintsGaugesBelowZeroAsTheyCome) {

@@ -168,6 +168,16 @@ TEST(BatchCommand, Refusals) {
        "kirvano: lowpass-m-t: finf must be greater than the cutoff frequency fc\n"},
       {{"run", "highpass-shunt-m-pi", "r=600", "fc=1000", "finf=1000"},
        "kirvano: highpass-shunt-m-pi: finf must be less than the cutoff frequency fc\n"},
+      // fInf so far below fc that m rounds to 1: the page refuses it too.
+      {{"run", "highpass-shunt-m-pi", "r=600", "fc=10000", "finf=1"},
+       "kirvano: highpass-shunt-m-pi: finf is too far from the cutoff frequency fc: the shunt arm would be 0 or "
+       "unbounded\n"},
+      // Parts below an ohm, refused on the pages where they are entered.
+      {{"run", "opamp-noninverting", "r2=4700", "gain=9999", "gbw=1M"},
+       "kirvano: opamp-noninverting: gain makes r1 less than 1 ohm\n"},
+      {{"run", "opamp-inverting", "r1=.4", "gain=10", "gbw=1M"},
+       "kirvano: opamp-inverting: r1 must be at least 2 ohms: r3, r1 in parallel with r2, must be an ohm\n"},
+      {{"run", "monostable-555", "t=100u", "c=99999u"}, "kirvano: monostable-555: r comes out below 1 ohm\n"},
       {{"run", "bandpass-k-t", "r=600", "f1=3k", "f2=300"},
        "kirvano: bandpass-k-t: f2 must be greater than the low frequency point f1\n"},
       {{"run", "lowpass-m-t", "r=600", "fc=1000", "finf=900..1100/3"},

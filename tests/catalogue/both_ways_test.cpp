@@ -37,8 +37,6 @@ TEST(BothWays, PassiveFilters) {
       {6, "lowpass-shunt-m-pi", {"r=50", "fc=7MHz", "finf=9MHz"}, "50{Enter}7000000{Enter}9000000{Enter}n", CaCbLa()},
       {9, "highpass-series-m-t", {"r=600", "fc=1000", "finf=800"}, "600{Enter}1000{Enter}800{Enter}n", CaCbLa()},
       {10, "highpass-shunt-m-pi", {"r=600", "fc=1000", "finf=800"}, "600{Enter}1000{Enter}800{Enter}n", LaLbC()},
-      // fInf so far below fc that m is 1: the shunt arm is infinite.
-      {10, "highpass-shunt-m-pi", {"r=600", "fc=10000", "finf=1"}, "600{Enter}10000{Enter}1{Enter}n", LaLbC()},
       {11, "bandpass-k-pi", {"r=50", "f1=1MHz", "f2=2MHz"}, "50{Enter}1000000{Enter}2000000{Enter}n", Band()},
       {12, "bandpass-k-t", {"r=600", "f1=300", "f2=3k"}, "600{Enter}300{Enter}3000{Enter}n", Band()},
       {13, "bandstop-k-pi", {"r=600", "f1=900", "f2=1100"}, "600{Enter}900{Enter}1100{Enter}n", Band()},

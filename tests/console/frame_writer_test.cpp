@@ -15,6 +15,7 @@
 
 #include "console/cp437.h"
 #include "console/term_codes.h"
+#include "console/terminal.h"
 #include "console/terminfo.h"
 #include "tests/support/frames.h"
 #include "tests/support/vt_model.h"
@@ -112,16 +113,18 @@ std::vector<std::vector<Frame>> Walks() {
 
 void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const std::string& where) {
   const TermCodes& t = w.codes();
-  const bool lastCellLeft = t.autoMargin && !t.eatsNewline && t.termRows == 25 && t.termCols == 80;
+  const bool lastCellLeft = t.autoMargin && !t.eatsNewline && t.termRows == t.originRow + f.rows &&
+                            t.termCols == t.originCol + 80;
   int wrong = 0;
-  for (int r = 1; r <= 25 && wrong < 3; ++r)
+  for (int r = 1; r <= f.rows && wrong < 3; ++r)
     for (int c = 1; c <= 80 && wrong < 3; ++c) {
-      if (lastCellLeft && r == 25 && c == 80) continue;
+      if (lastCellLeft && r == f.rows && c == 80) continue;
       const FrameWriter::Look want = w.LookOf(f.At(r, c));
       const VtCell& got = vt.At(t.originRow + r - 1, t.originCol + c - 1);
-      const bool same = want.Blank() ? got.glyph == U' ' && got.bg == want.bg
+      const bool same = want.Blank() ? got.glyph == U' ' && got.bg == want.bg && !got.reverse
                                      : got.glyph == want.glyph && got.fg == want.fg && got.bg == want.bg &&
-                                           got.bold == want.bold && got.blink == want.blink;
+                                           got.bold == want.bold && got.blink == want.blink &&
+                                           got.reverse == want.reverse;
       if (!same) {
         ++wrong;
         ADD_FAILURE() << where << " cell " << r << "," << c << ": glyph " << static_cast<uint32_t>(got.glyph) << " fg "
@@ -132,7 +135,7 @@ void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const 
   // Around a picture smaller than the terminal nothing is painted.
   for (int r = 0; r < vt.rows(); ++r)
     for (int c = 0; c < vt.cols(); ++c)
-      if (r >= 25 || c >= 80) {
+      if (r < t.originRow || r >= t.originRow + f.rows || c < t.originCol || c >= t.originCol + 80) {
         const VtCell& got = vt.At(r, c);
         if (got.glyph != U' ' || got.bg != -1) {
           ADD_FAILURE() << where << " outside cell " << r << "," << c << " painted";
@@ -141,8 +144,8 @@ void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const 
       }
   if (f.cursorVisible) {
     EXPECT_TRUE(vt.cursorVisible()) << where;
-    EXPECT_EQ(vt.cursorRow(), f.cursorRow - 1) << where;
-    EXPECT_EQ(vt.cursorCol(), f.cursorCol - 1) << where;
+    EXPECT_EQ(vt.cursorRow(), t.originRow + f.cursorRow - 1) << where;
+    EXPECT_EQ(vt.cursorCol(), t.originCol + f.cursorCol - 1) << where;
   } else if (!t.civis.empty()) {
     EXPECT_FALSE(vt.cursorVisible()) << where;
   }
@@ -175,6 +178,76 @@ TEST(FrameWriter, ReplayedOutputShowsEveryFrameInNoMoreBytesThanCellByCell) {
         ASSERT_TRUE(vt.errors().empty()) << where << ": " << vt.errors().front();
         ASSERT_EQ(vt.scrolls(), 0) << where;
         if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// True when some SGR sequence in `out` sets a foreground or background.
+bool SetsAColour(const std::string& out) {
+  for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    size_t end = at + 2;
+    while (end < out.size() && ((out[end] >= '0' && out[end] <= '9') || out[end] == ';')) ++end;
+    if (end >= out.size() || out[end] != 'm') continue;
+    size_t p = at + 2;
+    while (p < end) {
+      const int v = std::atoi(out.c_str() + p);
+      if ((v >= 30 && v <= 49) || (v >= 90 && v <= 107)) return true;
+      p = out.find(';', p);
+      if (p == std::string::npos || p > end) break;
+      ++p;
+    }
+  }
+  return false;
+}
+
+// The screen centred in larger terminals, fitted into 24 rows, and shown
+// without colours: every frame still shows exactly, nothing is painted
+// around the picture, nothing scrolls.
+TEST(FrameWriter, CentredFittedAndColourlessPicturesShowExactly) {
+  struct Case {
+    Terminal term;
+    bool noColour;
+  } cases[] = {
+      {{"xterm-256color", 24, 80}, false}, {{"tmux-256color", 24, 100}, false}, {{"vt100", 24, 80}, false},
+      {{"xterm-256color", 40, 120}, false}, {{"linux", 31, 90}, false},     {{"xterm-256color", 25, 80}, true},
+      {{"tmux-256color", 40, 120}, true},
+  };
+  for (const Case& k : cases) {
+    const int rows = k.term.rows >= 25 ? 25 : 24;
+    std::vector<std::vector<Frame>> walks;
+    for (VideoMode mode = 1; mode <= 3; ++mode)
+      walks.push_back(RecordFrames(Program::Qorpas, {mode, 1}, "50{Enter}1000000{Enter}y60{Bksp}{Enter}1000{Enter}n", rows));
+    walks.push_back(RecordFrames(Program::Qorvex, {}, "1{Down}{F1}x{Enter}{Up}{Enter}", rows));
+    const Terminal& t = k.term;
+    ASSERT_TRUE(CodesFor(t).cup.size() > 0) << t.name;  // loads the entry
+    TermCodes codes = BuildTermCodes(t.name, (t.rows - rows) / 2, (t.cols - 80) / 2, t.rows, t.cols, rows);
+    if (k.noColour) WithoutColours(codes);
+    for (size_t i = 0; i < walks.size(); ++i) {
+      FrameWriter writer(codes);
+      VtModel vt(t.rows, t.cols, codes.backColourErase, codes.autoMargin, codes.eatsNewline);
+      std::string all;
+      for (size_t n = 0; n < walks[i].size(); ++n) {
+        Frame f = walks[i][n];
+        ASSERT_EQ(f.rows, rows);
+        if (k.noColour) ToAttributes(f, i < 3 && i > 0);
+        const std::string where = std::string(t.name) + " " + std::to_string(t.cols) + "x" + std::to_string(t.rows) +
+                                  (k.noColour ? " no colour" : "") + " walk " + std::to_string(i) + " frame " +
+                                  std::to_string(n);
+        std::string out;
+        writer.Write(f, out);
+        all += out;
+        vt.Feed(out);
+        ExpectShown(vt, writer, f, where);
+        ASSERT_TRUE(vt.errors().empty()) << where << ": " << vt.errors().front();
+        ASSERT_EQ(vt.scrolls(), 0) << where;
+        if (HasFailure()) return;
+      }
+      if (k.noColour) {
+        EXPECT_FALSE(SetsAColour(all)) << t.name << " walk " << i;
+        if (i == 3) {
+          EXPECT_NE(all.find("\x1b[7m"), std::string::npos) << "no reverse video for the help box";
+        }
       }
     }
   }

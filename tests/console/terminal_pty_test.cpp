@@ -85,6 +85,7 @@ class PtyRun {
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
 
+  bool HasPty() const { return master_ >= 0; }
   bool Started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
   int slave() const { return slave_; }
@@ -161,6 +162,7 @@ class CrashSignal : public ::testing::TestWithParam<int> {};
 TEST_P(CrashSignal, RestoresTheTerminalAndDiesByTheSignal) {
   const int signo = GetParam();
   PtyRun run(80, 25);
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.WaitFor(kTitle));
   run.Type("1");
@@ -192,6 +194,7 @@ class EndSignalWithOutputStopped : public ::testing::TestWithParam<int> {};
 TEST_P(EndSignalWithOutputStopped, EndsAtOnce) {
   const int signo = GetParam();
   PtyRun run(80, 25);
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.WaitFor(kTitle));
   run.Drain(200);
@@ -216,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EndSignalWithOutputStopped, ::testing::Values
 // The same signals with output flowing: the terminal is given back whole.
 TEST(Terminal, EndSignalRestoresCursorAndAttributes) {
   PtyRun run(80, 25);
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.WaitFor(kTitle));
   run.Type("1");
@@ -233,6 +237,7 @@ TEST(Terminal, EndSignalRestoresCursorAndAttributes) {
 // the far corner and its position is reported.
 TEST(Terminal, ZeroSizeAsksTheTerminal) {
   PtyRun run(0, 0);
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.WaitFor("\x1b[6n"));
   EXPECT_NE(run.output().find("\x1b[999;999H"), std::string::npos);
@@ -245,6 +250,7 @@ TEST(Terminal, ZeroSizeAsksTheTerminal) {
 
 TEST(Terminal, ZeroSizeWithoutAnswerAssumes80By25) {
   PtyRun run(0, 0);
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.WaitFor("\x1b[6n"));
   ASSERT_TRUE(run.WaitFor(kTitle));
@@ -289,6 +295,7 @@ TEST_P(EntryLacking, RunsOrSaysWhatIsMissing) {
   const std::string dir = CompileEntry(holder, c.name, c.removed);
   if (dir.empty()) GTEST_SKIP() << "tic is not available";
   PtyRun run(80, 25, {"TERMINFO=" + dir, std::string("TERM=") + c.name});
+  if (!run.HasPty()) GTEST_SKIP() << "no pseudo-terminal here";
   ASSERT_TRUE(run.Started());
   if (c.starts) {
     ASSERT_TRUE(run.WaitFor(kTitle));

@@ -20,12 +20,13 @@ struct MonkeyFailure : std::runtime_error {
 // A run is over: the monkey has spent its budget.
 struct BudgetSpent {};
 
-// Looks for a number word a C library would print for a value that is not
-// finite ("nan", "inf"), standing on its own.
+// Looks for a word that a value which is not finite prints as, standing on
+// its own: the console's number form (" Overflow ", " Undefined ") or a C
+// library's ("nan", "inf").
 bool ShowsNonFiniteDigits(const std::string& row) {
   std::string lower;
   for (char c : row) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (std::string_view word : {"nan", "inf"}) {
+  for (std::string_view word : {"nan", "inf", "overflow", "undefined"}) {
     for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
       const bool startOk = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
       const size_t end = at + word.size();
@@ -36,7 +37,13 @@ bool ShowsNonFiniteDigits(const std::string& row) {
   return false;
 }
 
-std::string CheckScreen(const Screen& s) {
+// The one result that may be infinite in its circuit: the SWR of a line
+// whose load reflects everything.
+bool MayShowInfinite(const MonkeyTarget& t, const std::string& row) {
+  return t.program == Program::Qorbas && t.code == 93 && row.rfind("SWR =", 0) == 0;
+}
+
+std::string CheckScreen(const Screen& s, const MonkeyTarget& target) {
   const bool cga = s.mode == ScreenMode::Cga;
   if (s.cols != (cga ? 40 : 80) || s.rows != 25) return "text grid has the wrong size";
   if (s.mode == ScreenMode::Text && s.width != 0) return "text screen has a pixel plane";
@@ -52,7 +59,8 @@ std::string CheckScreen(const Screen& s) {
     }
     std::string text;
     for (int c = 1; c <= s.cols; ++c) text += static_cast<char>(s.At(r, c).ch);
-    if (ShowsNonFiniteDigits(text)) return "non-finite number printed on row " + std::to_string(r) + ": " + text;
+    if (ShowsNonFiniteDigits(text) && !MayShowInfinite(target, text))
+      return "non-finite number printed on row " + std::to_string(r) + ": " + text;
   }
   const int pixelLimit = cga ? 3 : 15;
   for (uint8_t p : s.pixels)
@@ -62,30 +70,122 @@ std::string CheckScreen(const Screen& s) {
 
 class MonkeyPresenter : public Presenter {
  public:
-  MonkeyPresenter(uint64_t seed, uint64_t wanderKeys, uint64_t exitBound)
-      : rng_(seed), wander_(wanderKeys), exitBound_(exitBound) {}
+  MonkeyPresenter(const MonkeyTarget& target, uint64_t seed, uint64_t wanderKeys, uint64_t exitBound)
+      : target_(target), rng_(seed), wander_(wanderKeys), exitBound_(exitBound) {}
 
   void StartRun(uint64_t budgetLeft) {
     keysThisRun_ = 0;
+    probeKeysThisRun_ = 0;
     budgetLeft_ = budgetLeft;
+    probe_.clear();
+    candidate_ = 0;
+    enterBells_ = -1;
   }
-  uint64_t keysThisRun() const { return keysThisRun_; }
+  // Keys of the run, the probes' keys included.
+  uint64_t keysThisRun() const { return keysThisRun_ + probeKeysThisRun_; }
+  uint64_t probes() const { return probes_; }
   const std::string& lastKeys() const { return history_; }
 
   std::string ReadKey(const Screen& screen, Wait) override {
-    const std::string problem = CheckScreen(screen);
+    const std::string problem = CheckScreen(screen, target_);
     if (!problem.empty()) throw MonkeyFailure(problem + " after keys " + history_);
-    if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
-    if (keysThisRun_ >= wander_ + exitBound_)
-      throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
-    std::string key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
-    ++keysThisRun_;
+    const bool refused = enterBells_ >= 0 && screen.bells > enterBells_;
+    enterBells_ = -1;
+    std::string key = ProbeKey(screen, refused);
+    if (key.empty()) {
+      if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
+      if (keysThisRun_ >= wander_ + exitBound_)
+        throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
+      key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
+      ++keysThisRun_;
+    } else {
+      ++probeKeysThisRun_;
+    }
+    if (key == keys::kEnter) enterBells_ = screen.bells;
     Remember(key);
     return key;
   }
   void Present(const Screen&) override {}
 
  private:
+  // Candidates for a field that has just refused an entry: the E24 values
+  // over twelve decades, each as the field would be typed, and the all-nines
+  // numbers. A question that
+  // refuses every one of them is a dead end that only Esc leaves.
+  static const std::vector<std::string>& Candidates() {
+    static const std::vector<std::string> list = [] {
+      static const char* const kMantissas[] = {"10", "11", "12", "13", "15", "16", "18", "20", "22", "24", "27", "30",
+                                               "33", "36", "39", "43", "47", "51", "56", "62", "68", "75", "82", "91"};
+      std::vector<std::string> out;
+      for (int decade = -6; decade <= 5; ++decade) {
+        for (const char* m : kMantissas) {
+          // m times 10^(decade - 1): a point placed among the digits.
+          std::string digits = m;
+          const int point = decade + 1;  // digits before the point
+          std::string text;
+          if (point <= 0) {
+            text = "." + std::string(static_cast<size_t>(-point), '0') + digits;
+          } else if (point >= 2) {
+            text = digits + std::string(static_cast<size_t>(point - 2), '0');
+          } else {
+            text = digits.substr(0, 1) + "." + digits.substr(1);
+          }
+          out.push_back(text);
+        }
+      }
+      // The largest number each field width takes, for a question whose
+      // range ends at the top of its field.
+      for (std::string nines = "9"; nines.size() <= 7; nines += '9') out.push_back(nines);
+      return out;
+    }();
+    return list;
+  }
+
+  // While a probe runs, the next key of the current candidate; "" when no
+  // probe runs. A refusal in the wandering phase starts one now and then.
+  std::string ProbeKey(const Screen& screen, bool refused) {
+    if (probe_.empty()) {
+      // Only an empty entry field is probed (the cursor stands on its last
+      // place): one-key questions ring on every other key by design.
+      if (!refused || keysThisRun_ >= wander_ || screen.At(screen.cursorRow, screen.cursorCol).ch != '_') return "";
+      std::uniform_int_distribution<int> d(0, 19);
+      if (d(rng_) != 0) return "";
+      ++probes_;
+      candidate_ = 0;
+      LoadCandidate();
+    } else if (probeAt_ == probe_.size()) {
+      // The candidate's Enter was just delivered.
+      if (!refused) {
+        probe_.clear();
+        return "";
+      }
+      if (++candidate_ == Candidates().size())
+        throw MonkeyFailure("a question refuses every value from .000001 to 910000: " + RowsAbove(screen) +
+                            "; last keys " + history_);
+      LoadCandidate();
+    }
+    return probe_[probeAt_++];
+  }
+
+  // The question's row and the two rows above it, trimmed.
+  static std::string RowsAbove(const Screen& screen) {
+    std::string out;
+    for (int r = std::max(1, screen.cursorRow - 2); r <= screen.cursorRow; ++r) {
+      std::string text;
+      for (int c = 1; c <= screen.cols; ++c) text += static_cast<char>(screen.At(r, c).ch);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      out += "[" + std::to_string(r) + "] " + text + " ";
+    }
+    return out;
+  }
+
+  void LoadCandidate() {
+    probe_.assign(12, keys::kBackspace);
+    for (char c : Candidates()[candidate_]) probe_.push_back(std::string(1, c));
+    probe_.push_back(keys::kEnter);
+    probeAt_ = 0;
+  }
+
   std::string Pick(std::initializer_list<const char*> options) {
     std::uniform_int_distribution<size_t> d(0, options.size() - 1);
     return *(options.begin() + static_cast<long>(d(rng_)));
@@ -120,11 +220,18 @@ class MonkeyPresenter : public Presenter {
     if (history_.size() > 200) history_.erase(0, history_.size() - 200);
   }
 
+  MonkeyTarget target_;
   std::mt19937_64 rng_;
   uint64_t wander_;
   uint64_t exitBound_;
   uint64_t keysThisRun_ = 0;
   uint64_t budgetLeft_ = 0;
+  uint64_t probeKeysThisRun_ = 0;
+  uint64_t probes_ = 0;
+  std::vector<std::string> probe_;  // the keys of the current candidate
+  size_t probeAt_ = 0;
+  size_t candidate_ = 0;
+  int enterBells_ = -1;  // the bell count when Enter was handed out, else -1
   std::string history_;
 };
 
@@ -157,7 +264,7 @@ std::vector<MonkeyTarget> AllMonkeyTargets() {
 MonkeyResult RunMonkey(const MonkeyTarget& target, uint64_t seed, uint64_t keyBudget, uint64_t wanderKeys,
                        uint64_t exitBound) {
   MonkeyResult result;
-  MonkeyPresenter presenter(seed, wanderKeys, exitBound);
+  MonkeyPresenter presenter(target, seed, wanderKeys, exitBound);
   Console con(presenter);
   while (result.keys < keyBudget && result.failure.empty()) {
     // Each run starts on the text screen the launcher leaves behind.
@@ -184,6 +291,7 @@ MonkeyResult RunMonkey(const MonkeyTarget& target, uint64_t seed, uint64_t keyBu
     result.keys += presenter.keysThisRun();
     if (presenter.keysThisRun() == 0 && result.failure.empty()) break;  // the unit reads no keys at all
   }
+  result.probes = presenter.probes();
   if (!result.failure.empty())
     result.failure = Describe(target) + " seed " + std::to_string(seed) + ": " + result.failure;
   return result;

@@ -1,7 +1,9 @@
 // The monkey: a seeded stream of random keystrokes fed to a program unit on
 // the headless console, with the screen's invariants checked after every
 // key and a bound on how long the unit may take to hand over once the
-// monkey starts pressing the keys that leave a page (Esc, N, Enter).
+// monkey starts pressing the keys that leave a page (Esc, N, Enter). Now and
+// then a question that refused an entry is offered a whole series of values
+// over twelve decades: one that takes none of them is a dead end.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@ struct MonkeyResult {
   uint64_t keys = 0;      // keystrokes delivered
   uint64_t runs = 0;      // program starts
   uint64_t handOvers = 0; // runs that ended by a hand-over
+  uint64_t probes = 0;    // refused questions tried with every candidate value
   std::string failure;    // empty when every check held
 };
 

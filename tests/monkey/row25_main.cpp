@@ -5,6 +5,7 @@
 // the picture of the graphics modes into its rows.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/workbench.h"
@@ -18,9 +19,7 @@ struct KeyScriptEnded {};
 
 class CyclePresenter : public Presenter {
  public:
-  explicit CyclePresenter(size_t budget) : budget_(budget) {
-    keys_ = ParseKeyScript("5{Enter}100{Enter}1{Enter}10{Enter}1000{Enter}2{Enter}.5{Enter}scaxg3{Enter}y");
-  }
+  CyclePresenter(std::string_view cycle, size_t budget) : keys_(ParseKeyScript(cycle)), budget_(budget) {}
   std::string ReadKey(const Screen& screen, Wait) override {
     Look(screen);
     if (given_ >= budget_) throw KeyScriptEnded{};
@@ -59,25 +58,41 @@ class CyclePresenter : public Presenter {
 
 int main() {
   int pages = 0, withText = 0, withPicture = 0;
+  // Answers that most pages take, in three orders, so that each page is
+  // seen with its results and its refusals.
+  const char* cycles[] = {
+      "5{Enter}100{Enter}1{Enter}10{Enter}1000{Enter}2{Enter}.5{Enter}scaxg3{Enter}y",
+      "10{Enter}1000{Enter}10000{Enter}5{Enter}1{Enter}100{Enter}12{Enter}xy",
+      "1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}xy",
+  };
   for (const MonkeyTarget& t : AllMonkeyTargets()) {
     if (t.program == Program::Qorvex) continue;
-    CyclePresenter presenter(400);
-    Console con(presenter);
-    Session session{con, ChainState{t.videoMode, t.code}, TurtlePen{}};
-    try {
-      RunUnit(session, t.program);
-    } catch (const HandOver&) {
-    } catch (const KeyScriptEnded&) {
+    struct {
+      bool text = false, picture = false;
+      std::string sample;
+    } seen;
+    for (const char* cycle : cycles) {
+      CyclePresenter presenter(cycle, 400);
+      Console con(presenter);
+      Session session{con, ChainState{t.videoMode, t.code}, TurtlePen{}};
+      try {
+        RunUnit(session, t.program);
+      } catch (const HandOver&) {
+      } catch (const KeyScriptEnded&) {
+      }
+      if (presenter.text && !seen.text) seen.sample = presenter.sample;
+      seen.text = seen.text || presenter.text;
+      seen.picture = seen.picture || presenter.picture;
     }
     ++pages;
-    if (!presenter.text && !presenter.picture) continue;
-    withText += presenter.text;
-    withPicture += presenter.picture;
-    std::string row = presenter.sample;
+    if (!seen.text && !seen.picture) continue;
+    withText += seen.text;
+    withPicture += seen.picture;
+    std::string row = seen.sample;
     while (!row.empty() && row.back() == ' ') row.pop_back();
-    std::printf("%-24s %s%s%s\n", Describe(t).c_str(), presenter.text ? "text" : "", presenter.text && presenter.picture ? ", " : "",
-                presenter.picture ? "picture" : "");
-    if (presenter.text) std::printf("    row 25: \"%s\"\n", row.c_str());
+    std::printf("%-24s %s%s%s\n", Describe(t).c_str(), seen.text ? "text" : "", seen.text && seen.picture ? ", " : "",
+                seen.picture ? "picture" : "");
+    if (seen.text) std::printf("    row 25: \"%s\"\n", row.c_str());
   }
   std::printf("%d pages walked: %d with text on row 25, %d with picture in its pixel rows\n", pages, withText, withPicture);
   return 0;

@@ -3,6 +3,8 @@
 // display modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,19 @@ struct PageCase {
   std::string keys;                // the inputs, then N
   std::vector<std::string> shown;  // rows 15 on: one per printed value
 };
+
+// The entry's refusal: three bells, the two lines and " Try again" on rows
+// 15 to 17, the resistance kept on row 21 and the next field asked again on
+// row 22.
+void ExpectThreeBellRefusal(const Outcome& out, const std::vector<std::string>& lines, const std::string& kept,
+                            const std::string& field) {
+  EXPECT_EQ(out.screen.bells, 3);
+  EXPECT_EQ(out.Row(15), lines[0]);
+  EXPECT_EQ(out.Row(16), lines[1]);
+  EXPECT_EQ(out.Row(17), " Try again");
+  EXPECT_EQ(out.Row(21), kept);
+  EXPECT_EQ(out.Row(22), field);
+}
 
 void ExpectResults(const Outcome& out, const PageCase& c) {
   SCOPED_TRACE("code " + std::to_string(c.code));
@@ -134,12 +149,8 @@ TEST(PassivePages, MaximumAttenuationOnTheWrongSideIsRefusedAndAskedAgain) {
 TEST(PassivePages, BandEdgesMustRise) {
   for (const std::string keys : {"50{Enter}2000{Enter}2000{Enter}", "50{Enter}2000{Enter}1000{Enter}"}) {
     const Outcome out = RunPage(12, keys);
-    EXPECT_EQ(out.screen.bells, 3);
-    EXPECT_EQ(out.Row(15), " The high frequency point must");
-    EXPECT_EQ(out.Row(16), " be > than the low frequency");
-    EXPECT_EQ(out.Row(17), " Try again");
-    EXPECT_EQ(out.Row(21), " Enter termination resistance:    50");
-    EXPECT_EQ(out.Row(22), " Low frequency point (hz): ________");
+    ExpectThreeBellRefusal(out, {" The high frequency point must", " be > than the low frequency"},
+                           " Enter termination resistance:    50", " Low frequency point (hz): ________");
   }
   const Outcome out = RunPage(14, "50{Enter}2000000{Enter}2000000{Enter}1000000{Enter}2000000{Enter}n");
   EXPECT_EQ(out.screen.bells, 3);
@@ -286,19 +297,31 @@ TEST(PassivePages, CgaLongestPromptFillsTheFortyColumns) {
   EXPECT_EQ(out.Row(15), " LA =  57.3 mh");
 }
 
-TEST(PassivePages, UnboundedArmPrintsTheConsoleWordForIt) {
-  // fInf so far below fc that m is stored as 1: the shunt arm of the
-  // high-pass sections is unbounded, and the page says so and carries on.
-  const Outcome t = RunPage(9, "600{Enter}10000{Enter}1{Enter}n");
-  EXPECT_EQ(t.Row(15), " CA =  .0265 ufd");  // three significant digits below 1 ufd
-  EXPECT_EQ(t.Row(16), " CB =  Overflow ufd");
-  EXPECT_EQ(t.Row(19), " Another set of values?  (Y/N)");
-  EXPECT_EQ(t.chain.selection, 1);
-  const Outcome pi = RunPage(10, "600{Enter}10000{Enter}1{Enter}n");
-  EXPECT_EQ(pi.Row(15), " LA =  Overflow h");
-  // The low-pass counterpart loses the arm instead.
-  const Outcome lp = RunPage(3, "600{Enter}1{Enter}100000{Enter}n");
-  EXPECT_EQ(lp.Row(16), " LB =  0 uh");
+// fInf so far from fc that m is stored as 1: the shunt arm of a high-pass
+// section would be unbounded ("CB = Overflow ufd"), that of a low-pass one 0.
+// The entry refuses such a pair like one on the wrong side, with its reason,
+// and asks for fc and fInf again.
+TEST(PassivePages, RefuseAnAttenuationFrequencyWithNoSection) {
+  struct Case {
+    int code;
+    const char* keys;
+    const char* then;  // a pair that has a section
+    const char* first;
+  } cases[] = {
+      {9, "600{Enter}10000{Enter}1{Enter}", "1000{Enter}800{Enter}n", " CA =  .442 ufd"},
+      {10, "600{Enter}10000{Enter}1{Enter}", "1000{Enter}800{Enter}n", " LA =  .179 h"},
+      {3, "600{Enter}1{Enter}100000{Enter}", "1000{Enter}1250{Enter}n", " LA =  57.3 mh"},
+      {6, "600{Enter}1{Enter}99999999{Enter}", "1000{Enter}1250{Enter}n", " CA =  .141 ufd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code));
+    const Outcome refused = RunPage(c.code, c.keys);
+    ExpectThreeBellRefusal(refused, {" The frequency of maximum attenuation", " is too far from the cutoff frequency"},
+                           " Enter termination resistance:   600", " Cutoff frequency (hz): ________");
+    const Outcome out = RunPage(c.code, std::string(c.keys) + c.then);
+    EXPECT_EQ(out.Row(15), c.first);
+    EXPECT_EQ(out.chain.selection, 1);
+  }
 }
 
 TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
@@ -317,3 +340,26 @@ TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
 }
 
 }  // namespace
+
+// Designs through the pages: the printed parts, put back into the section's
+// own relations, meet the typed cutoff and termination within 2 %.
+TEST(PassivePages, PrintedPartsMeetTheTypedDesign) {
+  constexpr double kPi = 3.14159265358979;
+  // Code 2, constant-K low-pass T at 600 ohms and 1 kHz: .531 ufd and two
+  // half-series coils of 95.49 mh; the prototype L is twice the half,
+  // fc = 1 / (pi sqrt(L C)), R = sqrt(L / C).
+  const Outcome lp = RunPage(2, "600{Enter}1000{Enter}");
+  const double c = PrintedPart(lp.Row(15)), l = 2 * PrintedPart(lp.Row(16));
+  EXPECT_NEAR(1 / (kPi * std::sqrt(l * c)), 1000, 20);
+  EXPECT_NEAR(std::sqrt(l / c), 600, 12);
+  // Code 7, constant-K high-pass PI: fc = 1 / (4 pi sqrt(L C)) with the
+  // series C and the two shunt coils.
+  const Outcome hp = RunPage(7, "600{Enter}1000{Enter}");
+  const double lh = PrintedPart(hp.Row(15)), ch = PrintedPart(hp.Row(17));
+  EXPECT_NEAR(1 / (4 * kPi * std::sqrt(lh / 2 * ch)), 1000, 20);
+  // Code 9, m-derived high-pass T at fc 1 kHz, fInf 800 Hz: the shunt arm
+  // LA, CB resonates at fInf.
+  const Outcome t = RunPage(9, "600{Enter}1000{Enter}800{Enter}");
+  const double cb = PrintedPart(t.Row(16)), la = PrintedPart(t.Row(17));
+  EXPECT_NEAR(1 / (2 * kPi * std::sqrt(la * cb)), 800, 16);
+}

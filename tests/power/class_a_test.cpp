@@ -128,6 +128,9 @@ TEST(ClassAAmplifierPage, GroupChecks) {
       {kToType + "s20{Enter}-5{Enter}", 19, " Temperatures T1 must be less than T2."},
       {kToType + "s0{Enter}50{Enter}200{Enter}50{Enter}", 19, " beta min. must be < beta max."},
       {kToType + "s" + kAfterType + "12{Enter}", 21, " Vce must be < supply voltage Vcc ( 12 )"},
+      // A Vcc at or below the smallest Vce the field takes left no Vce to
+      // enter: it is refused where it is entered.
+      {kToType + "s0{Enter}50{Enter}50{Enter}200{Enter}.0001{Enter}", 21, " Vcc must be more than .0001 volts."},
       {kToType + "s" + kAfterType + "5{Enter}0{Enter}2{Enter}2{Enter}", 19, " IE minimum must be < IE maximum."},
   };
   for (const Case& c : cases) {
@@ -171,7 +174,7 @@ TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
   const std::string keys = "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPow(1, 50, keys);
   EXPECT_EQ(o.Row(19), " No usable bias network: R1, R2 or");
-  EXPECT_EQ(o.Row(20), " R3 comes out zero or negative.");
+  EXPECT_EQ(o.Row(20), " R3 comes out below 1 Ohm.");  // a sub-ohm part is no network either
   EXPECT_EQ(o.Row(21), " Press any key to start over.");
   EXPECT_EQ(o.screen.bells, 3);
   const Outcome over = RunPow(1, 50, keys + "x");

@@ -75,12 +75,55 @@ TEST(InvertingAmplifierPage, PromptsOnTheirRows) {
   EXPECT_EQ(o.Row(22), " Unity gain bandwidth (741=1 Mhz): ___");
 }
 
-// The standard value of a sub-ohm resistor keeps its digits, so the gain is
-// the one asked for rather than an infinite one.
-TEST(InvertingAmplifierPage, SubOhmInputKeepsTheGain) {
-  const Outcome o = RunPow(1, 41, "5{Enter}.3{Enter}10{Enter}1{Enter}");
-  EXPECT_EQ(o.Row(20), " The actual DC gain is: 10");
-  EXPECT_EQ(o.Row(23), " Any key to return to OP amp Menu");
+// An entry that leaves a resistor below an ohm (the gain once showed as
+// Overflow or Undefined, R 1 as 0 Ohms) is refused where it is entered, its
+// reason on row 24, and asked again; a workable value then goes through.
+TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
+  struct Case {
+    SelectionCode code;
+    const char* keys;
+    const char* reason;
+    int fieldRow;
+    const char* field;
+    const char* retry;  // a workable value for the refused field, then the rest
+    int resultRow;
+    const char* result;
+  } cases[] = {
+      {41, "5{Enter}.4{Enter}", " R1 must be at least 2 Ohms.", 20, " Enter input impedance (Ohms): _______",
+       "10{Enter}10{Enter}1{Enter}", 20, " The actual DC gain is: 10"},
+      {41, "5{Enter}.000001{Enter}", " R1 must be at least 2 Ohms.", 20, " Enter input impedance (Ohms): _______",
+       "1000{Enter}94{Enter}1{Enter}", 20, " The actual DC gain is: 91"},
+      {41, "5{Enter}10{Enter}.01{Enter}", " The gain makes R2 less than 1 Ohm.", 21, " Enter DC gain: ____",
+       "2{Enter}1{Enter}", 20, " The actual DC gain is: 2"},
+      {41, "5{Enter}1000000{Enter}.001{Enter}", " The gain must be at least .01", 21, " Enter DC gain: ____",
+       ".01{Enter}1{Enter}", 20, " The actual DC gain is: .01"},
+      {42, "5{Enter}4700{Enter}9999{Enter}", " The gain makes R1 less than 1 Ohm.", 22, " Enter DC gain: ____",
+       "11{Enter}1{Enter}", 19, " The actual DC gain is:  11"},
+      {42, "5{Enter}.1{Enter}", " R2 must be at least 1 Ohm.", 21, " feedback resistor R2 (Ohms): _______",
+       "100000{Enter}11{Enter}1{Enter}", 19, " The actual DC gain is:  11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.keys);
+    const Outcome refused = RunPow(1, c.code, c.keys);
+    EXPECT_EQ(refused.screen.bells, 1);
+    EXPECT_EQ(refused.Row(24), c.reason);
+    EXPECT_EQ(refused.Row(c.fieldRow), c.field);
+    const Outcome out = RunPow(1, c.code, std::string(c.keys) + c.retry);
+    EXPECT_EQ(out.Row(c.resultRow), c.result);
+    EXPECT_EQ(out.Row(24), "");
+    EXPECT_EQ(out.Row(23), " Any key to return to OP amp Menu");
+  }
+}
+
+// Every resistor of an accepted design is at least an ohm, at the smallest
+// entries each page takes.
+TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
+  const OpAmpDesign inv = InvertingDesign(5, 2, 1, 1000000);
+  EXPECT_EQ(InvertingRefusal(inv), nullptr);
+  EXPECT_GE(inv.R[3], 1);
+  const OpAmpDesign non = NonInvertingDesign(5, 1, 2, 1000000);
+  EXPECT_EQ(NonInvertingRefusal(non), nullptr);
+  EXPECT_GE(non.R[1], 1);
 }
 
 TEST(NonInvertingAmplifierPage, TextModeResults) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/power/power_support.h"
 
 namespace {
@@ -48,7 +50,8 @@ TEST(SupplyFormulas, DualOutputTakesTheTwoDiodeVoltageAndBridgeCurrent) {
 }
 
 TEST(SupplyFormulas, Transformerless) {
-  EXPECT_FLOAT_EQ(TransformerlessCapacitor(120, 12, 60, 1000), 0.27f);
+  // Three significant digits below 1 ufd (.27 was 1 % off).
+  EXPECT_FLOAT_EQ(TransformerlessCapacitor(120, 12, 60, 1000), 0.267f);
   EXPECT_FLOAT_EQ(TransformerlessOutput(120, 60, 1000, 0.27f), 12.15f);
 }
 
@@ -152,6 +155,27 @@ TEST(DualOutputSupplyPage, Results) {
   EXPECT_EQ(o.chain.selection, 3);
 }
 
+// A nominal line voltage of 9999 left no high line voltage the four-place
+// field could take, and a load current below .005 A gave a transformer of
+// 0 amps and a 0 ufd capacitor: both are refused with their reason.
+TEST(SupplyPages, RefuseEntriesWithNoDesign) {
+  const std::string spec = "5{Enter}3{Enter}1{Enter}";
+  const Outcome nominal = RunPow(1, 31, spec + "9999{Enter}100{Enter}");
+  EXPECT_EQ(nominal.screen.bells, 3);
+  EXPECT_EQ(nominal.Row(22), " Nominal line voltage must");
+  EXPECT_EQ(nominal.Row(23), " be < 9999.");
+  EXPECT_EQ(nominal.Row(16), " Enter nominal line voltage: ____");
+  const Outcome current = RunPow(1, 31, spec + "117{Enter}105{Enter}130{Enter}.001{Enter}");
+  EXPECT_EQ(current.screen.bells, 3);
+  EXPECT_EQ(current.Row(22), " Required current must");
+  EXPECT_EQ(current.Row(23), " be at least .005 amps.");
+  EXPECT_EQ(current.Row(19), " Enter required current (amps): ____");
+  const Outcome taken = RunPow(1, 31, spec + "117{Enter}105{Enter}130{Enter}.001{Enter}.005{Enter}");
+  EXPECT_EQ(taken.screen.bells, 3);
+  EXPECT_NE(taken.Text().find("Recommended capacitance"), std::string::npos);
+  EXPECT_EQ(taken.Text().find(" 0 ufd"), std::string::npos);
+}
+
 TEST(DualOutputSupplyPage, IntroTwoLines) {
   const Outcome o = RunPow(1, 33, "");
   EXPECT_EQ(o.Row(10), " This program designs a dual regulated");
@@ -161,7 +185,7 @@ TEST(DualOutputSupplyPage, IntroTwoLines) {
 
 TEST(TransformerlessSupplyPage, SuggestsAndComputes) {
   const Outcome asked = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}");
-  EXPECT_EQ(asked.Row(19), " The value for C should be .27 uf");
+  EXPECT_EQ(asked.Row(19), " The value for C should be .267 uf");
   EXPECT_EQ(asked.Row(20), " Enter the nearest standard value: ____");
   const Outcome o = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n");
   EXPECT_EQ(o.Row(19), " With a capacitor of .27 ufd");
@@ -170,6 +194,24 @@ TEST(TransformerlessSupplyPage, SuggestsAndComputes) {
   EXPECT_EQ(o.Row(22), " Another set of values?  (Y/N)");
   EXPECT_EQ(o.screen.bells, 0);
   EXPECT_EQ(o.chain.selection, 3);
+}
+
+// A design through the page: the suggested capacitor, put back into the
+// series circuit (Vout = Vac RL / sqrt(RL^2 + Xc^2)), gives the typed DC
+// voltage within 2 %; hundredths of a ufd once suggested .01 for .0133.
+TEST(TransformerlessSupplyPage, SuggestedCapacitorMeetsTheTypedVoltage) {
+  struct Case {
+    const char* keys;
+    double vac, vdc, hertz, ohms;
+  } cases[] = {{"120{Enter}12{Enter}60{Enter}1000{Enter}", 120, 12, 60, 1000},
+               {"220{Enter}9{Enter}50{Enter}20000{Enter}", 220, 9, 50, 20000}};
+  for (const Case& c : cases) {
+    const Outcome o = RunPow(1, 34, c.keys);
+    const double farads = PrintedPart(o.Row(19));
+    const double xc = 1 / (6.28318530717959 * c.hertz * farads);
+    const double vout = c.vac * c.ohms / std::sqrt(c.ohms * c.ohms + xc * xc);
+    EXPECT_NEAR(vout, c.vdc, c.vdc * 0.02) << o.Row(19);
+  }
 }
 
 TEST(TransformerlessSupplyPage, DcNotBelowAcIsRefused) {
@@ -184,7 +226,7 @@ TEST(TransformerlessSupplyPage, DcNotBelowAcIsRefused) {
 TEST(TransformerlessSupplyPage, ZeroStandardValueIsAskedAgain) {
   const Outcome o = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}{Enter}");
   EXPECT_EQ(o.screen.bells, 1);
-  EXPECT_EQ(o.Row(19), " The value for C should be .27 uf");
+  EXPECT_EQ(o.Row(19), " The value for C should be .267 uf");
   EXPECT_EQ(o.Row(20), " Enter the nearest standard value: ____");
 }
 

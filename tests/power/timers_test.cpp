@@ -232,3 +232,27 @@ TEST(TimerSchematics, CgaVariants) {
 }
 
 }  // namespace
+
+// A timing resistor whose standard value is below an ohm (typed, or solved
+// from a short time and a large capacitor) is refused with its reason; the
+// entry starts again after a key.
+TEST(TimerPages, RefuseASubOhmTimingResistor) {
+  struct Case {
+    SelectionCode code;
+    const char* keys;
+    const char* reason;
+  } cases[] = {
+      {61, ".0001{Enter}99999{Enter}5{Enter}", " R1 comes out below 1 Ohm."},
+      {61, "0{Enter}1{Enter}5{Enter}.5{Enter}", " R1 comes out below 1 Ohm."},
+      {62, "100000{Enter}5{Enter}99999{Enter}0{Enter}0{Enter}25{Enter}", " R1 or R2 comes out below 1 Ohm."},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunPow(1, c.code, c.keys);
+    EXPECT_EQ(o.screen.bells, 2) << c.keys;
+    EXPECT_EQ(o.Row(21), " Data out of range") << c.keys;
+    EXPECT_EQ(o.Row(22), c.reason) << c.keys;
+    EXPECT_EQ(o.Row(23), " press any key to restart") << c.keys;
+    const Outcome restart = RunPow(1, c.code, std::string(c.keys) + "x");
+    EXPECT_EQ(restart.Row(19), " Type 0 if value is unknown or Type -1") << c.keys;
+  }
+}

@@ -3,8 +3,9 @@
 #include "app/workbench.h"
 #include "console/console.h"
 
-std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys) {
+std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys, int rows) {
   RecordingPresenter presenter(keys);
+  presenter.rows = rows;
   Console con(presenter);
   Session session{con, chain, {}};
   try {

@@ -21,16 +21,18 @@ class RecordingPresenter : public HeadlessPresenter {
   void Present(const Screen& screen) override { Record(screen); }
 
   std::vector<Frame> frames;
+  int rows = 25;  // the terminal's rows the frames are composed for
 
  private:
   void Record(const Screen& screen) {
     if (!frames.empty() && screen.generation == generation_) return;
     generation_ = screen.generation;
-    frames.push_back(Compose(screen));
+    frames.push_back(ComposeRows(screen, rows));
   }
   uint64_t generation_ = 0;
 };
 
 // Runs the workbench from `first` (following hand-overs) with `chain` until
-// it ends or the keys run out; the frames shown along the way.
-std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys);
+// it ends or the keys run out; the frames shown along the way (for a
+// terminal of `rows` rows).
+std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys, int rows = 25);

@@ -1,6 +1,46 @@
 #include "tests/support/scenario.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "app/workbench.h"
+
+double PrintedPart(const std::string& row) {
+  // The last number: digits with at most one point, an optional sign and
+  // exponent, as the console's short form prints it.
+  size_t end = std::string::npos, start = 0;
+  for (size_t i = row.size(); i-- > 0;) {
+    const char c = row[i];
+    if ((c >= '0' && c <= '9') || c == '.') {
+      end = i + 1;
+      start = i;
+      while (start > 0 && ((row[start - 1] >= '0' && row[start - 1] <= '9') || row[start - 1] == '.' ||
+                           row[start - 1] == 'E' || row[start - 1] == '+' ||
+                           (row[start - 1] == '-' && start >= 2 && row[start - 2] == 'E')))
+        --start;
+      if (start > 0 && row[start - 1] == '-') --start;
+      break;
+    }
+  }
+  if (end == std::string::npos) return std::nan("");
+  const double number = std::strtod(row.substr(start, end - start).c_str(), nullptr);
+  std::string unit;
+  for (size_t i = end; i < row.size(); ++i) {
+    if (row[i] == ' ' && unit.empty()) continue;
+    if (row[i] == ' ' && unit != "K") break;
+    if (row[i] != ' ') unit += row[i];
+  }
+  if (!unit.empty() && unit.back() == '.') unit.pop_back();
+  struct Scale {
+    const char* word;
+    double factor;
+  } const scales[] = {{"ufd", 1e-6}, {"uf", 1e-6},   {"nfd", 1e-9},    {"nf", 1e-9},        {"pfd", 1e-12},
+                      {"h", 1},      {"mh", 1e-3},   {"uh", 1e-6},     {"microhenries", 1e-6}, {"Ohms", 1},
+                      {"Ohm", 1},    {"KilOhms", 1e3}, {"KOhm", 1e3},  {"MegOhms", 1e6},    {"ohms", 1}};
+  for (const Scale& sc : scales)
+    if (unit == sc.word) return number * sc.factor;
+  return std::nan("");
+}
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();

@@ -63,6 +63,12 @@ Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys)
 // Trailing blanks removed.
 std::string Trimmed(std::string s);
 
+// The part value a result row prints, in base units (farads, henries,
+// ohms): the last number on the row scaled by the unit word after it
+// ("ufd", "nfd", "pfd", "uf", "h", "mh", "uh", "microhenries", "Ohms",
+// "KilOhms", "MegOhms", "K Ohm"...). NaN when the row shows none.
+double PrintedPart(const std::string& row);
+
 // The framed title line as DrawTitleBar leaves it on screen (UTF-8): n
 // double rules, the title, n double rules, n = (80 - length) / 2.
 std::string TitleBar(std::string_view title);

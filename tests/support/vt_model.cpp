@@ -206,6 +206,8 @@ void VtModel::Sgr(const std::vector<int>& p) {
     if (v == 0) pen_ = VtCell{};
     else if (v == 1) pen_.bold = true;
     else if (v == 5) pen_.blink = true;
+    else if (v == 7) pen_.reverse = true;
+    else if (v == 27) pen_.reverse = false;
     else if (v == 10 || v == 11) continue;  // font choice
     else if (v == 22) pen_.bold = false;
     else if (v == 25) pen_.blink = false;

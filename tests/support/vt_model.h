@@ -14,6 +14,7 @@ struct VtCell {
   int bg = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
 };
 
 class VtModel {
