@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/checks.h"
+#include "console/console.h"
 #include "console/keys.h"
 #include "toolkit/units.h"
 
@@ -181,6 +182,12 @@ void ShowCheckBox(Session& s, const CheckOffer& offer) {
 }
 
 std::string WaitPageKey(Session& s) {
+  // The F1 box names the check key while there is a design to check.
+  const KeyHelp asked = s.con.keyHelp();
+  const KeyHelp withCheck = s.checkOffer == nullptr ? asked
+                            : asked == KeyHelp::YesNo ? KeyHelp::ResultYesNo
+                                                      : KeyHelp::ResultAnyKey;
+  const KeyHelpScope help(s.con, withCheck);
   for (;;) {
     std::string key = s.con.WaitKey();
     if (key == keys::Function(2) && s.checkOffer != nullptr) {

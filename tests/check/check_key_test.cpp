@@ -74,6 +74,15 @@ TEST(CheckKey, TheDoneCaseShowsTheMissAndWhy) {
   EXPECT_TRUE(Shows(box, "natural frequency")) << box.Text();
 }
 
+TEST(CheckKey, TheKeyHelpNamesItOnResultsPages) {
+  const Outcome help = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, std::string(kPages[1].keys) + "{F1}");
+  EXPECT_TRUE(Shows(help, "F2         what the printed parts")) << help.Text();
+  EXPECT_TRUE(Shows(help, "Y          yes"));
+  // Not where there is nothing to check.
+  const Outcome field = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, "50{F1}");
+  EXPECT_FALSE(Shows(field, "F2")) << field.Text();
+}
+
 TEST(CheckKey, ElsewhereF2DoesWhatItDidBefore) {
   // A results page without a circuit: F2 is any key at its closing wait.
   const Outcome basics = RunProgramUnit(Program::Qorbas, ChainState{1, 81}, "{F2}");
