@@ -19,7 +19,9 @@ constexpr double k3dB = 3.0102999566398;  // 10 log10(2)
 
 double Db(std::complex<double> h) { return 20 * std::log10(std::abs(h)); }
 
-// The response on the simulator's grid: start times 10^(k / perDecade).
+// The response on a grid of start times 10^(k / n), n a tenth of the
+// simulator's points a decade: every crossing and extreme is refined on the
+// response itself, so the grid only has to find them.
 struct Grid {
   std::vector<double> f, db, phase;
 };
@@ -36,9 +38,10 @@ double Phase(const Network& c, double f) {
 
 Grid Sample(const LinearCheck& k, const Network& net) {
   Grid g;
-  const int n = static_cast<int>(std::ceil(std::log10(k.sweep.stop / k.sweep.start) * k.sweep.perDecade));
+  const int perDecade = std::max(20, k.sweep.perDecade / 10);
+  const int n = static_cast<int>(std::ceil(std::log10(k.sweep.stop / k.sweep.start) * perDecade));
   for (int i = 0; i <= n; ++i) {
-    const double f = k.sweep.start * std::pow(10.0, static_cast<double>(i) / k.sweep.perDecade);
+    const double f = k.sweep.start * std::pow(10.0, static_cast<double>(i) / perDecade);
     const auto h = net.Transfer(f);
     g.f.push_back(f);
     g.db.push_back(h ? Db(*h) : kNaN);
@@ -103,11 +106,11 @@ size_t ArgExtreme(const std::vector<double>& y, bool largest) {
   return best;
 }
 
-double ReferenceDb(const LinearCheck& k, const Grid& g) {  // on the grid
+double ReferenceDb(const LinearCheck& k, const Network& net, const Grid& g) {
   switch (k.reference) {
-    case Reference::Start: return g.db.front();
-    case Reference::End: return g.db.back();
-    case Reference::Peak: return g.db[ArgExtreme(g.db, true)];
+    case Reference::Start: return ResponseDb(net, k.sweep.start);
+    case Reference::End: return ResponseDb(net, k.sweep.stop);
+    case Reference::Peak: return ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, true), true));
   }
   return kNaN;
 }
@@ -127,7 +130,7 @@ Sweep SweepAround(double low, double high) {
 std::vector<Measure> Analyse(const LinearCheck& k, double* referenceDb) {
   const Network net(k.circuit);
   const Grid g = Sample(k, net);
-  const double ref = ReferenceDb(k, g);
+  const double ref = ReferenceDb(k, net, g);
   if (referenceDb) *referenceDb = ref;
   const double level = ref - k3dB;
   std::vector<Measure> out;
@@ -149,9 +152,11 @@ std::vector<Measure> Analyse(const LinearCheck& k, double* referenceDb) {
       case Probe::PeakAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, true), true); break;
       case Probe::NotchAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, false), false); break;
       case Probe::PeakDb: m.achieved = ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, true), true)); break;
-      // The depth on the grid: a balanced notch is infinitely deep, and
-      // what any sweep shows of it depends on its points.
-      case Probe::DepthDb: m.achieved = ref - g.db[ArgExtreme(g.db, false)]; break;
+      // At the refined minimum; a balanced notch is infinitely deep, and
+      // then only a value a sweep happens to show.
+      case Probe::DepthDb:
+        m.achieved = ref - ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, false), false));
+        break;
       case Probe::GainDbAt: m.achieved = ResponseDb(net, p.at); break;
       case Probe::PhaseAt: m.achieved = FirstOf(Crossings(net, g.phase, g, p.at, p.at > g.phase.front(), true)); break;
       case Probe::QAtPhase: {
