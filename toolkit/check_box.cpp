@@ -144,9 +144,14 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
 }
 
 void ShowCheckBox(Session& s, const CheckOffer& offer) {
+  if (offer.box.empty()) offer.box = CheckBoxLines(offer, s.con.screen().cols);
+  s.con.ShowOverlay(" Design check ", offer.box);
+}
+
+std::vector<std::string> CheckBoxLines(const CheckOffer& offer, int cols) {
   std::vector<std::string> lines;
   // Inside the console's frame, with a blank column on each side.
-  const size_t width = static_cast<size_t>(std::min(s.con.screen().cols - 6, 66));
+  const size_t width = static_cast<size_t>(std::min(cols - 6, 66));
   std::string error;
   const auto report = check::CheckDesign(offer.code, offer.values, &error);
   if (!report) {
@@ -178,7 +183,7 @@ void ShowCheckBox(Session& s, const CheckOffer& offer) {
     line.resize(std::min(line.size(), width));
     while (!line.empty() && line.back() == ' ') line.pop_back();
   }
-  s.con.ShowOverlay(" Design check ", lines);
+  return lines;
 }
 
 std::string WaitPageKey(Session& s) {

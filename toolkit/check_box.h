@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/report.h"
 #include "launcher/chain.h"
@@ -15,6 +16,8 @@
 struct CheckOffer {
   int code = 0;
   check::Values values;
+  // The lines of its box, worked out the first time F2 asks for them.
+  mutable std::vector<std::string> box = {};
 };
 
 // Offers the design to the check key for as long as it lives.
@@ -54,3 +57,5 @@ std::string WaitPageKey(Session& s);
 
 // The box itself, over the current screen, until any key.
 void ShowCheckBox(Session& s, const CheckOffer& offer);
+// Its lines for a screen of `cols` columns.
+std::vector<std::string> CheckBoxLines(const CheckOffer& offer, int cols);
