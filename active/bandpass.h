@@ -26,6 +26,8 @@ Single StateVariableSuggestedCap(Single f0);
 // An entered capacitor in the unit word CapUnits gave ("ufd", "nfd",
 // "pfd"), in farads.
 Single CapInFarads(Single entered, const std::string& unit);
+// One of that unit, in farads.
+double CapUnitScale(const std::string& unit);
 // gbw in hertz, gain in dB, c in farads; r[1] to r[5] in ohms. P is the
 // ratio (R4 + R5) / R5 the summing stage needs with ideal op-amps, N the
 // correction for the op-amps' finite bandwidth.

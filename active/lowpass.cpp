@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "active/page.h"
+#include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
 #include "toolkit/check_box.h"
@@ -20,7 +22,7 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
   return Store(static_cast<double>(voltageDrift) / currentDrift);
 }
 
-Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * 6.28318f * fc); }
+Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * kTwoPi * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
   return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
@@ -45,7 +47,7 @@ LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
 
 LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
-  out.w = Store(static_cast<double>(c1) * 6.28318f * fc);
+  out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
   const double w = out.w;
   out.r[1] = Store(2 / (w * d));
   out.r[2] = Store(d / (w * k * 2));
@@ -69,13 +71,13 @@ Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
 
 bool LowPass2AnyDamping(Single k, Single fc) {
   // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
-  const double w = static_cast<double>(StandardC1Values[1]) * 6.28318f * fc;
+  const double w = static_cast<double>(StandardC1Values[1]) * kTwoPi * fc;
   return w * w * k <= 1;
 }
 
 ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
   ButterworthThompsonStart b;
-  b.w = Store(static_cast<double>(fc) * 6.28318f);
+  b.w = Store(static_cast<double>(fc) * kTwoPi);
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
@@ -111,201 +113,12 @@ Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1)
 ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
   ButterworthThompsonResult e;
   const double r2d = r2, r3d = r3;
-  e.cornerFrequency = Store(Int(15.915507f / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
+  e.cornerFrequency = Store(Int(kHundredOverTwoPi / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
   e.gain = Store(Int(gain * 100.0 + 0.5f) / 100);
   const double sum = e.gain + 1.0 + r3d / r2d;
   e.mu = Store(Int(sum * sum * r2d / (r3d * c1) * c2 * 100 + (-199.5f)) / 100);
   return e;
 }
-
-// ---------------------------------------------------------------------------
-// Schematics
-
-namespace {
-
-// Unity-gain Sallen-Key: R1 and R2 in series to the plus input, C1 from
-// their junction back to the output, C2 from the plus input to ground.
-void DrawLowPass1Schematic(Session& s) {
-  if (IsEga(s)) {
-    DrawOpAmp(s, "a0", "c15", "s4", 520, 200);
-    DrawCapacitor(s, "a0", "c14", "s5", 460, 213);  // C1
-    DrawCapacitor(s, "a0", "c14", "s5", 510, 250);  // C2
-    DrawResistor(s, "a1", "c14", "s3", 403, 230);   // R1
-    DrawResistor(s, "a1", "c14", "s3", 460, 230);   // R2
-    DrawGround(s, "c14", 510, 265);
-    DrawLine(s, 385, 230, 403, 230, 14);
-    DrawLine(s, 460, 229, 460, 230, 14);
-    DrawLine(s, 510, 230, 510, 250, 14);
-    DrawLine(s, 460, 213, 460, 190, 14);
-    DrawLine(s, 460, 190, 560, 190, 14);
-    DrawLine(s, 560, 190, 560, 220, 14);
-    DrawLine(s, 540, 220, 600, 220, 14);
-    DrawLine(s, 505, 190, 505, 210, 14);
-    DrawLine(s, 505, 210, 519, 210, 14);
-    InputMarks(s, 509, 205, 225, 2, 11);
-    PrintAt(s, 16, 53, "R1");
-    PrintAt(s, 15, 56, "C1");
-    PrintAt(s, 19, 61, "C2");
-    PrintAt(s, 16, 61, "R2");
-    PrintAt(s, 17, 45, "E in");
-    PrintAt(s, 15, 71, "E out");
-  } else if (IsCga(s)) {
-    DrawOpAmp(s, "a0", "c1", "s3", 150, 24);
-    DrawCapacitor(s, "a0", "c2", "s4", 90, 35);   // C1
-    DrawCapacitor(s, "a0", "c2", "s4", 130, 50);  // C2
-    DrawResistor(s, "a1", "c2", "s2", 53, 50);    // R1
-    DrawResistor(s, "a1", "c2", "s2", 90, 50);    // R2
-    DrawGround(s, "c2", 130, 65);
-    DrawLine(s, 40, 50, 53, 50, 2);
-    DrawLine(s, 90, 49, 90, 50, 2);
-    DrawLine(s, 122, 50, 149, 50, 2);
-    DrawLine(s, 130, 50, 130, 50, 2);
-    DrawLine(s, 90, 35, 90, 16, 2);
-    DrawLine(s, 90, 16, 180, 16, 2);
-    DrawLine(s, 180, 16, 180, 39, 2);
-    DrawLine(s, 165, 39, 228, 39, 2);
-    DrawLine(s, 140, 16, 140, 30, 2);
-    DrawLine(s, 140, 30, 149, 30, 2);
-    InputMarks(s, 141, 25, 45, 1, 2);
-    PrintAt(s, 8, 9, "R1");
-    PrintAt(s, 6, 9, "C1");
-    PrintAt(s, 8, 14, "C2");
-    PrintAt(s, 6, 14, "R2");
-    PrintAt(s, 7, 2, "E in");
-    PrintAt(s, 5, 30, "E out");
-  }
-}
-
-void DrawLowPass2Schematic(Session& s) {
-  if (IsEga(s)) {
-    DrawOpAmp(s, "a0", "c15", "s5", 505, 223);
-    DrawCapacitor(s, "a0", "c14", "s5", 421, 213);
-    DrawResistor(s, "a1", "c14", "s3", 365, 230);
-    DrawResistor(s, "a1", "c14", "s3", 421, 230);
-    DrawCapacitor(s, "a0", "c14", "s5", 480, 230);
-    DrawGround(s, "c14", 480, 245);
-    DrawLine(s, 480, 230, 504, 230, 14);
-    DrawResistor(s, "a0", "c14", "s3", 541, 250);
-    DrawResistor(s, "a0", "c14", "s3", 541, 292);
-    DrawGround(s, "c14", 541, 335);
-    DrawLine(s, 530, 248, 580, 248, 14);
-    DrawLine(s, 541, 250, 541, 205, 14);
-    DrawLine(s, 421, 205, 541, 205, 14);
-    DrawLine(s, 421, 205, 421, 220, 14);
-    DrawLine(s, 480, 265, 504, 265, 14);
-    DrawLine(s, 480, 265, 480, 292, 14);
-    DrawLine(s, 480, 292, 541, 292, 14);
-    PrintAt(s, 18, 49, "R1");
-    PrintAt(s, 16, 56, "R2");
-    PrintAt(s, 16, 49, "C1");
-    PrintAt(s, 18, 56, "C2");
-    PrintAt(s, 20, 70, "R4");
-    PrintAt(s, 23, 70, "R3");
-    // The gain divider's tap feeds the minus input, the signal network
-    // the plus input.
-    InputMarks(s, 498, 260, 235, 2, 11);
-    PrintAt(s, 17, 42, "E in");
-    PrintAt(s, 17, 70, "E out");
-  } else if (IsCga(s)) {
-    DrawOpAmp(s, "a0", "c1", "s3", 150, 24);
-    DrawCapacitor(s, "a0", "c2", "s4", 90, 16);
-    DrawResistor(s, "a1", "c2", "s2", 53, 30);
-    DrawResistor(s, "a1", "c2", "s2", 90, 30);
-    DrawCapacitor(s, "a0", "c2", "s4", 130, 30);
-    DrawGround(s, "c2", 130, 45);
-    DrawLine(s, 127, 30, 149, 30, 2);
-    DrawResistor(s, "a0", "c2", "s2", 181, 39);
-    DrawResistor(s, "a1", "c2", "s2", 181, 69);
-    DrawGround(s, "c2", 218, 75);
-    DrawLine(s, 166, 39, 220, 39, 2);
-    DrawLine(s, 140, 50, 149, 50, 2);
-    DrawLine(s, 218, 75, 218, 69, 2);
-    DrawLine(s, 140, 50, 140, 69, 2);
-    DrawLine(s, 140, 69, 181, 69, 2);
-    DrawLine(s, 90, 16, 181, 16, 2);
-    DrawLine(s, 181, 16, 181, 40, 2);
-    PrintAt(s, 5, 9, "R1");
-    PrintAt(s, 5, 14, "R2");
-    PrintAt(s, 3, 9, "C1");
-    PrintAt(s, 6, 15, "C2");
-    PrintAt(s, 7, 21, "R4");
-    PrintAt(s, 8, 25, "R3");
-    InputMarks(s, 141, 45, 25, 1, 2);
-    PrintAt(s, 4, 2, "E in");
-    PrintAt(s, 5, 30, "E out");
-  }
-}
-
-// Multiple-feedback low pass: R1 into the node that C1 takes to ground,
-// R3 back from the output, R2 on to the minus input with C2 across the
-// amplifier; R4 from ground to the plus input.
-void DrawButterworthThompsonSchematic(Session& s) {
-  if (IsEga(s)) {
-    DrawOpAmp(s, "a0", "c15", "s4", 500, 204);
-    DrawResistor(s, "a1", "c14", "s3", 441, 180);  // R3
-    DrawResistor(s, "a1", "c14", "s3", 381, 180);  // R1
-    DrawResistor(s, "a1", "c14", "s3", 441, 212);  // R2
-    DrawResistor(s, "a1", "c14", "s3", 441, 236);  // R4
-    DrawCapacitor(s, "a0", "c14", "s7", 490, 180);  // C2
-    DrawCapacitor(s, "a0", "c14", "s7", 440, 213);  // C1
-    DrawGround(s, "c14", 441, 245);
-    DrawLine(s, 370, 180, 381, 180, 14);
-    DrawLine(s, 441, 180, 441, 212, 14);
-    DrawLine(s, 441, 235, 441, 245, 14);
-    DrawLine(s, 490, 202, 497, 202, 14);
-    DrawLine(s, 497, 202, 497, 212, 14);
-    DrawLine(s, 503, 180, 535, 180, 14);
-    DrawLine(s, 535, 180, 535, 252, 14);
-    DrawLine(s, 520, 224, 535, 224, 14);
-    DrawLine(s, 535, 252, 590, 252, 14);
-    InputMarks(s, 492, 208, 229, 2, 11);
-    PrintAt(s, 18, 58, "R4");
-    PrintAt(s, 12, 51, "R1");
-    PrintAt(s, 15, 58, "R2");
-    PrintAt(s, 16, 52, "C1");
-    PrintAt(s, 14, 64, "C2");
-    PrintAt(s, 12, 58, "R3");
-    PrintAt(s, 13, 43, "E in");
-    PrintAt(s, 18, 68, "E out");
-  } else if (IsCga(s)) {
-    DrawOpAmp(s, "a0", "c1", "s3", 150, 44);
-    DrawResistor(s, "a1", "c2", "s2", 90, 16);   // R3
-    DrawResistor(s, "a1", "c2", "s2", 51, 16);   // R1
-    DrawResistor(s, "a1", "c2", "s2", 90, 48);   // R2
-    DrawResistor(s, "a1", "c2", "s2", 100, 72);  // R4
-    DrawCapacitor(s, "a0", "c2", "s4", 90, 48);   // C1
-    DrawCapacitor(s, "a0", "c2", "s4", 130, 16);  // C2
-    DrawGround(s, "c2", 90, 78);
-    DrawLine(s, 41, 16, 51, 16, 2);
-    DrawLine(s, 83, 16, 90, 16, 2);
-    DrawLine(s, 90, 16, 90, 48, 2);
-    DrawLine(s, 90, 62, 90, 78, 2);
-    DrawLine(s, 90, 72, 100, 72, 2);
-    DrawLine(s, 132, 72, 140, 72, 2);
-    DrawLine(s, 140, 72, 140, 68, 2);
-    DrawLine(s, 140, 68, 149, 68, 2);
-    DrawLine(s, 122, 48, 135, 48, 2);
-    DrawLine(s, 135, 48, 135, 50, 2);
-    DrawLine(s, 135, 50, 149, 50, 2);
-    DrawLine(s, 122, 16, 175, 16, 2);
-    DrawLine(s, 130, 30, 130, 40, 2);
-    DrawLine(s, 130, 40, 135, 40, 2);
-    DrawLine(s, 135, 40, 135, 48, 2);
-    DrawLine(s, 175, 16, 175, 59, 2);
-    DrawLine(s, 165, 59, 212, 59, 2);
-    InputMarks(s, 141, 45, 63, 1, 2);
-    PrintAt(s, 9, 14, "R4");
-    PrintAt(s, 4, 9, "R1");
-    PrintAt(s, 6, 14, "R2");
-    PrintAt(s, 8, 9, "C1");
-    PrintAt(s, 4, 18, "C2");
-    PrintAt(s, 4, 14, "R3");
-    PrintAt(s, 3, 2, "E in");
-    PrintAt(s, 8, 28, "E out");
-  }
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Pages
@@ -342,10 +155,15 @@ void ActiveLowPass1(Session& s) {
   s.con.Locate(20, 1);
   int answer = 0;
   AskAnother(s, answer, " Change these values (y/n)");
+  // The drifts as typed (nanoamperes, millivolts) for the solver; left out
+  // they are its defaults, the page's.
+  Inputs design;
   if (answer == 1) {
     InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
+    design.Set("idrift", currentDrift * 1e-9);
     currentDrift = Store(currentDrift * double{1E-09f});
     InputNumber(s, CursorRow(s) - 1, 5, " Enter drift voltage (mv): ", voltageDrift);
+    design.Set("vdrift", voltageDrift * 1e-3);
     voltageDrift = Store(voltageDrift * 0.001f);
   }
   Single tolerance = 0, psi = 0, ratio = 0, fc = 0;
@@ -437,11 +255,15 @@ void ActiveLowPass1(Session& s) {
     }
     c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
-    // Standard values picked in ohms.
-    const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
-    r1 = NearestStandard(d.r1, tolerance);
-    r2 = NearestStandard(d.r2, tolerance);
-    if (!(static_cast<double>(r1) + r2 > rmax)) break;
+    // Standard values picked in ohms; the capacitors go to the solver as
+    // typed, in nanofarads.
+    for (const auto& [name, value] : {std::pair<const char*, double>{"tol", tolerance}, {"psi", psi},
+                                      {"ratio", ratio}, {"fc", fc}, {"c1", c1Typed * 1e-9}, {"c2", c2Typed * 1e-9}})
+      design.Set(name, value);
+    const Result d = SolveActiveLowPass1(design);
+    r1 = Store(d.Standard("r1"));
+    r2 = Store(d.Standard("r2"));
+    if (d.Ok()) break;
     for (;;) {
       ClearRows(s, 20, 23);
       PrintValue(s, " C1 (", c1First, ") is too small");
@@ -516,14 +338,13 @@ void ActiveLowPass2(Session& s) {
                [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
   for (int i = 1; i <= 9; ++i) {
-    const LowPass2Design d = LowPass2Formulas(k, fc, damping, StandardC1Values[i]);
-    if (!LowPass2Buildable(d)) {
+    const Result d =
+        SolveActiveLowPass2({{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}});
+    if (!d.Ok()) {
       // The resistors fall as C1 grows: the larger values have no design.
       ShowNoLargerC1(s, 11);
       return;
     }
-    const Inputs in{{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}};
-    const OfferedCheck offer(s, 27, in, SolveActiveLowPass2(in));
     Single c1 = 0;
     std::string c1Unit, c2Unit;
     FirstCapShown(StandardC1Values[i], c1, c1Unit);
@@ -535,16 +356,21 @@ void ActiveLowPass2(Session& s) {
     s.con.PrintLine();
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"FC", fc}, {"K", k}, {"D", damping}, {"C1", InBaseUnits(c1, c1Unit)},
+                          {"C2", InBaseUnits(c2, c2Unit)}};
     for (int j = 1; j <= 4; ++j) {
       Single shown = 0;
       std::string unit;
+      const Single exact = Store(d.Value("r" + std::to_string(j)));
       if (j <= 3) {
-        StandardResistor(d.r[j], tolerance, shown, unit);
+        StandardResistor(exact, tolerance, shown, unit);
       } else {
-        ExactResistor(d.r[j], shown, unit);
+        ExactResistor(exact, shown, unit);
       }
       PrintIndexed(s, " R", j, shown, unit);
+      printed["R" + std::to_string(j)] = InBaseUnits(shown, unit);
     }
+    const OfferedCheck offer(s, 27, printed);
     if (i == 9) {
       WaitForMenu(s);
       return;
@@ -622,7 +448,6 @@ void ButterworthThompsonLowPass(Session& s) {
     EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
 
     const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r[1], tolerance);
-    const Single w = b.w;
     r[3] = b.r3;
     ClearRows(s, IsCga(s) ? 12 : 17, 23);
     const int c1Row = CursorRow(s);
@@ -640,14 +465,17 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c1Typed = c1;
     c1 = Store(c1 * double{1E-09f});
 
-    r[2] = NearestStandard(ButterworthThompsonR2(b.rp, mu, w, c1), tolerance);
-    const Single c2Suggested = ButterworthThompsonSuggestedC2(r[2], r[3], w, c1);
+    Inputs design{{"tol", tolerance}, {"fc", fc}, {"gain", gain}, {"r1", r[1]}, {"mu", mu}, {"c1", c1Typed * 1e-9}};
+    const Result first = SolveButterworthThompson(design);
+    r[2] = Store(first.Standard("r2"));
+    const Single c2Suggested = Store(first.Value("c2about") / 1e-9);
     PrintValue(s, " C2 should be about", c2Suggested, "nf");
     Single c2 = 0;
     InputHere(s, 5, " Enter nearest standard value: ", c2);
     Single c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
-    r[4] = NearestStandard(Store(static_cast<double>(r[2]) + b.rp), tolerance);
+    design.Set("c2", c2Typed * 1e-9);
+    r[4] = Store(SolveButterworthThompson(design).Standard("r4"));
 
     // The targets stay as entered while the parts change.
     const Single targetGain = gain;

@@ -36,6 +36,8 @@ struct TwinTeeDesign {
   Single c[5] = {};
 };
 TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads);
+// The unit word of the table for a base resistance in ohms.
+std::string TwinTeeTableUnit(Single rb);
 // A standard resistor of the table in its unit word: kilohms in a "K Ohm"
 // table from 1000 ohms on, ohms otherwise.
 void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit);

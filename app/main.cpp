@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -87,12 +88,26 @@ int main(int argc, char** argv) {
   }
   if (line.options.window) return RunInWindow(name, ProgramFromName(path));
 
+  // The graphics kind from the environment, for the module names started
+  // on their own (the command line wins).
+  GraphicsChoice graphics = line.options.graphics;
+  const char* fromEnvironment = std::getenv(kGraphicsVariable);
+  if (!line.options.graphicsGiven && fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    const auto choice = ParseGraphicsChoice(fromEnvironment);
+    if (!choice) {
+      std::fprintf(stderr, "%s: %s takes auto, kitty, sixel, braille or blocks, not \"%s\"\n", name,
+                   kGraphicsVariable, fromEnvironment);
+      return 2;
+    }
+    graphics = *choice;
+  }
+
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: needs an interactive terminal (standard input and output must be a terminal)\n", name);
     return 2;
   }
   try {
-    TerminalPresenter terminal;
+    TerminalPresenter terminal(graphics);
     Console con(terminal);
     Session session{con, ChainState{0, 0}, {}};
     RunWorkbench(session, ProgramFromName(path));

@@ -24,6 +24,17 @@ constexpr std::array kOptions = {
                  line.options.window = true;
                  return true;
                }},
+    OptionSpec{"--graphics", "KIND", "auto, kitty, sixel, braille or blocks graphics",
+               [](CommandLine& line, std::string_view value, std::string& why) {
+                 const auto choice = ParseGraphicsChoice(value);
+                 if (!choice) {
+                   why = "auto, kitty, sixel, braille or blocks";
+                   return false;
+                 }
+                 line.options.graphics = *choice;
+                 line.options.graphicsGiven = true;
+                 return true;
+               }},
     OptionSpec{"--help", nullptr, "show this help and exit",
                [](CommandLine& line, std::string_view, std::string&) {
                  line.action = CommandLine::Action::Help;
@@ -99,6 +110,7 @@ std::string HelpText(std::string_view program, std::string_view manPage) {
       "  Ctrl-C                end the workbench (in a window: close it)\n"
       "  Ctrl-Z                suspend it in a terminal (fg brings it back)\n"
       "  Alt+Enter             in a window: full screen on and off\n"
+      "\n" + std::string(kGraphicsVariable) + "=KIND does as --graphics, for every name.\n"
       "\nThe manual: man qorvex";
   if (!manPage.empty()) text += "  (or: man -l " + std::string(manPage) + ")";
   text += "\n";

@@ -7,8 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/probe.h"
+
 struct RunOptions {
   bool window = false;  // the workbench in a window of its own
+  // How a terminal shows the graphics screens; `graphicsGiven` when the
+  // command line said it (else the environment variable may).
+  GraphicsChoice graphics = GraphicsChoice::Auto;
+  bool graphicsGiven = false;
 };
 
 struct CommandLine {

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "basics/cycle.h"
+#include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
 LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
-  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * 0.0174532925);
+  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * kRadiansPerDegree);
   const Single ratio = Store(static_cast<double>(z0) / zr);
 
   const Single t = Store(std::tan(static_cast<double>(p) * mhz));
@@ -144,11 +145,14 @@ bool LosslessLinePage(Session& s) {
   ClearLineRows(s);
   s.con.Locate(19, 1);
 
-  const LosslessLineResult line = SolveLosslessLine(z0, zr, vf, length, mhz, r, x);
-  if (!LosslessLineShown(line, zr)) {
+  const Result solved = SolveLosslessLineDesign(
+      {{"z0", z0}, {"zr", zr}, {"vf", vf}, {"length", length}, {"f", mhz * kMega}, {"r", r}, {"x", x}});
+  if (!solved.Ok()) {
     StartOver(s, "The impedance of this line and load is beyond the range of the", "calculation: enter other values. ");
     return false;
   }
+  const LosslessLineResult line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
+                                Store(solved.Value("swr"))};
   const bool negative = line.b < 0;
   s.con.Print("Frequency (Mhz) =");
   s.con.PrintNumber(mhz);
@@ -165,6 +169,12 @@ bool LosslessLinePage(Session& s) {
   }
   s.con.PrintLine();
   return true;
+}
+
+// The solver's line in the page's units; not valid when it was refused.
+WireLine WireLineOf(const Result& r) {
+  if (!r.Ok()) return {};
+  return {true, Store(r.Value("z0")), Store(r.Value("l") / kMicro), Store(r.Value("c") / 1e-12), Store(r.Value("r"))};
 }
 
 void PrintWireLine(Session& s, const WireLine& line) {
@@ -198,7 +208,7 @@ bool SingleWireLinePage(Session& s) {
   InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
   InputNumber(s, 14, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = SolveSingleWireLine(d, h, f);
+  const WireLine line = WireLineOf(SolveSingleWireLineDesign({{"d", d}, {"h", h}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance above ground must be greater than one", "quarter of the wire diameter. ");
     return false;
@@ -225,7 +235,7 @@ bool TwoWireLinePage(Session& s) {
   InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
   InputHere(s, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = SolveTwoWireLine(d, spacing, f);
+  const WireLine line = WireLineOf(SolveTwoWireLineDesign({{"d", d}, {"spacing", spacing}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance between the wires must be greater than", "half the wire diameter. ");
     return false;
@@ -261,7 +271,7 @@ bool VswrFromPowerPage(Session& s) {
   }
   s.con.PrintLine();
   s.con.Print("VSWR = ");
-  s.con.PrintNumber(VswrFromPowers(reflected, incident));
+  s.con.PrintNumber(Store(SolveVswr({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
   s.con.PrintLine();
   return true;
 }

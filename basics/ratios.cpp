@@ -48,27 +48,27 @@ Single PowerRatioDbValue(Single p2, Single p1) {
   return Store(RoundTo(db, 2));
 }
 
-namespace {
-
-Single In(const Inputs& in, std::string_view name) { return Store(in.Get(name)); }
-
-}  // namespace
-
-Result SolveTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(In(in, "zp"), In(in, "zs"))); }
+Result SolveTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(in.Stored("zp"), in.Stored("zs"))); }
 
 Result SolveDeltaToWye(const Inputs& in) {
-  const Wye w = DeltaToWyeValues({In(in, "ra"), In(in, "rb"), In(in, "rc")});
+  const Wye w = DeltaToWyeValues({in.Stored("ra"), in.Stored("rb"), in.Stored("rc")});
   return Result().Add("r1", w.r1).Add("r2", w.r2).Add("r3", w.r3);
 }
 
 Result SolveWyeToDelta(const Inputs& in) {
-  const Delta d = WyeToDeltaValues({In(in, "r1"), In(in, "r2"), In(in, "r3")});
+  const Delta d = WyeToDeltaValues({in.Stored("r1"), in.Stored("r2"), in.Stored("r3")});
   return Result().Add("ra", d.ra).Add("rb", d.rb).Add("rc", d.rc);
 }
 
-Result SolveVoltageRatioDb(const Inputs& in) { return Result().Add("db", VoltageRatioDbValue(In(in, "v2"), In(in, "v1"))); }
-Result SolveCurrentRatioDb(const Inputs& in) { return Result().Add("db", CurrentRatioDbValue(In(in, "i2"), In(in, "i1"))); }
-Result SolvePowerRatioDb(const Inputs& in) { return Result().Add("db", PowerRatioDbValue(In(in, "p2"), In(in, "p1"))); }
+Result SolveVoltageRatioDb(const Inputs& in) {
+  return Result().Add("db", VoltageRatioDbValue(in.Stored("v2"), in.Stored("v1")));
+}
+Result SolveCurrentRatioDb(const Inputs& in) {
+  return Result().Add("db", CurrentRatioDbValue(in.Stored("i2"), in.Stored("i1")));
+}
+Result SolvePowerRatioDb(const Inputs& in) {
+  return Result().Add("db", PowerRatioDbValue(in.Stored("p2"), in.Stored("p1")));
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basics/cycle.h"
+#include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
@@ -170,7 +171,8 @@ void WireResistancePage(Session& s) {
   s.con.Locate(14, 1);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
   const WireMaterial material = AskMaterial(s);
-  const Single ohms = WireResistanceOhms(gauge, feet, material.resistivity);
+  const Single ohms =
+      Store(SolveWireResistance({{"awg", gauge}, {"length", feet}, {"metal", material.code}}).Value("r"));
   s.con.PrintLine();
   s.con.PrintLine();
   s.con.Print("A");

@@ -47,20 +47,18 @@ LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Singl
 
 Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
   const Single t = Store(widthNs * 1E-09f);
-  const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * 0.6366198f / t);
+  const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * kTwoOverPi / t);
   return Store(Int(hertz / 1000000.0f + 0.5f));
 }
 
 namespace {
-
-Single In(const Inputs& in, std::string_view name, double scale = 1) { return Store(in.Get(name) / scale); }
 
 Result FromLine(const LineDesign& line) { return Result().Add("width", line.width).Add("vf", line.velocityFactor); }
 
 }  // namespace
 
 Result SolveRfAirCoreInductor(const Inputs& in) {
-  const AirCoreCoil coil = AirCoreCoilDesign(In(in, "d"), In(in, "form"), In(in, "l", kMicro));
+  const AirCoreCoil coil = AirCoreCoilDesign(in.Stored("d"), in.Stored("form"), in.Stored("l", kMicro));
   return Result()
       .Add("turns", coil.turns)
       .Add("wire", coil.wireMils)
@@ -69,15 +67,15 @@ Result SolveRfAirCoreInductor(const Inputs& in) {
 }
 
 Result SolveStripLine(const Inputs& in) {
-  return FromLine(StripLineValues(In(in, "z0"), In(in, "substrate"), In(in, "conductor"), In(in, "er")));
+  return FromLine(StripLineValues(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
 }
 
 Result SolveMicrostrip(const Inputs& in) {
-  return FromLine(MicrostripValues(In(in, "z0"), In(in, "substrate"), In(in, "conductor"), In(in, "er")));
+  return FromLine(MicrostripValues(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
 }
 
 Result SolveGaussianPulse(const Inputs& in) {
-  return Result().Add("bw", GaussianBandwidthMhz(In(in, "w", 1e-9), In(in, "a")) * kMega);
+  return Result().Add("bw", GaussianBandwidthMhz(in.Stored("w", 1e-9), in.Stored("a")) * kMega);
 }
 
 namespace {

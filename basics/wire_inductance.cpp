@@ -5,6 +5,7 @@
 
 #include "basics/cycle.h"
 #include "basics/diagram.h"
+#include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
@@ -76,11 +77,12 @@ bool StraightWireInductancePage(Session& s) {
   InputNumber(s, 16, 8, "Enter the diameter of the wire (CM): ", d);
   InputNumber(s, 17, 4, "Enter permeability of the wire (MU): ", mu);
   InputNumber(s, 18, 8, "Enter wire length (CM): ", l);
-  const Single inductance = StraightWireInductanceValue(d, mu, l);
-  if (!InductanceShown(inductance)) {
+  const Result solved = SolveStraightWireInductance({{"d", d}, {"mu", mu}, {"length", l}});
+  if (!solved.Ok()) {
     StartOverNoInductance(s);
     return false;
   }
+  const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
   PrintDiameterAndPermeability(s, "A wire with a diameter of", d, mu);
   s.con.Print("and length of");
@@ -110,11 +112,12 @@ bool WirePairInductancePage(Session& s) {
   InputNumber(s, 13, 4, "Enter permeability of the wire (MU): ", mu);
   InputNumber(s, 14, 8, "Enter (L1), the wire length (CM): ", l);
   InputNumber(s, 15, 8, "Enter (D1), the distance between wires (CM): ", spacing);
-  const Single inductance = WirePairInductanceValue(d, mu, l, spacing);
-  if (!InductanceShown(inductance)) {
+  const Result solved = SolveWirePairInductance({{"d", d}, {"mu", mu}, {"length", l}, {"spacing", spacing}});
+  if (!solved.Ok()) {
     StartOverNoInductance(s);
     return false;
   }
+  const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
   PrintDiameterAndPermeability(s, "A wire pair with a diameter of", d, mu);
   s.con.Print("and length of");
@@ -157,11 +160,12 @@ bool WireGroupInductancePage(Session& s) {
   }
   BlankRow(s, 20);
   s.con.Locate(19, 1);
-  const Single inductance = WireGroupInductanceValue(d, l, radius, wires);
-  if (!InductanceShown(inductance)) {
+  const Result solved = SolveWireGroupInductance({{"d", d}, {"mu", mu}, {"length", l}, {"radius", radius}, {"n", wires}});
+  if (!solved.Ok()) {
     StartOverNoInductance(s);
     return false;
   }
+  const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
   s.con.Print("A group of");
   s.con.PrintNumber(wires);

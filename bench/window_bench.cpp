@@ -29,7 +29,10 @@ void BM_WindowFrame(benchmark::State& state) {
   Offscreen();
   const Screen screen = PageScreen(static_cast<int>(state.range(0)));
   WindowPresenter window(WindowPresenter::Settings{});
-  for (auto _ : state) window.Redraw(screen);
+  for (auto _ : state) {
+    window.Redraw();
+    window.Present(screen);
+  }
   state.SetLabel(state.range(0) == 1 ? "text" : state.range(0) == 2 ? "CGA" : "EGA");
 }
 BENCHMARK(BM_WindowFrame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
@@ -38,7 +41,7 @@ void BM_WindowKeystroke(benchmark::State& state) {
   Offscreen();
   Screen screen = PageScreen(static_cast<int>(state.range(0)));
   WindowPresenter window(WindowPresenter::Settings{});
-  window.Redraw(screen);
+  window.Present(screen);
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_5;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "check/checks.h"
 #include "check/ngspice.h"
@@ -79,6 +80,17 @@ bool IsUnitWord(std::string_view word, std::string_view unit) {
   return false;
 }
 
+// The calculators compute in single precision: a value beyond its range
+// would be infinite there, and one closer to 0 than its smallest number
+// would be 0.
+bool SingleRange(double v) {
+  const double a = std::fabs(v);
+  return a <= std::numeric_limits<float>::max() && (a == 0 || a >= std::numeric_limits<float>::denorm_min());
+}
+
+constexpr std::string_view kRangeError =
+    "beyond the numbers the calculators compute with (sizes from 1.4e-45 to 3.4e38, or 0)";
+
 // The number in text form. The calculators store single-precision values:
 // the shortest of 6 to 9 significant digits that reads back as the same
 // single-precision number.
@@ -89,6 +101,10 @@ std::string Number(double v) {
   // Whole numbers as they are typed: 10000000, not 1e+07.
   if (v == std::floor(v) && std::fabs(v) < 1e12 && static_cast<float>(v) == v) {
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
+  }
+  if (!SingleRange(v)) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, end);
   }
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
@@ -267,7 +283,16 @@ std::string TextOf(const Calculator& c, const std::vector<Point>& points) {
     for (const auto& [name, value] : p.shown) width = std::max(width, name.size());
     for (const Output& o : p.result.outputs) width = std::max(width, o.name.size());
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& [name, value] : p.shown) rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+    for (const auto& [name, value] : p.shown) {
+      const InputSpec* spec = c.Input(name);
+      // A choice by its word.
+      if (spec != nullptr && spec->rule == Rule::Choice && Keeps(*spec, value)) {
+        const std::string_view word = spec->choices[static_cast<size_t>(value) - 1];
+        rows.emplace_back(name, std::string(word.substr(0, word.find('|'))));
+      } else {
+        rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
+      }
+    }
     for (const InputSpec& in : c.inputs) {
       if (!in.list) continue;
       std::string values;
@@ -357,7 +382,7 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
     const auto values = CheckValuesFor(c.code, p.inputs, p.result);
     std::string error;
     const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "the check has no batch form yet"));
+    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "the check does not read its batch results yet: use F2 on its page"));
     reports.push_back(*report);
     if (simulator) check::Simulate(reports.back());
     allPass = allPass && check::Passes(reports.back(), percent);
@@ -539,11 +564,15 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   }
   if (c.solve == nullptr) return Fail(std::string(c.name) + " has no batch form yet: use the workbench page");
   // Inputs left out: a default, the designs the page offers, or required.
+  // Of the designs offered, those the calculator refuses for that input are
+  // left out (the page, too, stops at the first C1 without a design).
+  const InputSpec* offered = nullptr;
   for (const InputSpec& spec : c.inputs) {
     bool given = fixed.Has(spec.name);
     for (const auto& axis : axes) given = given || axis.first == &spec;
     if (given) continue;
     if (!spec.designs.empty()) {
+      offered = &spec;
       axes.emplace_back(&spec, spec.designs);
     } else if (spec.byDefault) {
       axes.emplace_back(&spec, std::vector<double>{*spec.byDefault});
@@ -553,15 +582,17 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
     }
   }
   // Catalogue order for the columns.
-  std::stable_sort(axes.begin(), axes.end(), [&c](const auto& a, const auto& b) { return a.first < b.first; });
-  (void)c;
+  std::stable_sort(axes.begin(), axes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   size_t total = 1;
   for (const auto& axis : axes) {
     total *= axis.second.size();
-    if (total > 10000000) return Fail(std::string(c.name) + ": more than 10000000 points");
+    if (total > kMostBatchPoints)
+      return Fail(std::string(c.name) + ": more than " + std::to_string(kMostBatchPoints) +
+                  " points in all (the sweeps give every combination)");
   }
   std::vector<Point> points;
   points.reserve(total);
+  std::string refusedDesign;
   std::vector<size_t> at(axes.size(), 0);
   for (size_t n = 0; n < total; ++n) {
     Point p;
@@ -572,14 +603,21 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
       p.shown.emplace_back(std::string(axes[i].first->name), v);
     }
     p.result = SolveChecked(c, p.inputs);
-    if (!p.result.Ok()) {
+    const bool skipped = !p.result.Ok() && offered != nullptr && p.result.input == offered->name;
+    if (!p.result.Ok() && !skipped) {
+      // Where in a sweep: the swept inputs only.
       std::string where;
-      if (total > 1)
-        for (const auto& [name, value] : p.shown) where += (where.empty() ? " at " : ", ") + name + "=" + Number(value);
+      for (size_t i = 0; i < axes.size(); ++i)
+        if (axes[i].second.size() > 1 && axes[i].first != offered)
+          where += (where.empty() ? " at " : ", ") + std::string(axes[i].first->name) + "=" + Number(p.shown[i].second);
       return Fail(std::string(c.name) + where + ": " + p.result.input + (p.result.input.empty() ? "" : " ") +
                   p.result.reason);
     }
-    points.push_back(std::move(p));
+    if (skipped) {
+      if (refusedDesign.empty()) refusedDesign = std::string(c.name) + ": " + p.result.input + " " + p.result.reason;
+    } else {
+      points.push_back(std::move(p));
+    }
     // The last axis runs fastest.
     for (size_t i = axes.size(); i-- > 0;) {
       if (++at[i] < axes[i].second.size()) break;
@@ -616,7 +654,10 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
 
 }  // namespace
 
-std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
+namespace {
+
+// A value as typed, in double precision.
+std::optional<double> ParseAnyValue(std::string_view text, std::string_view unit) {
   if (text.empty()) return std::nullopt;
   double value = 0;
   const char* begin = text.data();
@@ -631,9 +672,22 @@ std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
     if (!rest.starts_with(p.text)) continue;
     const std::string_view after = rest.substr(p.text.size());
     // "m" alone is milli, except where the unit itself is metres.
-    if (after.empty() || IsUnitWord(after, unit)) return value * p.scale;
+    if (after.empty() || IsUnitWord(after, unit)) {
+      // A prefix may carry a number past the largest double.
+      const double scaled = value * p.scale;
+      if (!std::isfinite(scaled)) return std::nullopt;
+      return scaled;
+    }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
+  const auto v = ParseAnyValue(text, unit);
+  if (!v || !SingleRange(*v)) return std::nullopt;
+  return v;
 }
 
 std::optional<std::vector<double>> ParseValues(std::string_view text, std::string_view unit, std::string& error) {
@@ -645,8 +699,8 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
       error = "a sweep is FROM..TO/POINTS or FROM..TO/POINTSlog";
       return std::nullopt;
     }
-    const auto from = ParseValue(text.substr(0, dots), unit);
-    const auto to = ParseValue(text.substr(dots + 2, slash - dots - 2), unit);
+    const auto from = ParseAnyValue(text.substr(0, dots), unit);
+    const auto to = ParseAnyValue(text.substr(dots + 2, slash - dots - 2), unit);
     std::string_view count = text.substr(slash + 1);
     const bool log = count.ends_with("log");
     if (log) count.remove_suffix(3);
@@ -656,8 +710,8 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
       error = "not a value at an end of the sweep (examples: 100, 4.7k, 10MHz)";
       return std::nullopt;
     }
-    if (ec != std::errc() || ptr != count.data() + count.size() || n < 2 || n > 10000000) {
-      error = "the number of points must be a whole number from 2 to 10000000";
+    if (ec != std::errc() || ptr != count.data() + count.size() || n < 2 || n > kMostBatchPoints) {
+      error = "the number of points must be a whole number from 2 to " + std::to_string(kMostBatchPoints);
       return std::nullopt;
     }
     if (log && !(*from > 0 && *to > 0)) {
@@ -667,19 +721,29 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
     values.reserve(n);
     for (size_t i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / static_cast<double>(n - 1);
-      values.push_back(log ? std::exp(std::log(*from) + t * (std::log(*to) - std::log(*from)))
-                           : *from + t * (*to - *from));
+      // lerp keeps every point between the ends, also when TO - FROM is
+      // beyond the largest double.
+      values.push_back(log ? std::exp(std::lerp(std::log(*from), std::log(*to), t)) : std::lerp(*from, *to, t));
     }
     // The ends exactly as typed.
     values.front() = *from;
     values.back() = *to;
+    for (double v : values)
+      if (!SingleRange(v)) {
+        error = "a point of the sweep is " + std::string(kRangeError);
+        return std::nullopt;
+      }
     return values;
   }
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
     const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    const auto v = ParseValue(part, unit);
+    const auto v = ParseAnyValue(part, unit);
+    if (v && !SingleRange(*v)) {
+      error = std::string(kRangeError);
+      return std::nullopt;
+    }
     if (!v) {
       error = "not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz" +
               std::string(unit.empty() ? "" : "; unit " + std::string(unit)) + ")";

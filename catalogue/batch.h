@@ -2,6 +2,7 @@
 // catalogue from the command line.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,14 @@
 
 // A value as typed: a number with an optional SI prefix and the input's unit
 // ("4.7k", "100n", "2.2u", "1e-6", "10MHz", "50ohm", "25%"). nullopt when it
-// is not such a value.
+// is not such a value, or beyond the single-precision numbers the
+// calculators compute with (infinite there, or 0 when it was not).
 std::optional<double> ParseValue(std::string_view text, std::string_view unit = "");
+
+// The most points one run computes, over all its sweeps together: each point
+// is kept until the output is written, so a larger run would only exhaust
+// memory and time.
+inline constexpr size_t kMostBatchPoints = 100000;
 
 // The values of one input: a single value, a comma list "50,75,600", a linear
 // sweep "100..10k/20" (20 points from 100 to 10 k, both ends included) or a

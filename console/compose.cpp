@@ -34,7 +34,7 @@ const Frame& FrameComposer::Update(const Screen& s) {
   }
   if (s.mode == ScreenMode::Text) ComposeText(s, frame_, all, shown_);
   else ComposeGraphics(s, glyphs_, frame_, all, shown_);
-  frame_.cursorVisible = s.cursorVisible;
+  frame_.cursorVisible = s.cursorVisible && !hideCursor_;
   frame_.border = s.border;
   valid_ = true;
   screen_ = &s;

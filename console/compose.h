@@ -60,6 +60,8 @@ class FrameComposer {
   const Frame& Update(const Screen& screen);
   // The next Update composes every cell.
   void Reset() { valid_ = false; }
+  // The frame's cursor stays hidden (where pictures cover the screen).
+  void HideCursor(bool hidden) { hideCursor_ = hidden; }
   void SetGlyphs(PictureGlyphs glyphs) {
     if (glyphs != glyphs_) valid_ = false;
     glyphs_ = glyphs;
@@ -72,4 +74,5 @@ class FrameComposer {
   ScreenMode mode_ = ScreenMode::Text;
   uint64_t shown_ = 0;
   PictureGlyphs glyphs_;
+  bool hideCursor_ = false;
 };

@@ -112,14 +112,19 @@ void Console::ShowCursor(bool visible) {
   Changed();
 }
 
-void Console::ClearCellPixels(int row, int col) {
-  if (!screen_.HasPixels()) return;
+bool Console::ClearCellPixels(int row, int col) {
+  if (!screen_.HasPixels()) return false;
   // Eight pixels of each of the cell's rows at a time.
   const size_t x0 = static_cast<size_t>(col - 1) * 8;
   const size_t y0 = static_cast<size_t>(row - 1) * screen_.cellHeight;
   const size_t w = static_cast<size_t>(screen_.width);
   uint8_t* p = screen_.pixels.data() + y0 * w + x0;
-  for (int y = 0; y < screen_.cellHeight; ++y, p += w) std::fill_n(p, 8, uint8_t{0});
+  bool lit = false;
+  for (int y = 0; y < screen_.cellHeight; ++y, p += w) {
+    lit = lit || std::any_of(p, p + 8, [](uint8_t v) { return v != 0; });
+    std::fill_n(p, 8, uint8_t{0});
+  }
+  return lit;
 }
 
 void Console::ScrollUp() {
@@ -184,15 +189,19 @@ void Console::PutChar(uint8_t ch) {
       break;
   }
   Cell& cell = screen_.At(screen_.cursorRow, screen_.cursorCol);
+  const Cell before = cell;
   cell.ch = ch;
   // Text on the CGA drawing screen is always drawn in colour 3.
   cell.fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
   cell.bg = static_cast<uint8_t>(screen_.bg);
-  screen_.printed[static_cast<size_t>((screen_.cursorRow - 1) * Screen::kMaxCols + (screen_.cursorCol - 1))] =
-      printingText_;
+  bool& printed = screen_.printed[static_cast<size_t>((screen_.cursorRow - 1) * Screen::kMaxCols +
+                                                      (screen_.cursorCol - 1))];
+  const bool printedBefore = printed;
+  printed = printingText_;
   // A printed character owns its cell on the graphics screens.
-  ClearCellPixels(screen_.cursorRow, screen_.cursorCol);
-  screen_.TouchCell(screen_.cursorRow, screen_.cursorCol);
+  const bool cleared = ClearCellPixels(screen_.cursorRow, screen_.cursorCol);
+  // The same character printed again over itself changes nothing.
+  if (cleared || !(cell == before) || printed != printedBefore) screen_.TouchCell(screen_.cursorRow, screen_.cursorCol);
   if (screen_.cursorCol < screen_.cols) {
     ++screen_.cursorCol;
   } else {

@@ -82,7 +82,8 @@ class Console {
   void PutChar(uint8_t ch);
   void NewLine();
   void ScrollUp();
-  void ClearCellPixels(int row, int col);
+  // Clears the pixels under a character cell; true when any was lit.
+  bool ClearCellPixels(int row, int col);
 
   Presenter* presenter_;
   Screen screen_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/legacy_glyphs.h"
 
 int TerminalColour(int pcColour) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -15,10 +16,27 @@ namespace {
 
 const std::string kNone;
 
-const std::string& Pick(const std::vector<std::string>& table, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= table.size()) return kNone;
-  return table[static_cast<size_t>(index)];
+}  // namespace
+
+const std::string& CodeTable::operator[](int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= cache_.size()) return kNone;
+  const auto k = static_cast<size_t>(i);
+  if (!made_[k]) {
+    cache_[k] = make_ ? make_(i) : std::string();
+    made_[k] = true;
+  }
+  return cache_[k];
 }
+
+void CodeTable::Set(int i, std::string value) {
+  if (i < 0 || static_cast<size_t>(i) >= cache_.size()) return;
+  cache_[static_cast<size_t>(i)] = std::move(value);
+  made_[static_cast<size_t>(i)] = true;
+}
+
+namespace {
+
+const std::string& Pick(const CodeTable& table, int index) { return table[index]; }
 
 size_t Utf8Length(char32_t g) { return g < 0x80 ? 1 : g < 0x800 ? 2 : g < 0x10000 ? 3 : 4; }
 
@@ -199,14 +217,64 @@ void FrameWriter::MoveTo(int row, int col, std::string& out) {
 
 void FrameWriter::SetPen(const Look& look, std::string& out) {
   Pen after;
-  out += PenFor(pen_, look, after);
+  const std::string change = PenFor(pen_, look, after);
+  // Resetting the pen may also return to the plain character set.
+  if (!codes_.sgr0.empty() && change.compare(0, codes_.sgr0.size(), codes_.sgr0) == 0) charset_ = Charset::Unknown;
+  out += change;
   pen_ = after;
+}
+
+void FrameWriter::PlainCharset(std::string& out) {
+  if (codes_.utf8 || charset_ == Charset::Plain) return;
+  if (leftPlain_) {
+    if (charset_ != Charset::Pc) out += codes_.rmacs;
+    if (charset_ != Charset::Alternate) out += codes_.rmpch;
+  }
+  charset_ = Charset::Plain;
+}
+
+void FrameWriter::PutGlyph(char32_t glyph, std::string& out) {
+  if (codes_.utf8) {
+    AppendUtf8(out, glyph);
+    return;
+  }
+  if (glyph < 0x7f) {
+    PlainCharset(out);
+    out += static_cast<char>(glyph);
+    return;
+  }
+  const int byte = UnicodeToCp437(glyph);
+  if (!codes_.smpch.empty() && byte >= 0x80) {
+    if (charset_ != Charset::Pc) {
+      PlainCharset(out);
+      out += codes_.smpch;
+      charset_ = Charset::Pc;
+      leftPlain_ = true;
+    }
+    out += static_cast<char>(byte);
+    return;
+  }
+  const LegacyGlyph narrow = NarrowGlyph(glyph);
+  const char acs = narrow.acs != 0 && !codes_.smacs.empty() ? AcsCharacter(codes_.acsc, narrow.acs) : 0;
+  if (acs != 0) {
+    if (charset_ != Charset::Alternate) {
+      PlainCharset(out);
+      out += codes_.enacs;
+      out += codes_.smacs;
+      charset_ = Charset::Alternate;
+      leftPlain_ = true;
+    }
+    out += acs;
+    return;
+  }
+  PlainCharset(out);
+  out += narrow.ascii;
 }
 
 void FrameWriter::PutCell(int row, int col, const Look& look, std::string& out) {
   MoveTo(row, col, out);
   SetPen(look, out);
-  AppendUtf8(out, look.glyph);
+  PutGlyph(look.glyph, out);
   Look& shown = Shown(row, col);
   shown = look;
   // Past the right edge of the terminal its cursor is in a state of its own.
@@ -221,6 +289,7 @@ void FrameWriter::Clear(const Frame& frame, std::string& out) {
     SetPen(blank, out);
   } else {
     out += codes_.sgr0;
+    charset_ = Charset::Unknown;
     pen_ = Pen{};
     pen_.known = true;
   }

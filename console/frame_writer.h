@@ -13,10 +13,36 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "console/compose.h"
+
+// Instances of a parameterised control string, made when first asked for
+// (a terminal has thousands of cursor addresses; a frame needs a few).
+class CodeTable {
+ public:
+  CodeTable() = default;
+  // `size` entries; `make(i)` gives entry i ("" where the terminal lacks it).
+  CodeTable(size_t size, std::function<std::string(int)> make)
+      : make_(std::move(make)), cache_(size), made_(size, false) {}
+  // Fixed entries.
+  explicit CodeTable(std::vector<std::string> entries)
+      : cache_(std::move(entries)), made_(cache_.size(), true) {}
+
+  size_t size() const { return cache_.size(); }
+  bool empty() const { return cache_.empty(); }
+  // Entry i, "" outside the table.
+  const std::string& operator[](int i) const;
+  // Replaces entry i.
+  void Set(int i, std::string value);
+
+ private:
+  std::function<std::string(int)> make_;
+  mutable std::vector<std::string> cache_;
+  mutable std::vector<bool> made_;
+};
 
 struct TermCodes {
   // The picture is 80 x 25 cells; its top left cell sits at this 0-based
@@ -33,13 +59,20 @@ struct TermCodes {
   // screen and homes the cursor; `el` erases to the end of the line.
   std::string clear, el, sgr0, bold, blink, civis, cnorm, bel, cr, cub1, home, rev;
   // Instances of the parameterised strings, "" where missing.
-  std::vector<std::string> cup;       // [(row - 1) * 80 + col - 1], picture cells
-  std::vector<std::string> hpa;       // [col], picture columns 1 to 80
-  std::vector<std::string> vpa;       // [row], picture rows 1 to 25
-  std::vector<std::string> cuf, cub;  // [n], 1 to 79 columns right or left
-  std::vector<std::string> cuu, cud;  // [n], 1 to 24 rows up or down
-  std::vector<std::string> ech;       // [n], erase 1 to 80 characters
+  CodeTable cup;       // [(row - 1) * 80 + col - 1], picture cells
+  CodeTable hpa;       // [col], picture columns 1 to 80
+  CodeTable vpa;       // [row], picture rows 1 to 25
+  CodeTable cuf, cub;  // [n], 1 to 79 columns right or left
+  CodeTable cuu, cud;  // [n], 1 to 24 rows up or down
+  CodeTable ech;       // [n], erase 1 to 80 characters
   std::array<std::string, 16> setaf{}, setab{};  // by terminal colour number
+
+  // A terminal that takes no UTF-8 (a locale of another character set):
+  // code page 437 as it is through its PC character set (smpch), else the
+  // line drawing through its alternate set (acsc; enacs tells it which set
+  // that is), else the nearest ASCII. Never bytes it would show wrongly.
+  bool utf8 = true;
+  std::string smpch, rmpch, enacs, smacs, rmacs, acsc;
 
   int colours = 0;               // 0 for a terminal without colours
   bool autoMargin = false;       // writing the last column wraps
@@ -71,6 +104,10 @@ class FrameWriter {
   // The picture is still shown, but the cursor and pen are unknown (after
   // output that did not go through the writer).
   void ForgetCursor();
+  // Appends what returns to the terminal's plain character set, when the
+  // writer has left it (before other output, and when giving the terminal
+  // back).
+  void PlainCharset(std::string& out);
 
   // Appends to `out` the bytes that turn what the terminal shows into
   // `frame`, then the bell when `bell` is set.
@@ -133,6 +170,7 @@ class FrameWriter {
   void MoveTo(int row, int col, std::string& out);
   void SetPen(const Look& look, std::string& out);
   void PutCell(int row, int col, const Look& look, std::string& out);
+  void PutGlyph(char32_t glyph, std::string& out);
   void Clear(const Frame& frame, std::string& out);
 
   int Rows() const { return codes_.pictureRows < kRows ? codes_.pictureRows : kRows; }
@@ -147,4 +185,6 @@ class FrameWriter {
   int col_ = 0;
   Pen pen_;
   int cursorShown_ = -1;  // -1 unknown
+  enum class Charset : uint8_t { Unknown, Plain, Alternate, Pc } charset_ = Charset::Unknown;
+  bool leftPlain_ = false;  // the alternate or PC set has been used
 };

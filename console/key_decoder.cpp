@@ -1,6 +1,7 @@
 #include "console/key_decoder.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "console/cp437.h"
@@ -45,8 +46,11 @@ const std::pair<std::string_view, std::string>* SequenceTable(size_t& count) {
   return kTable;
 }
 
-// Parameter bytes kept per sequence; real key sequences need far fewer.
-constexpr size_t kMaxParams = 16;
+// Parameter bytes kept per sequence: enough for a terminal's list of
+// attributes; key sequences need far fewer.
+constexpr size_t kMaxParams = 64;
+// Bytes kept of a control string; replies worth reading are short.
+constexpr size_t kMaxString = 64;
 
 const std::string* Lookup(std::string_view seq) {
   size_t count = 0;
@@ -105,6 +109,12 @@ void KeyDecoder::Byte(unsigned char b) {
         state_ = b == '[' ? State::Csi : State::Ss3;
         params_.clear();
         overlong_ = false;
+      } else if (b == '_' || b == 'P' || b == ']' || b == '^' || b == 'X') {
+        // A control string (a terminal's reply, not a key) runs to the
+        // string terminator.
+        state_ = State::String;
+        stringKind_ = static_cast<char>(b);
+        string_.clear();
       } else if (b == 0x1b) {
         Emit(keys::kEsc);  // Esc pressed twice: the second may start a sequence
       } else if (b < 0x20 || b == 0x7f) {
@@ -162,11 +172,84 @@ void KeyDecoder::Byte(unsigned char b) {
       Utf8Byte(b);
       return;
 
+    case State::String:
+    case State::StringEscape:
+      StringByte(b);
+      return;
+
     case State::MouseReport:
       // Button, column and row, one byte each, whatever their values.
       if (--mouseLeft_ == 0) Reset();
       return;
   }
+}
+
+void KeyDecoder::StringByte(unsigned char b) {
+  if (state_ == State::StringEscape) {
+    if (b == '\\') {
+      FinishString();
+      return;
+    }
+    // Esc and anything but the terminator: the string was cut off, and the
+    // Esc starts something new.
+    Reset();
+    state_ = State::Escape;
+    Byte(b);
+    return;
+  }
+  if (b == 0x1b) {
+    state_ = State::StringEscape;
+  } else if (b == 0x07 && stringKind_ == ']') {
+    FinishString();  // an OSC may end with BEL
+  } else if (b == 0x18 || b == 0x1a) {
+    Reset();  // CAN and SUB cancel the string
+  } else if (string_.size() < kMaxString) {
+    string_ += static_cast<char>(b);
+  }
+}
+
+void KeyDecoder::FinishString() {
+  // The kitty graphics reply: "G" keys ";" message, such as "Gi=31;OK".
+  if (stringKind_ == '_' && !string_.empty() && string_[0] == 'G') {
+    const size_t semicolon = string_.find(';');
+    const std::string keys = string_.substr(1, semicolon == std::string::npos ? std::string::npos : semicolon - 1);
+    if (keys.find("i=31") != std::string::npos) {
+      replies_.kittyAnswered = true;
+      replies_.kittyGraphics = semicolon != std::string::npos && string_.compare(semicolon + 1, std::string::npos, "OK") == 0;
+    }
+  }
+  Reset();
+}
+
+// Replies to the start-up queries that come as CSI sequences: the device
+// attributes "? 62 ; 4 ; ... c" and the cell size "6 ; height ; width t".
+bool KeyDecoder::FinishReply(const std::string& p, unsigned char final) {
+  if (final == 'c' && !p.empty() && p[0] == '?') {
+    replies_.attributes = true;
+    size_t pos = 1;
+    bool first = true;
+    while (pos <= p.size()) {
+      size_t end = p.find(';', pos);
+      if (end == std::string::npos) end = p.size();
+      // The first number is the terminal's class; attribute 4 is sixel.
+      if (!first && p.compare(pos, end - pos, "4") == 0) replies_.sixel = true;
+      first = false;
+      pos = end + 1;
+    }
+    return true;
+  }
+  if (final == 't' && p.rfind("6;", 0) == 0 && DigitsAndSemicolons(p)) {
+    const size_t second = p.find(';', 2);
+    if (second == std::string::npos) return true;
+    const int height = std::atoi(p.c_str() + 2);
+    const int width = std::atoi(p.c_str() + second + 1);
+    if (height > 0 && width > 0 && height < 1000 && width < 1000) {
+      replies_.cellHeight = height;
+      replies_.cellWidth = width;
+    }
+    return true;
+  }
+  return false;
 }
 
 void KeyDecoder::GroundByte(unsigned char b) {
@@ -218,7 +301,7 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   const std::string p = params_;
   const bool overlong = overlong_;
   Reset();
-  if (overlong || !DigitsAndSemicolons(p)) return;
+  if (overlong || FinishReply(p, final) || !DigitsAndSemicolons(p)) return;
   if (final == 'M' && p.empty()) {
     // An old-style (X10) mouse report: three raw bytes follow.
     state_ = State::MouseReport;

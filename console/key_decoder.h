@@ -14,6 +14,18 @@
 #include <string>
 #include <string_view>
 
+// What the terminal said about itself in answer to the start-up queries.
+// Such answers come in among the keys; they are taken here and never
+// become keystrokes.
+struct TerminalReplies {
+  bool kittyAnswered = false;  // a reply to the kitty graphics query came
+  bool kittyGraphics = false;  // ... and it was OK
+  bool attributes = false;     // the Primary Device Attributes reply came
+  bool sixel = false;          // ... and listed attribute 4
+  int cellWidth = 0;           // pixels of one character cell, 0 unknown
+  int cellHeight = 0;
+};
+
 class KeyDecoder {
  public:
   // Adds bytes from the terminal; complete keystrokes queue up for Next().
@@ -25,18 +37,22 @@ class KeyDecoder {
   std::optional<std::string> Next();
 
   bool HasKey() const { return !ready_.empty(); }
+  const TerminalReplies& Replies() const { return replies_; }
   // True while the bytes fed so far end inside a sequence, so the caller
   // should wait no longer than the escape delay and then call Timeout().
   bool Incomplete() const { return state_ != State::Ground; }
 
  private:
-  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8, MouseReport };
+  enum class State : uint8_t { Ground, Escape, Csi, LinuxFunction, Ss3, Utf8, MouseReport, String, StringEscape };
 
   void Byte(unsigned char b);
   void GroundByte(unsigned char b);
   void Utf8Byte(unsigned char b);
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
+  void StringByte(unsigned char b);
+  void FinishString();
+  bool FinishReply(const std::string& p, unsigned char final);
   void Emit(std::string key) { ready_.push_back(std::move(key)); }
   void Reset();
 
@@ -53,4 +69,9 @@ class KeyDecoder {
   bool afterCr_ = false;      // the line feed of CR LF is not a second Enter
   int mouseLeft_ = 0;         // bytes still to come of an old-style mouse report
   std::deque<std::string> ready_;
+  // A control string (APC, DCS, OSC, ...) being read: its introducer and
+  // its first bytes.
+  char stringKind_ = 0;
+  std::string string_;
+  TerminalReplies replies_;
 };

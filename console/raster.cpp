@@ -1,6 +1,7 @@
 #include "console/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,40 @@ Image ResampleAxis(const Image& src, int newLength, bool horizontal) {
 
 int FontHeightFor(ScreenMode mode) { return mode == ScreenMode::Ega ? 14 : mode == ScreenMode::Cga ? 8 : 16; }
 
+Image RenderCells(const Screen& s, const Cp437Font& font, const CellRect& area) {
+  const int cellHeight = font.height;
+  Image image;
+  image.width = area.cols * 8;
+  image.height = area.rows * cellHeight;
+  const int w = image.width, h = image.height;
+  image.rgb.resize(static_cast<size_t>(w) * h * 3);
+  // Row by row: the glyph's line of each cell, its lit pixels in the ink,
+  // the others the pixel plane.
+  std::array<Rgb, 16> colours;
+  for (int a = 0; a < 16; ++a) colours[static_cast<size_t>(a)] = AttributeRgb(s, a);
+  const int x0 = (area.col - 1) * 8, y0 = (area.row - 1) * cellHeight;
+  uint8_t* out = image.rgb.data();
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* plane = s.PixelRow(y0 + y) + x0;
+    const int row = (y0 + y) / cellHeight + 1, line = (y0 + y) % cellHeight;
+    for (int c = 0; c < area.cols; ++c) {
+      const Cell& cell = s.At(row, area.col + c);
+      const uint8_t glyph = font.rows[static_cast<size_t>(cell.ch) * font.height + line];
+      const Rgb ink = colours[static_cast<size_t>(cell.fg & 15)];
+      for (int x = 0; x < 8; ++x, out += 3) {
+        const Rgb c3 = (glyph >> (7 - x)) & 1 ? ink : colours[static_cast<size_t>(plane[c * 8 + x] & 15)];
+        out[0] = c3.r;
+        out[1] = c3.g;
+        out[2] = c3.b;
+      }
+    }
+  }
+  return image;
+}
+
 Image RenderScreen(const Screen& s, const Cp437Font& font, BlinkPhase phase) {
+  // A graphics screen has no cursor and nothing that blinks.
+  if (s.HasPixels() && font.height == s.cellHeight) return RenderCells(s, font, CellRect{1, 1, s.rows, s.cols});
   Image image;
   const int cellHeight = font.height;
   image.width = s.cols * 8;

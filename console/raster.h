@@ -39,6 +39,20 @@ int FontHeightFor(ScreenMode mode);
 // 14), the CGA screen 320 x 200 (8 x 8). `font` must have the screen's cell
 // height.
 Image RenderScreen(const Screen& screen, const Cp437Font& font, BlinkPhase phase = {});
+
+// A rectangle of the screen's character cells, 1-based.
+struct CellRect {
+  int row = 1;
+  int col = 1;
+  int rows = 1;
+  int cols = 1;
+  bool operator==(const CellRect&) const = default;
+};
+
+// The pixels of `area` of a graphics screen, as RenderScreen draws them
+// (the pixel plane through the palette, each character in its foreground
+// attribute): cols * 8 by rows * font height.
+Image RenderCells(const Screen& screen, const Cp437Font& font, const CellRect& area);
 // Resamples to `width` x (width * 3 / 4) by averaging the source area under
 // each target pixel, so thin lines stay visible.
 Image ScaleToMonitor(const Image& image, int width);

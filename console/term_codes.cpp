@@ -21,6 +21,17 @@ std::string Shorter(std::string a, std::string b) {
 
 }  // namespace
 
+void UseNarrowCharacters(TermCodes& t) {
+  t.utf8 = false;
+  t.smpch = Plain("smpch");
+  t.rmpch = Plain("rmpch");
+  if (t.smpch.empty() || t.rmpch.empty()) t.smpch.clear(), t.rmpch.clear();
+  t.enacs = Plain("enacs");
+  t.smacs = Plain("smacs");
+  t.rmacs = Plain("rmacs");
+  if (const char* acsc = terminfo::String("acsc")) t.acsc = acsc;
+}
+
 std::string ClearWholeScreen(int termRows, int termCols) {
   std::string out = Plain("clear");
   if (!out.empty()) return out;
@@ -80,32 +91,26 @@ TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int ter
   const char* ech = terminfo::String("ech");
   if (ech == nullptr && tmux) ech = "\033[%p1%dX";
 
-  const auto param = [](const char* cap, int p) { return cap ? terminfo::Param(cap, p) : std::string(); };
-  t.cup.resize(kRows * kCols);
+  // Each table fills itself from a copy of its capability when an entry is
+  // first needed.
+  const auto table = [](size_t size, const char* cap, std::function<int(int)> arg) {
+    if (cap == nullptr) return CodeTable(std::vector<std::string>(size));
+    return CodeTable(size, [text = std::string(cap), arg](int i) { return terminfo::Param(text.c_str(), arg(i)); });
+  };
   if (cup != nullptr)
-    for (int r = 1; r <= kRows; ++r)
-      for (int c = 1; c <= kCols; ++c)
-        t.cup[static_cast<size_t>((r - 1) * kCols + c - 1)] = terminfo::Param(cup, originRow + r - 1, originCol + c - 1);
-  t.hpa.resize(kCols + 1);
-  for (int c = 1; c <= kCols; ++c) t.hpa[static_cast<size_t>(c)] = param(hpa, originCol + c - 1);
-  t.vpa.resize(kRows + 1);
-  for (int r = 1; r <= kRows; ++r) t.vpa[static_cast<size_t>(r)] = param(vpa, originRow + r - 1);
-  t.cuf.resize(kCols);
-  t.cub.resize(kCols);
-  for (int n = 1; n < kCols; ++n) {
-    t.cuf[static_cast<size_t>(n)] = param(cuf, n);
-    t.cub[static_cast<size_t>(n)] = param(cub, n);
-  }
-  t.cuf[1] = Shorter(Plain("cuf1"), t.cuf[1]);
-  t.cuu.resize(kRows);
-  t.cud.resize(kRows);
-  for (int n = 1; n < kRows; ++n) {
-    t.cuu[static_cast<size_t>(n)] = param(cuu, n);
-    t.cud[static_cast<size_t>(n)] = param(cud, n);
-  }
-  t.cuu[1] = Shorter(Plain("cuu1"), t.cuu[1]);
-  t.ech.resize(kCols + 1);
-  for (int n = 1; n <= kCols; ++n) t.ech[static_cast<size_t>(n)] = param(ech, n);
+    t.cup = CodeTable(kRows * kCols, [text = std::string(cup), originRow, originCol](int i) {
+      return terminfo::Param(text.c_str(), originRow + i / kCols, originCol + i % kCols);
+    });
+  t.hpa = table(kCols + 1, hpa, [originCol](int c) { return originCol + c - 1; });
+  t.vpa = table(kRows + 1, vpa, [originRow](int r) { return originRow + r - 1; });
+  const auto count = [](int n) { return n; };
+  t.cuf = table(kCols, cuf, count);
+  t.cub = table(kCols, cub, count);
+  t.cuu = table(kRows, cuu, count);
+  t.cud = table(kRows, cud, count);
+  t.ech = table(kCols + 1, ech, count);
+  t.cuf.Set(1, Shorter(Plain("cuf1"), t.cuf[1]));
+  t.cuu.Set(1, Shorter(Plain("cuu1"), t.cuu[1]));
 
   t.colours = terminfo::String("setaf") && terminfo::String("setab") ? terminfo::Number("colors") : 0;
   if (t.colours < 0) t.colours = 0;

@@ -23,3 +23,7 @@ std::string ClearWholeScreen(int termRows, int termCols);
 // terminal's own colours, bold for bright text, reverse video for cells on
 // another background than black.
 void WithoutColours(TermCodes& codes);
+
+// For a terminal that takes no UTF-8: its PC and alternate character sets
+// from the loaded entry (see TermCodes::utf8).
+void UseNarrowCharacters(TermCodes& codes);

@@ -261,8 +261,10 @@ struct TerminalPresenter::Caps {
   bool noColour = false;              // NO_COLOR: attributes instead of colours
 };
 
-TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
-  std::setlocale(LC_ALL, "");
+TerminalPresenter::TerminalPresenter(GraphicsChoice graphics) : caps_(new Caps) {
+  // The character set of the terminal only: numbers are formatted the C
+  // way whatever the user's locale says of decimal commas.
+  std::setlocale(LC_CTYPE, "");
   if (!terminfo::Setup(STDOUT_FILENO)) {
     delete caps_;
     const char* term = std::getenv("TERM");
@@ -312,9 +314,11 @@ TerminalPresenter::TerminalPresenter() : caps_(new Caps) {
   active_ = true;
   EnterRawMode();
   QuerySize();
+  StartGraphics(graphics);
 }
 
 TerminalPresenter::~TerminalPresenter() {
+  lastScreen_ = nullptr;  // the console may be gone already
   Restore();
   delete caps_;
 }
@@ -357,6 +361,7 @@ void TerminalPresenter::PrepareLeaveBytes() {
 }
 
 void TerminalPresenter::LeaveTerminal(bool newline) {
+  writer_.PlainCharset(out_);
   out_ += LeaveSequence(newline);
   Flush();
   g_modesTaken = 0;
@@ -368,6 +373,7 @@ void TerminalPresenter::LeaveTerminal(bool newline) {
 
 void TerminalPresenter::Restore() {
   if (!active_) return;
+  ClearImages();
   active_ = false;
   LeaveTerminal(true);
   for (int s : kEndSignals) Default(s);
@@ -392,6 +398,7 @@ void TerminalPresenter::EndBySignal(int signo) {
 }
 
 void TerminalPresenter::Suspend() {
+  ClearImages();
   LeaveTerminal(true);
   struct sigaction sa {};
   sa.sa_handler = SIG_DFL;
@@ -428,6 +435,7 @@ void TerminalPresenter::QuerySize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     termCols_ = ws.ws_col;
     termRows_ = ws.ws_row;
+    UpdateCellSize(ws.ws_xpixel, ws.ws_ypixel);
   } else if (!AskSize()) {
     // A size nobody reports: the PC screen's.
     termCols_ = kCols;
@@ -451,6 +459,7 @@ void TerminalPresenter::QuerySize() {
       codes.originRow != rowOffset_ || codes.originCol != colOffset_ || codes.pictureRows != shownRows_) {
     TermCodes fresh = BuildTermCodes(std::getenv("TERM"), rowOffset_, colOffset_, termRows_, termCols_, shownRows_);
     if (caps_->noColour) WithoutColours(fresh);
+    if (!LocaleIsUtf8()) UseNarrowCharacters(fresh);
     writer_ = FrameWriter(std::move(fresh));
   }
 }
@@ -603,6 +612,7 @@ void TerminalPresenter::FlushWhileEnding() {
 }
 
 void TerminalPresenter::DrawSizeNotice() {
+  if (pixels_) pixels_->Clear(out_);
   Put(caps_->sgr0);
   Put(caps_->civis);
   out_ += ClearWholeScreen(termRows_, termCols_);
@@ -631,13 +641,28 @@ void TerminalPresenter::Render(const Screen& screen) {
   lastBells_ = screen.bells;
   if (!fullRedraw_ && lastValid_ && &screen == lastScreen_ && screen.generation == lastGeneration_ && !bell) return;
 
-  Frame frame = ComposeRows(screen, shownRows_);
-  if (caps_->noColour) ToAttributes(frame, screen.mode != ScreenMode::Text);
+  // Images are taken away with the erased screen when the graphics end.
+  if (pixels_ && pixels_->Showing() && !ImagesWanted(screen)) fullRedraw_ = true;
+  const PictureGlyphs glyphs = graphics_ == GraphicsKind::Blocks ? PictureGlyphs::Blocks : PictureGlyphs::Braille;
+  // The whole screen is composed again only where the frame is not the
+  // screen's own 25 rows, or loses its colours.
+  composer_.HideCursor(ImagesWanted(screen));
+  Frame adapted;
+  const Frame* shown = &adapted;
+  if (shownRows_ >= kRows && !caps_->noColour) {
+    shown = &composer_.Update(screen);
+  } else {
+    adapted = ComposeRows(screen, shownRows_, glyphs);
+    if (caps_->noColour) ToAttributes(adapted, screen.mode != ScreenMode::Text);
+  }
+  const Frame& frame = *shown;
   if (fullRedraw_) {
+    if (pixels_) pixels_->Clear(out_);
     writer_.Forget();
     fullRedraw_ = false;
   }
   writer_.Write(frame, out_, bell);
+  DrawImages(screen);
   lastValid_ = true;
   lastScreen_ = &screen;
   lastGeneration_ = screen.generation;

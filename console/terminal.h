@@ -9,6 +9,7 @@
 // workbench ends, its last screen stays and the shell prompt follows below.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "console/compose.h"
 #include "console/frame_writer.h"
 #include "console/key_decoder.h"
+#include "console/pixel_output.h"
+#include "console/probe.h"
 #include "console/presenter.h"
 
 // The Esc delay in milliseconds from the ESCDELAY variable's value (the
@@ -43,7 +46,7 @@ class TerminalPresenter : public Presenter {
  public:
   // Takes over the terminal. Throws std::runtime_error when the terminal
   // type is unknown or cannot place the cursor.
-  TerminalPresenter();
+  TerminalPresenter(GraphicsChoice graphics = GraphicsChoice::Auto);
   ~TerminalPresenter() override;
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
@@ -61,6 +64,9 @@ class TerminalPresenter : public Presenter {
   static constexpr int kSizeReplyWaitMs = 300;  // for the cursor position report
   static constexpr int kEndingWaits = 4;        // output waits when ending by a signal
   static constexpr int kEndingWaitMs = 50;
+  static constexpr int kProbeWaitMs = 100;       // at most, for a terminal that answers nothing
+
+  GraphicsKind graphics() const { return graphics_; }
 
  private:
   struct Caps;
@@ -83,6 +89,17 @@ class TerminalPresenter : public Presenter {
 
   void Put(const char* capability);
   void Flush();
+
+  // The graphics screens (terminal_graphics.cpp).
+  void StartGraphics(GraphicsChoice choice);
+  void UpdateCellSize(int windowPixelsWide, int windowPixelsHigh);
+  void DrawImages(const Screen& screen);
+  void ClearImages();
+  // Pictures over the frame: on a graphics screen shown on its 25 rows (the
+  // 24-row fit of a terminal one row short keeps the characters).
+  bool ImagesWanted(const Screen& screen) const {
+    return pixels_ && screen.HasPixels() && !noImages_ && shownRows_ >= FrameWriter::kRows;
+  }
 
   Caps* caps_;
   int wakeRead_ = -1;
@@ -112,4 +129,11 @@ class TerminalPresenter : public Presenter {
   FrameWriter writer_;
   std::string out_;
   KeyDecoder decoder_;
+
+  GraphicsKind graphics_ = GraphicsKind::Braille;
+  std::unique_ptr<PixelOutput> pixels_;  // kitty or sixel, when the fonts are there
+  FrameComposer composer_;
+  bool noImages_ = false;  // characters only, while images are being taken away
+  int ioctlCellWidth_ = 0;
+  int ioctlCellHeight_ = 0;
 };

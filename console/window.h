@@ -75,11 +75,11 @@ class WindowPresenter : public Presenter {
   std::string ReadKey(const Screen& screen, Wait wait) override;
   void Present(const Screen& screen) override;
 
-  // Rasterises and draws the whole picture again, changed or not.
-  void Redraw(const Screen& screen) {
+  // Rasterises and draws the whole picture again at the next update
+  // (Ctrl-L), changed or not.
+  void Redraw() override {
     for (Picture& p : pictures_) p.screen = nullptr;
     stale_ = true;
-    Draw(screen, true);
   }
 
   // The window's pixels as they are now (for tests).

@@ -71,7 +71,11 @@ WindowKey TranslateWindowKey(SDL_Keycode key, unsigned mod) {
     return p.other != nullptr ? Stroke(*p.other) : WindowKey{};
   }
 
-  // Ctrl or Alt with a character key is no key of this console.
+  // Ctrl with a letter is its control character, as a terminal sends it
+  // (Ctrl-L draws the screen again); Ctrl-Z, which suspends in a terminal,
+  // does nothing here. Alt with a character key is no key of this console.
+  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z && key != SDLK_z)
+    return Stroke(std::string(1, static_cast<char>(key - SDLK_a + 1)));
   if (ctrl || alt) return WindowKey{};
   if (key >= SDLK_a && key <= SDLK_z) {
     const char c = static_cast<char>('a' + (key - SDLK_a));

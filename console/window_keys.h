@@ -18,6 +18,7 @@ struct WindowKey {
 // main keys give their characters as a US keyboard prints them (the letters
 // follow Shift and Caps Lock); the keypad gives digits and the point while
 // exactly one of Num Lock and Shift is on, its cursor and editing keys
-// otherwise, as the PC's keypad did. Ctrl-C ends the workbench, as in a
-// terminal; Alt+Enter switches full screen.
+// otherwise, as the PC's keypad did. Ctrl with a letter gives its control
+// character as a terminal does, but Ctrl-C ends the workbench and Ctrl-Z
+// gives nothing; Alt+Enter switches full screen.
 WindowKey TranslateWindowKey(SDL_Keycode key, unsigned mod);

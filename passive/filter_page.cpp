@@ -10,25 +10,6 @@
 #include "passive/solvers.h"
 #include "toolkit/units.h"
 
-void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wireColour) {
-  for (const SchematicStep& step : steps) {
-    switch (step.kind) {
-      case SchematicStep::Kind::Inductor:
-        DrawInductor(s, step.angle, colour, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Capacitor:
-        DrawCapacitor(s, step.angle, colour, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Wire:
-        DrawLine(s, step.x1, step.y1, step.x2, step.y2, wireColour, 0);
-        break;
-      case SchematicStep::Kind::Label:
-        PrintAt(s, step.x1, step.y1, step.text);
-        break;
-    }
-  }
-}
-
 void ShowFilterPage(Session& s, const FilterPage& page) {
   BeginPage(s);
   s.con.PrintLine(page.title);

@@ -76,6 +76,58 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   return d;
 }
 
+const char* const kClassANoHeadroom = "with vce + r4 * imax at or above vcc the emitter current or r4 is too large";
+const char* const kClassANarrowRange = "the range of the emitter current (imin to imax) is too narrow";
+const char* const kClassANoNetwork = "no usable bias network: r1, r2 or r3 comes out below 1 Ohm";
+
+namespace {
+
+ClassAInputs ClassAOf(const Inputs& in) {
+  ClassAInputs a;
+  a.P = Store(in.Get("tol"));
+  a.type = in.Get("type", 1) == 2 ? 0 : 1;
+  a.T1 = Store(in.Get("t1"));
+  a.T2 = Store(in.Get("t2"));
+  a.Bmin = Store(in.Get("bmin"));
+  a.Bmax = Store(in.Get("bmax"));
+  a.Vcc = Store(in.Get("vcc"));
+  a.R4 = Store(in.Get("r4"));
+  a.Vce = Store(in.Get("vce"));
+  // The design works in milliamperes.
+  a.Icbo = Store(in.Get("icbo") * 1000);
+  a.Imin = Store(in.Get("imin") * 1000);
+  a.Imax = Store(in.Get("imax") * 1000);
+  return a;
+}
+
+Inputs InputsOf(const ClassAInputs& a) {
+  return {{"tol", a.P},          {"type", a.type == 0 ? 2 : 1}, {"t1", a.T1},   {"t2", a.T2},
+          {"bmin", a.Bmin},      {"bmax", a.Bmax},              {"vcc", a.Vcc}, {"r4", a.R4},
+          {"vce", a.Vce},        {"icbo", a.Icbo / 1000.0},     {"imin", a.Imin / 1000.0},
+          {"imax", a.Imax / 1000.0}};
+}
+
+}  // namespace
+
+Result SolveClassAAmplifier(const Inputs& in) {
+  const ClassAInputs a = ClassAOf(in);
+  if (!(a.T1 < a.T2)) return Result::Refuse("t1", "must be less than t2");
+  if (!(a.Vcc > kSmallestVce)) return Result::Refuse("vcc", "must be more than .0001 volts");
+  if (!(a.Bmin < a.Bmax)) return Result::Refuse("bmin", "must be less than bmax");
+  if (!(a.Vce < a.Vcc)) return Result::Refuse("vce", "must be less than the supply voltage vcc");
+  if (!(a.Imin < a.Imax)) return Result::Refuse("imin", "must be less than imax");
+  if (!ClassAHeadroom(a)) return Result::Refuse("imax", kClassANoHeadroom);
+  const ClassADesign d = ClassADesignFor(a);
+  if (d.result == ClassAResult::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
+  if (d.result == ClassAResult::NoNetwork) return Result::Refuse("", kClassANoNetwork);
+  return Result()
+      .AddSnapped("r1", d.R1raw, d.R[1])
+      .AddSnapped("r2", d.R2raw, d.R[2])
+      .AddSnapped("r3", d.R3raw, d.R[3])
+      .Add("r4", d.R[4])
+      .Add("bias", d.bias);
+}
+
 void ClassAAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
@@ -104,7 +156,7 @@ void ClassAAmplifier(Session& s) {
               " transistor operating as a class A", " amplifier under small signal conditions"});
 
   ClassAInputs in;
-  ClassADesign d;
+  Result d;
   for (;;) {
     ClearRows(s, 19, 23);
     in.Vce = in.R4 = in.Imin = in.Imax = in.Bmin = in.Bmax = in.Vcc = in.P = 0;
@@ -211,7 +263,8 @@ void ClassAAmplifier(Session& s) {
       }
     } while (!(in.Imin < in.Imax));
 
-    if (!ClassAHeadroom(in)) {
+    d = SolveClassAAmplifier(InputsOf(in));
+    if (d.reason == kClassANoHeadroom) {
       ClearRows(s, 19, 23);
       s.con.Bell();
       s.con.PrintLine(" Emitter current and / or");
@@ -225,12 +278,11 @@ void ClassAAmplifier(Session& s) {
       continue;
     }
 
-    d = ClassADesignFor(in);
-    if (d.result == ClassAResult::NarrowRange) {
+    if (d.reason == kClassANarrowRange) {
       StartOverMessage(s, " The range of IE is too narrow.", "");
       continue;
     }
-    if (d.result == ClassAResult::NoNetwork) {
+    if (d.reason == kClassANoNetwork) {
       StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out below 1 Ohm.");
       continue;
     }
@@ -238,7 +290,7 @@ void ClassAAmplifier(Session& s) {
   }
 
   for (int i = 1; i <= 4; ++i) {
-    R[i] = d.R[i];
+    R[i] = Store(d.Standard("r" + std::to_string(i)));
     ResUnits(i, R, U);
   }
   ClearRows(s, 14, 23);
@@ -248,61 +300,11 @@ void ClassAAmplifier(Session& s) {
   PrintValue(s, " R2=", R[2], U[2]);
   PrintValue(s, " R3=", R[3], U[3]);
   PrintValue(s, " R4=", R[4], U[4]);
-  PrintValue(s, " BIAS =", d.bias, "VOLTS");
+  PrintValue(s, " BIAS =", Store(d.Value("bias")), "VOLTS");
   const OfferedCheck offer(s, 50, {{"type", in.type}, {"T1", in.T1}, {"T2", in.T2}, {"Bmin", in.Bmin},
                                    {"Bmax", in.Bmax}, {"Vcc", in.Vcc}, {"Vce", in.Vce}, {"Icbo", in.Icbo / 1000.0},
-                                   {"Imin", in.Imin / 1000.0}, {"Imax", in.Imax / 1000.0}, {"R1", d.R[1]},
-                                   {"R2", d.R[2]}, {"R3", d.R[3]}, {"R4", d.R[4]}});
+                                   {"Imin", in.Imin / 1000.0}, {"Imax", in.Imax / 1000.0},
+                                   {"R1", d.Standard("r1")}, {"R2", d.Standard("r2")}, {"R3", d.Standard("r3")},
+                                   {"R4", d.Standard("r4")}});
   WaitAnyKey(s, " Any key to return to Main Menu");
-}
-
-void DrawClassAEga(Session& s) {
-  DrawResistor(s, "a0", "c14", "s3", 440, 176);  // R1
-  DrawResistor(s, "a0", "c14", "s3", 440, 259);  // R2
-  DrawResistor(s, "a0", "c14", "s3", 500, 176);  // R3
-  DrawResistor(s, "a0", "c14", "s3", 500, 259);  // R4
-  DrawLine(s, 440, 176, 520, 176, 14);           // supply rail
-  DrawLine(s, 440, 219, 440, 259, 14);
-  DrawLine(s, 470, 230, 470, 249, 11);  // base bar
-  DrawLine(s, 470, 236, 480, 230, 11);  // collector
-  DrawLine(s, 440, 239, 460, 239, 14);
-  DrawLine(s, 470, 243, 480, 249, 11);  // emitter
-  DrawLine(s, 480, 230, 500, 230, 14);
-  DrawLine(s, 460, 239, 470, 239, 11);
-  DrawLine(s, 480, 249, 500, 249, 14);
-  DrawLine(s, 500, 302, 500, 310, 14);
-  DrawLine(s, 440, 302, 500, 302, 14);  // common
-  DrawLine(s, 500, 249, 500, 259, 14);
-  DrawLine(s, 500, 219, 500, 230, 14);
-  DrawGround(s, "c14", 500, 310);
-  PrintAt(s, 15, 52, "R1");
-  PrintAt(s, 20, 52, "R2");
-  PrintAt(s, 15, 65, "R3");
-  PrintAt(s, 20, 65, "R4");
-  PrintAt(s, 12, 63, "Vcc");
-}
-
-void DrawClassACga(Session& s) {
-  DrawResistor(s, "a0", "c2", "s2", 110, 16);
-  DrawResistor(s, "a0", "c2", "s2", 110, 60);
-  DrawResistor(s, "a0", "c2", "s2", 150, 16);
-  DrawResistor(s, "a0", "c2", "s2", 150, 60);
-  DrawLine(s, 110, 16, 170, 16, 2);
-  DrawLine(s, 110, 90, 150, 90, 2);
-  DrawLine(s, 130, 46, 130, 60, 1);
-  DrawLine(s, 131, 51, 136, 46, 1);
-  DrawLine(s, 137, 46, 150, 46, 2);
-  DrawLine(s, 131, 55, 136, 60, 1);
-  DrawLine(s, 137, 60, 150, 60, 2);
-  DrawLine(s, 125, 53, 130, 53, 1);
-  DrawLine(s, 125, 53, 110, 53, 2);
-  DrawLine(s, 110, 46, 110, 60, 2);
-  DrawLine(s, 130, 46, 130, 60, 1);
-  DrawLine(s, 150, 90, 150, 93, 2);
-  DrawGround(s, "c2", 150, 93);
-  PrintAt(s, 5, 12, "R1");
-  PrintAt(s, 10, 12, "R2");
-  PrintAt(s, 5, 21, "R3");
-  PrintAt(s, 10, 21, "R4");
-  PrintAt(s, 3, 23, "Vcc");
 }

@@ -4,6 +4,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 struct ClassAInputs {
   Single P = 0;     // resistor tolerance, percent
@@ -41,6 +42,16 @@ struct ClassADesign {
 // True when Vce + 0.001 R4 Imax stays below Vcc.
 bool ClassAHeadroom(const ClassAInputs& in);
 ClassADesign ClassADesignFor(const ClassAInputs& in);
+
+// In the solver shape: "tol" (percent), "type" (1 silicon, 2 germanium),
+// "t1" and "t2" (degrees Celsius), "bmin" and "bmax", "vcc", "vce" (volts),
+// "r4" (ohms), "icbo", "imin" and "imax" (amperes). Outputs r1 to r3 with
+// their standard values, r4 and the "bias" voltage.
+Result SolveClassAAmplifier(const Inputs& in);
+// The reasons of the design's own refusals, as the solver gives them.
+extern const char* const kClassANoHeadroom;
+extern const char* const kClassANarrowRange;
+extern const char* const kClassANoNetwork;
 
 void ClassAAmplifier(Session& s);
 

@@ -77,14 +77,14 @@ SupplyDesign DualOutputDesign(const SupplySpec& supply) {
 }
 
 Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
   // Hundredths of a microfarad, three significant digits below 1.
   return Store(RoundToDigits(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
 }
 
 Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double reactance = 1 / std::pow(static_cast<double>(w) * C * 1E-06f, 2);
   return Store(Int(100 / std::sqrt(std::pow(static_cast<double>(RL), 2) + reactance) * RL * Vac + 0.5f) / 100);
 }
@@ -95,6 +95,42 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
 }
 
 namespace {
+
+SupplySpec SpecOf(const Inputs& in) {
+  return {in.Stored("vo"), in.Stored("vr"), in.Stored("vp"), in.Stored("vl"),
+          in.Stored("vn"), in.Stored("vh"), in.Stored("i")};
+}
+
+Inputs InputsOf(const SupplySpec& s) {
+  return {{"vo", s.Vo}, {"vr", s.Vr}, {"vp", s.Vp}, {"vl", s.VL}, {"vn", s.VN}, {"vh", s.VH}, {"i", s.I}};
+}
+
+Result Supply(const Inputs& in, SupplyDesign (*design)(const SupplySpec&)) {
+  const SupplySpec spec = SpecOf(in);
+  if (!(spec.VL < spec.VN)) return Result::Refuse("vl", "must be less than the nominal line voltage vn");
+  if (!(spec.VN < 9999)) return Result::Refuse("vn", "must be less than 9999");
+  if (!(spec.VN < spec.VH)) return Result::Refuse("vh", "must be greater than the nominal line voltage vn");
+  if (!(spec.I >= 0.005f)) return Result::Refuse("i", "must be at least .005 amps");
+  const SupplyDesign d = design(spec);
+  return Result()
+      .Add("total", d.total)
+      .Add("vs", d.Vs)
+      .Add("is", d.Is)
+      .Add("power", d.power)
+      .Add("c", d.C * kMicro)
+      .Add("drop", d.drop);
+}
+
+SupplyDesign DesignOf(const Result& r) {
+  SupplyDesign d;
+  d.total = Store(r.Value("total"));
+  d.Vs = Store(r.Value("vs"));
+  d.Is = Store(r.Value("is"));
+  d.power = Store(r.Value("power"));
+  d.C = Store(r.Value("c") / kMicro);
+  d.drop = Store(r.Value("drop"));
+  return d;
+}
 
 // Rows `row` to 23 blanked, the two lines of the refusal on rows 22 and 23
 // with three bells, and the cursor back on `row` for the question again.
@@ -110,6 +146,28 @@ void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_
 }
 
 }  // namespace
+
+Result SolveTwoDiodeSupply(const Inputs& in) { return Supply(in, TwoDiodeDesign); }
+Result SolveBridgeSupply(const Inputs& in) { return Supply(in, BridgeDesign); }
+Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DualOutputDesign); }
+
+Result SolveTransformerlessSupply(const Inputs& in) {
+  const Single Vac = in.Stored("vac"), Vdc = in.Stored("vdc"), f = in.Stored("f"), RL = in.Stored("rl");
+  if (!(Vdc < Vac)) return Result::Refuse("vdc", "must be less than the AC line voltage vac");
+  const Single suggested = TransformerlessCapacitor(Vac, Vdc, f, RL);
+  const Single C = in.Has("c") ? in.Stored("c", kMicro) : suggested;
+  return Result()
+      .Add("suggested", suggested * kMicro)
+      .Add("c", C * kMicro)
+      .Add("vout", TransformerlessOutput(Vac, f, RL, C));
+}
+
+Result SolveInterruptTime(const Inputs& in) {
+  const Single t =
+      InterruptHoldUp(in.Stored("vu"), in.Stored("vd"), in.Stored("vl"), in.Stored("i"), in.Stored("cs", kMicro));
+  if (!(t > 0)) return Result::Refuse("vu", "impossible data: must exceed the regulator drop vd plus the load voltage vl");
+  return Result().Add("t", t / 1000.0);
+}
 
 void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL, Single& VN, Single& VH, Single& I) {
   Vo = Vr = Vp = VL = VN = VH = I = 0;
@@ -200,7 +258,7 @@ void TwoDiodeSupply(Session& s) {
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = TwoDiodeDesign(spec);
+    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(spec)));
     const OfferedCheck offer(s, 31, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
@@ -235,7 +293,7 @@ void BridgeSupply(Session& s) {
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
     const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = BridgeDesign(spec);
+    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(spec)));
     const OfferedCheck offer(s, 32, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
@@ -267,7 +325,7 @@ void DualOutputSupply(Session& s) {
     PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
     const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = DualOutputDesign(spec);
+    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(spec)));
     const OfferedCheck offer(s, 33, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "ct");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
@@ -321,7 +379,8 @@ void TransformerlessSupply(Session& s) {
     ClearRows(s, 21, 23);
     InputNumber(s, 21, 4, " Enter frequency (hz): ", f);
     InputNumber(s, 22, 6, " Enter load resistance (Ohms): ", RL);
-    Single C = TransformerlessCapacitor(Vac, Vdc, f, RL);
+    const Inputs design{{"vac", Vac}, {"vdc", Vdc}, {"f", f}, {"rl", RL}};
+    Single C = Store(SolveTransformerlessSupply(design).Value("suggested") / kMicro);
     ClearRows(s, 18, 23);
     const Single suggested = C;
     do {
@@ -330,7 +389,9 @@ void TransformerlessSupply(Session& s) {
       EditAfter(s, 20, 4, " Enter the nearest standard value: ", C);
       if (C == 0) s.con.Bell();
     } while (C == 0);
-    const Single Vout = TransformerlessOutput(Vac, f, RL, C);
+    Inputs chosen = design;
+    chosen.Set("c", C * kMicro);
+    const Single Vout = Store(SolveTransformerlessSupply(chosen).Value("vout"));
     const OfferedCheck offer(s, 34, {{"Vac", Vac}, {"Vdc", Vdc}, {"f", f}, {"RL", RL}, {"C", C * 1e-6}});
     ClearRows(s, 18, 23);
     s.con.Locate(19, 1);
@@ -360,9 +421,12 @@ void InterruptTime(Session& s) {
       InputNumber(s, 11, 4, " Enter load voltage (volts): ", Vl);
       InputNumber(s, 12, 4, " Enter load current (amps): ", I);
       InputNumber(s, 13, 6, " Enter storage capacitor (ufd): ", Cs);
-      t = InterruptHoldUp(Vu, Vd, Vl, I, Cs);
-      printed = {{"Vu", Vu}, {"Vd", Vd}, {"Vl", Vl}, {"I", I}, {"Cs", Cs * 1e-6}, {"t", t / 1000.0}};
-      if (t > 0) break;
+      const Result held = SolveInterruptTime({{"vu", Vu}, {"vd", Vd}, {"vl", Vl}, {"i", I}, {"cs", Cs * kMicro}});
+      if (held.Ok()) {
+        t = Store(held.Value("t") * 1000.0);
+        printed = {{"Vu", Vu}, {"Vd", Vd}, {"Vl", Vl}, {"I", I}, {"Cs", Cs * 1e-6}, {"t", t / 1000.0}};
+        break;
+      }
       s.con.Bell();
       s.con.Locate(22, 1);
       s.con.Bell();

@@ -5,6 +5,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/solve.h"
 
 // What the user asks of a regulated supply, in volts and amperes.
 struct SupplySpec {
@@ -44,6 +45,19 @@ Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C);
 // Milliseconds (one decimal) a regulator keeps regulating after the line
 // fails; 0 or less when it cannot regulate at all.
 Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs);
+
+// The five calculators in the solver shape. The regulated supplies take
+// "vo", "vr", "vp", "vl", "vn", "vh" (volts) and "i" (amperes); outputs
+// "total", "vs" (volts RMS), "is" (amperes), "power" (volt-amperes), "c"
+// (farads) and "drop" (volts). The transformerless supply takes "vac",
+// "vdc", "f" and "rl", and "c" (left out: the suggested value); outputs
+// "suggested", "c" and "vout". The hold-up time takes "vu", "vd", "vl"
+// (volts), "i" (amperes) and "cs" (farads); output "t" (seconds).
+Result SolveTwoDiodeSupply(const Inputs& in);
+Result SolveBridgeSupply(const Inputs& in);
+Result SolveDualOutputSupply(const Inputs& in);
+Result SolveTransformerlessSupply(const Inputs& in);
+Result SolveInterruptTime(const Inputs& in);
 
 // Asks the seven values of a supply from the cursor row on (row 13), with
 // the line-voltage checks, and prints the summary line.

@@ -14,6 +14,14 @@
 
 namespace {
 
+// Three significant digits, as the active pages print the parts they do not
+// move to a standard value.
+double ThreeDigits(double x) {
+  if (!(x > 0) || !std::isfinite(x)) return x;
+  const double scale = std::pow(10.0, std::floor(std::log10(x)) - 2);
+  return std::floor(x / scale + 0.5) * scale;
+}
+
 std::string Upper(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
@@ -126,10 +134,40 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
     return v;
   }
   switch (code) {
-    case 27:
-      v = {{"FC", in.Get("fc")}, {"K", in.Get("k")}, {"D", in.Get("d")}};
-      for (const char* part : {"c1", "c2", "r1", "r2", "r3", "r4"}) v[Upper(part)] = r.Standard(part);
+    case 27: {
+      // C2 and R4 as the page prints them: three significant digits.
+      v = {{"FC", in.Get("fc")}, {"K", in.Get("k")}, {"D", in.Get("d")}, {"C1", r.Value("c1")},
+           {"C2", ThreeDigits(r.Value("c2"))}, {"R4", ThreeDigits(r.Value("r4"))}};
+      for (const char* part : {"r1", "r2", "r3"}) v[Upper(part)] = r.Standard(part);
       return v;
+    }
+    case 21:
+      return check::Values{{"F0", in.Get("f0")}, {"BW", in.Get("bw")}, {"C1", r.Value("c1")}, {"C2", r.Value("c2")},
+                           {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}, {"R3", r.Standard("r3")},
+                           {"R4", ThreeDigits(r.Value("r4"))}, {"R5", ThreeDigits(r.Value("r5"))}};
+    case 24:
+      return check::Values{{"F0", in.Get("f0")}, {"BW", in.Get("bw")}, {"R1", r.Standard("r1")},
+                           {"R2", r.Standard("r2")}, {"RF", r.Standard("rf")}, {"R", r.Standard("r")},
+                           {"C", r.Value("c")}};
+    case 31:
+    case 32:
+    case 33:
+      return check::Values{{"Vo", in.Get("vo")}, {"Vr", in.Get("vr")}, {"Vp", in.Get("vp")}, {"VL", in.Get("vl")},
+                           {"VN", in.Get("vn")}, {"VH", in.Get("vh")}, {"I", in.Get("i")}, {"Vs", r.Value("vs")},
+                           {"C", r.Value("c")}};
+    case 34:
+      return check::Values{{"Vac", in.Get("vac")}, {"Vdc", in.Get("vdc")}, {"f", in.Get("f")}, {"RL", in.Get("rl")},
+                           {"C", r.Value("c")}};
+    case 35:
+      return check::Values{{"Vu", in.Get("vu")}, {"Vd", in.Get("vd")}, {"Vl", in.Get("vl")}, {"I", in.Get("i")},
+                           {"Cs", in.Get("cs")}, {"t", r.Value("t")}};
+    case 50:
+      // The type is the choice's place: 1 silicon, 2 germanium.
+      return check::Values{{"type", in.Get("type", 1) == 1 ? 1 : 0}, {"T1", in.Get("t1")}, {"T2", in.Get("t2")},
+                           {"Bmin", in.Get("bmin")}, {"Bmax", in.Get("bmax")}, {"Vcc", in.Get("vcc")},
+                           {"Vce", in.Get("vce")}, {"Icbo", in.Get("icbo")}, {"Imin", in.Get("imin")},
+                           {"Imax", in.Get("imax")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")},
+                           {"R3", r.Standard("r3")}, {"R4", r.Standard("r4")}};
     case 41:
     case 42:
       v = {{"G", in.Get("gain")}, {"GBW", in.Get("gbw")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};

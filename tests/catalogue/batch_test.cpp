@@ -27,7 +27,7 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     ASSERT_TRUE(v.has_value()) << c.text;
     EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12) << c.text;
   }
-  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999"}) {
+  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k", "1e39", "-4e38", "1e-46", "1e-50k"}) {
     // 10MHz is no value of an input in ohms.
     EXPECT_FALSE(ParseValue(bad, "ohm").has_value()) << bad;
   }
@@ -59,12 +59,21 @@ TEST(BatchValues, SweepsAndLists) {
     const char* message;
   } bad[] = {
       {"100..1k", "a sweep is FROM..TO/POINTS"},
-      {"100..1k/1", "the number of points must be a whole number from 2"},
+      {"100..1k/1", "the number of points must be a whole number from 2 to 100000"},
+      // Counts that would take all memory are refused before anything is made.
+      {"1..2/100001", "the number of points must be a whole number from 2 to 100000"},
+      {"1..2/999999999999", "the number of points must be a whole number from 2 to 100000"},
+      {"1..2/99999999999999999999999log", "the number of points must be a whole number from 2 to 100000"},
       {"100..1k/x", "the number of points"},
       {"100..1k/5lin", "the number of points"},
       {"0..1k/5log", "a log sweep needs both ends greater than 0"},
       {"a..1k/5", "not a value at an end of the sweep"},
       {"50,,600", "not a value"},
+      // Infinite or 0 in the calculators' single precision.
+      {"50,1e39", "beyond the numbers the calculators compute with"},
+      {"1e-50", "beyond the numbers the calculators compute with"},
+      {"-1e308..1e308/3", "a point of the sweep is beyond the numbers the calculators compute with"},
+      {"0..1e-44/100", "a point of the sweep is beyond the numbers the calculators compute with"},
   };
   for (const Bad& b : bad) {
     error.clear();
@@ -125,6 +134,10 @@ TEST(BatchCommand, SweepsGiveOneRowPerPoint) {
   EXPECT_EQ(std::count(grid.out.begin(), grid.out.end(), '\n'), 7);
   EXPECT_NE(grid.out.find("\n50,1000,"), std::string::npos);
   EXPECT_NE(grid.out.find("\n50,2000,"), std::string::npos);
+  // The largest run there is.
+  const BatchOutput most = Kirvano({"run", "lowpass-k-pi", "r=50", "fc=1k..2k/100000", "--csv"});
+  ASSERT_EQ(most.status, 0) << most.err;
+  EXPECT_EQ(std::count(most.out.begin(), most.out.end(), '\n'), 100001);
   const BatchOutput json = Kirvano({"run", "lowpass-k-pi", "r=50,75", "fc=1k", "--json"});
   EXPECT_EQ(json.out.rfind("[\n  {\"calculator\"", 0), 0u);
   EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
@@ -162,6 +175,9 @@ TEST(BatchCommand, Refusals) {
       {{"run", "lowpass-k-pi", "r=4.7q", "fc=1k"},
        "kirvano: lowpass-k-pi: r=4.7q: not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz; unit ohm)\n"},
       {{"run", "lowpass-k-pi", "r=50", "r=60", "fc=1k"}, "kirvano: lowpass-k-pi: input 'r' is given twice\n"},
+      // Sweeps each within bounds, but too many combinations together.
+      {{"run", "lowpass-k-pi", "r=1..2/1000", "fc=1k..2k/101"},
+       "kirvano: lowpass-k-pi: more than 100000 points in all (the sweeps give every combination)\n"},
       {{"run", "lowpass-k-pi", "50"},
        "kirvano: lowpass-k-pi: '50' is not INPUT=VALUE (kirvano run lowpass-k-pi --help)\n"},
       {{"run", "lowpass-m-t", "r=600", "fc=1000", "finf=900"},
@@ -181,7 +197,7 @@ TEST(BatchCommand, Refusals) {
       {{"run", "bandpass-k-t", "r=600", "f1=3k", "f2=300"},
        "kirvano: bandpass-k-t: f2 must be greater than the low frequency point f1\n"},
       {{"run", "lowpass-m-t", "r=600", "fc=1000", "finf=900..1100/3"},
-       "kirvano: lowpass-m-t at r=600, fc=1000, finf=900: finf must be greater than the cutoff frequency fc\n"},
+       "kirvano: lowpass-m-t at finf=900: finf must be greater than the cutoff frequency fc\n"},
       {{"run", "opamp-inverting", "r1=10k", "gain=10", "tol=25"},
        "kirvano: opamp-inverting: tol=25: tol must be greater than 0 and at most 20\n"},
       {{"run", "opamp-noninverting", "r2=100k", "gain=1"},
@@ -197,6 +213,23 @@ TEST(BatchCommand, Refusals) {
       {{"run", "astable-555", "f=1k", "c=100n", "d=50"}, "kirvano: astable-555: d must be less than 50 %\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r2=10k"},
        "kirvano: astable-555: r1 comes out out of range from the values given\n"},
+      {{"run", "wire-inductance", "d=1", "mu=1", "length=0.1"},
+       "kirvano: wire-inductance: length is too short for the formula: the inductance comes out 0 or less\n"},
+      {{"run", "wire-resistance", "awg=1000", "length=1", "metal=copper"},
+       "kirvano: wire-resistance: awg is too fine: its wire has no measurable cross-section\n"},
+      {{"run", "wire-group-inductance", "d=.1", "length=100", "radius=1", "n=2.5"},
+       "kirvano: wire-group-inductance: n=2.5: n must be a whole number, 1 or more\n"},
+      {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=105", "vh=130", "i=.001"},
+       "kirvano: supply-bridge: i must be at least .005 amps\n"},
+      {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=120", "vh=130", "i=1"},
+       "kirvano: supply-bridge: vl must be less than the nominal line voltage vn\n"},
+      {{"run", "tuned-circuit", "f=1MHz"},
+       "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
+      {{"run", "coil-winding", "diameter=1", "length=1"},
+       "kirvano: coil-winding: turns is required when l is left out\n"},
+      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"},
+       "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
+      {{"run", "lowpass-active-2", "k=1", "fc=1k"}, "kirvano: lowpass-active-2: k must be greater than 1\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r1=1k", "d=20"},
        "kirvano: astable-555: d is worked out when r1 or r2 is given: leave it out\n"},
   };
@@ -212,6 +245,41 @@ TEST(BatchCommand, Refusals) {
       EXPECT_EQ(out.err, c.err) << line;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Left out, the nine C1 values of the page each give a design; those too
+// large for a design are left out, as the page stops before them.
+TEST(BatchCommand, OfferedDesigns) {
+  const BatchOutput all = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "--csv"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 10);
+  const BatchOutput some = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "--csv"});
+  EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 9);
+  const BatchOutput one = RunBatch({"run", "bandpass-active", "f0=1k", "bw=100", "c1=10n", "--csv"});
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
+  // Picked by hand, a C1 without a design is refused.
+  const BatchOutput none = RunBatch({"run", "bandpass-active", "f0=50k", "bw=1k", "c1=10u"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "kirvano: bandpass-active: c1 is so large that R2 would be below 1 Ohm\n");
+}
+
+TEST(BatchCommand, ChoicesByWord) {
+  const BatchOutput aluminium =
+      RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
+  const BatchOutput aluminum = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=Aluminum", "--csv"});
+  ASSERT_EQ(aluminium.status, 0) << aluminium.err;
+  EXPECT_EQ(aluminium.out, aluminum.out);
+  const BatchOutput text = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=2"});
+  EXPECT_NE(text.out.find("  metal  = aluminium\n"), std::string::npos) << text.out;
+  const BatchOutput bad = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=gold"});
+  EXPECT_EQ(bad.err,
+            "kirvano: wire-resistance: metal=gold: not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz)\n");
+  const BatchOutput three = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=3"});
+  EXPECT_EQ(three.err, "kirvano: wire-resistance: metal=3: metal must be one of copper, aluminium\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "active/page.h"
 #include "catalogue/batch.h"
 #include "catalogue/catalogue.h"
 #include "console/number_form.h"
@@ -72,7 +73,19 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       FreqUnits(v, unit, FreqSpelling::Basic);
       break;
     case Form::Std:
+      v = Store(built / s.scale);
+      break;
+    case Form::Exact3:
+      ExactResistor(Store(exact), v, unit);
+      break;
+    case Form::KOhm:
       v = Store(built);
+      KilohmsOrOhms(v, unit);
+      break;
+    case Form::KOhmTable:
+      v = Store(built);
+      unit = v >= 1000 ? "K Ohm" : "Ohm";
+      if (v >= 1000) v = Store(v / 1000.0);
       break;
     case Form::Time:
       TimeUnits(Store(exact), v, unit);
@@ -87,6 +100,9 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       break;
     case Form::Round2:
       v = Store(RoundTo(Store(exact), 2));
+      break;
+    case Form::Round3:
+      v = Store(RoundTo(Store(exact), 3));
       break;
   }
   return Trimmed(s.label + FormatNumber(v) + unit);

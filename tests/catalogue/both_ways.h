@@ -18,15 +18,19 @@ enum class Form {
   Res,        // the standard value, scaled to Ohms, KilOhms or MegOhms
   Freq,       // hertz to Hz, KHz or MHz
   FreqBasic,  // hertz to Hz, Khz or Mhz
-  Std,        // the standard value as it is
+  Std,        // the standard value, divided by scale
   Time,       // seconds to SECONDS, MILLISECONDS or MICROSECONDS
   Bandwidth,  // hertz to Hz, KHz or MHz, rounded to 0.1
   Plain,      // the number as it is
   Round2,     // two decimals
+  Round3,     // three decimals
+  Exact3,     // an active filter's exact resistor: Ohms to MegOhms, three digits
+  KOhm,       // the standard value in Kilohms, or Ohms below one kilohm
+  KOhmTable,  // the standard value in "K Ohm" from 1000 ohms on, else "Ohm"
 };
 
 struct Shown {
-  int row;  // 0: any row of the screen
+  int row;             // 0: any row of the screen
   std::string label;   // the text before the number
   std::string output;  // the batch output's name
   Form form;

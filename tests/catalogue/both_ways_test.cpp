@@ -122,3 +122,68 @@ TEST(BothWays, OpAmpStages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BothWays, SuppliesAndTheClassAStage) {
+  const std::vector<Shown> twoDiode = {{0, " Total secondary voltage =", "total", Form::Plain, "volts"},
+                                       {0, " Each half of the secondary =", "vs", Form::Plain, "volts"},
+                                       {0, " Transformer secondary current =", "is", Form::Plain, "amp"},
+                                       {0, " Transformer power rating =", "power", Form::Plain, "va"},
+                                       {0, " Recommended capacitance =", "c", Form::Plain, "ufd", 1e-6},
+                                       {0, " will be", "drop", Form::Plain, "volts."}};
+  const std::vector<Shown> bridge = {{0, " Total secondary voltage =", "total", Form::Plain, "volts"},
+                                     {0, " Transformer secondary current =", "is", Form::Plain, "amp"},
+                                     {0, " Transformer power rating ", "power", Form::Plain, "va"},
+                                     {0, " Recommended capacitance =", "c", Form::Plain, "ufd", 1e-6},
+                                     {0, " will be", "drop", Form::Plain, "volts."}};
+  const std::vector<Shown> dual = {{0, " Total secondary voltage =", "total", Form::Plain, "ct"},
+                                   {0, " Transformer secondary current =", "is", Form::Plain, "amp"},
+                                   {0, " Recommend capacitance =", "c", Form::Plain, "ufd", 1e-6}};
+  const std::vector<std::string> spec = {"vo=12", "vr=3", "vp=1", "vn=117", "vl=105", "vh=130", "i=1"};
+  const std::string keys = "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}1{Enter}";
+  const std::vector<std::string> heavy = {"vo=5", "vr=2", "vp=.5", "vn=230", "vl=200", "vh=250", "i=3"};
+  const std::string heavyKeys = "5{Enter}2{Enter}.5{Enter}230{Enter}200{Enter}250{Enter}3{Enter}";
+  const std::vector<BothWays> designs = {
+      {31, "supply-two-diode", spec, keys, twoDiode},
+      {31, "supply-two-diode", heavy, heavyKeys, twoDiode},
+      {32, "supply-bridge", spec, keys, bridge},
+      {33, "supply-dual", heavy, heavyKeys, dual},
+      {34,
+       "supply-transformerless",
+       {"vac=120", "vdc=12", "f=60", "rl=1k", "c=.27u"},
+       "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}",
+       {{0, " With a capacitor of", "c", Form::Plain, "ufd", 1e-6},
+        {0, " the output voltage will be", "vout", Form::Plain, "volts"}}},
+      // The suggestion, as the page shows it before a value is typed.
+      {34,
+       "supply-transformerless",
+       {"vac=220", "vdc=24", "f=50", "rl=470"},
+       "220{Enter}24{Enter}50{Enter}470{Enter}",
+       {{0, " The value for C should be", "suggested", Form::Plain, "uf", 1e-6}}},
+      {35,
+       "supply-interrupt",
+       {"vu=20", "vd=2", "vl=12", "i=1", "cs=4700u"},
+       "20{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}",
+       {{0, "for", "t", Form::Plain, "milliseconds", 1e-3}}},
+      {50,
+       "class-a",
+       {"tol=5", "type=silicon", "t1=0", "t2=50", "bmin=50", "bmax=200", "vcc=12", "r4=1k", "vce=5", "icbo=.01u",
+        "imin=1m", "imax=2m"},
+       "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}",
+       {{0, " R1=", "r1", Form::Res},
+        {0, " R2=", "r2", Form::Res},
+        {0, " R3=", "r3", Form::Res},
+        {0, " R4=", "r4", Form::Res},
+        {0, " BIAS =", "bias", Form::Plain, "VOLTS"}}},
+      {50,
+       "class-a",
+       {"tol=10", "type=germanium", "t1=-20", "t2=60", "bmin=30", "bmax=90", "vcc=9", "r4=470", "vce=4", "icbo=2u",
+        "imin=2m", "imax=4m"},
+       "10{Enter}g20-{Enter}60{Enter}30{Enter}90{Enter}9{Enter}470{Enter}4{Enter}2{Enter}2{Enter}4{Enter}",
+       {{0, " R1=", "r1", Form::Res}, {0, " R3=", "r3", Form::Res}, {0, " BIAS =", "bias", Form::Plain, "VOLTS"}}},
+  };
+  for (const BothWays& d : designs) ExpectBothWays(d);
+}
+
+}  // namespace

@@ -308,3 +308,55 @@ TEST(ComposeCga, PromptAndFieldStayOneRunButClearedBlanksSplitLabels) {
   EXPECT_EQ(f.At(5, 41).glyph, U'C');
   EXPECT_EQ(f.At(5, 42).glyph, U'1');
 }
+
+TEST(FrameComposer, RecomposingChangedCellsGivesTheWholeFrame) {
+  for (ScreenMode mode : {ScreenMode::Ega, ScreenMode::Cga, ScreenMode::Text}) {
+    for (PictureGlyphs glyphs : {PictureGlyphs::Braille, PictureGlyphs::Blocks}) {
+      SCOPED_TRACE(static_cast<int>(mode) * 10 + static_cast<int>(glyphs));
+      Graphics g(mode == ScreenMode::Text ? ScreenMode::Ega : mode);
+      if (mode == ScreenMode::Text) g.con.SetTextMode();
+      FrameComposer composer(glyphs);
+      const auto check = [&](const char* step) {
+        EXPECT_EQ(composer.Update(g.con.screen()), Compose(g.con.screen(), glyphs)) << step;
+      };
+      check("first");
+      g.con.Locate(5, 10);
+      g.con.Print("Fo 1000");
+      check("text");
+      g.con.Line(3, 3, 300, 190, 2);
+      check("line");
+      g.con.Locate(5, 16);
+      g.con.Print("5");  // into the run of text: CGA packing moves
+      check("digit");
+      g.con.Palette(2, 12);
+      g.con.CgaColor(0, 0);
+      check("palette");
+      g.con.Locate(25, 1);
+      g.con.PrintLine("scroll");
+      check("scroll");
+      g.con.FillBox(0, 0, 50, 50, 3);
+      g.con.Cls();
+      check("cls");
+    }
+  }
+}
+
+TEST(ComposeBlocks, QuartersShowAsHalfAndFullBlocks) {
+  struct Case {
+    int x1, y1, x2, y2;  // a filled box inside the EGA cell at pixels 80..87, 56..69
+    char32_t glyph;
+  } cases[] = {
+      {0, 0, 7, 0, U'▀'},   {0, 13, 7, 13, U'▄'}, {0, 0, 0, 13, U'▌'}, {7, 0, 7, 13, U'▐'},
+      {0, 0, 7, 13, U'█'},  {1, 2, 2, 2, U'▀'},   {1, 1, 1, 4, U'▌'},  {0, 0, 7, 9, U'█'},
+      {6, 10, 6, 12, U'▐'}, {4, 12, 6, 12, U'▄'},
+  };
+  for (const Case& c : cases) {
+    Graphics g(ScreenMode::Ega);
+    g.con.FillBox(80 + c.x1, 56 + c.y1, 80 + c.x2, 56 + c.y2, 14);
+    const FrameCell cell = Compose(g.con.screen(), PictureGlyphs::Blocks).At(5, 11);
+    EXPECT_EQ(cell.glyph, c.glyph) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(cell.fg, 14);
+  }
+  Graphics empty(ScreenMode::Ega);
+  EXPECT_EQ(Compose(empty.con.screen(), PictureGlyphs::Blocks).At(5, 11).glyph, U' ');
+}

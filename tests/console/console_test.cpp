@@ -168,10 +168,12 @@ TEST_F(ConsoleTest, ClsClearsTextAndPixelsAndHomesTheCursor) {
   EXPECT_EQ(screen().cursorCol, 1);
 }
 
-TEST_F(ConsoleTest, ReadingPastTheScriptThrows) {
-  presenter.Feed("a");
+TEST_F(ConsoleTest, ReadingPastTheScriptThrowsWithOrWithoutWaiting) {
+  presenter.Feed("ab");
   EXPECT_EQ(con.Inkey(), "a");
+  EXPECT_EQ(con.WaitKey(), "b");
   EXPECT_THROW(con.Inkey(), KeyScriptExhausted);
+  EXPECT_THROW(con.WaitKey(), KeyScriptExhausted);
 }
 
 TEST_F(ConsoleTest, PixelColoursWrapToTheScreensColours) {

@@ -161,6 +161,17 @@ main_menu() {
   wait_row 14 "══════════════════════ Use ↑ / ↓ keys and Enter to select ══════════════════════"
 }
 
+# Moves the main menu's marker up to "Quit to DOS" and takes it.
+quit_from_main_menu() {
+  local n
+  for n in 1 2 3 4 5 6 7 8 9; do
+    [[ "$(row 12)" == *"Quit to DOS" && "$(row 12)" != "    Quit to DOS" ]] && break
+    keys Up
+    sleep 0.2
+  done
+  keys Enter
+}
+
 # One calculator of each of the eight families, from the launcher and back
 # to its submenu, in text mode; each results page as the headless console
 # shows it.
@@ -554,6 +565,42 @@ case "$case_name" in
     keys Up Up
     wait_row 12 "══► Quit to DOS"
     keys Enter
+    expect_exit_and_sane_shell 0
+    ;;
+
+  charsets)
+    # No pixels in tmux: the EGA schematic in braille on a UTF-8 terminal;
+    # in the C locale line drawing through the alternate character set and
+    # blocks, never a byte that is not ASCII.
+    start_shell
+    start_qorvex
+    title_screen
+    keys 3
+    main_menu
+    keys Down Enter
+    wait_for "State Variable Bandpass Filters"
+    keys Down Enter
+    wait_for "Unity gain bandwidth"
+    wait_for "⢸"
+    keys Escape
+    main_menu
+    quit_from_main_menu
+    expect_exit_and_sane_shell 0
+    keys "clear; LC_ALL=C $qorvex" Enter
+    title_screen
+    keys 3
+    start=$SECONDS
+    until T capture-pane -p -e -t e2e | sed -n 2p | grep -qF $'\x0eqqq'; do
+      ((SECONDS - start < limit)) || fail "no line drawing through the alternate set"
+      sleep 0.1
+    done
+    keys Down Enter Down Enter
+    wait_for "Unity gain bandwidth"
+    wait_for "E out"
+    T capture-pane -p -e -t e2e | LC_ALL=C grep -q $'[\x80-\xff]' && fail "bytes beyond ASCII in the C locale"
+    keys Escape
+    wait_for "Passive filters"
+    quit_from_main_menu
     expect_exit_and_sane_shell 0
     ;;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -62,9 +63,19 @@ std::string CheckScreen(const Screen& s, const MonkeyTarget& target) {
     if (ShowsNonFiniteDigits(text) && !MayShowInfinite(target, text))
       return "non-finite number printed on row " + std::to_string(r) + ": " + text;
   }
-  const int pixelLimit = cga ? 3 : 15;
-  for (uint8_t p : s.pixels)
-    if (p > pixelLimit) return "pixel colour out of range";
+  // A colour above the limit (3 or 15, one less than a power of two) has a
+  // bit above it set: eight pixels are tested at once, as this check runs
+  // after every key over the whole plane.
+  const uint64_t highBits = (cga ? 0xFCULL : 0xF0ULL) * 0x0101010101010101ULL;
+  const size_t n = s.pixels.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t chunk = 0;
+    std::memcpy(&chunk, s.pixels.data() + i, 8);
+    if (chunk & highBits) return "pixel colour out of range";
+  }
+  for (; i < n; ++i)
+    if (s.pixels[i] & (highBits & 0xFF)) return "pixel colour out of range";
   return {};
 }
 
@@ -93,7 +104,8 @@ class MonkeyPresenter : public Presenter {
     enterBells_ = -1;
     std::string key = ProbeKey(screen, refused);
     if (key.empty()) {
-      if (keysThisRun_ >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
+      // The probes' keys count against the budget too.
+      if (keysThisRun() >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
       if (keysThisRun_ >= wander_ + exitBound_)
         throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
       key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
@@ -147,7 +159,9 @@ class MonkeyPresenter : public Presenter {
     if (probe_.empty()) {
       // Only an empty entry field is probed (the cursor stands on its last
       // place): one-key questions ring on every other key by design.
-      if (!refused || keysThisRun_ >= wander_ || screen.At(screen.cursorRow, screen.cursorCol).ch != '_') return "";
+      if (!refused || keysThisRun_ >= wander_ || keysThisRun() >= budgetLeft_ ||
+          screen.At(screen.cursorRow, screen.cursorCol).ch != '_')
+        return "";
       std::uniform_int_distribution<int> d(0, 19);
       if (d(rng_) != 0) return "";
       ++probes_;

@@ -15,11 +15,10 @@ for tool in Xvfb xdotool xwd; do
 done
 
 work=$(mktemp -d)
-xpid=
 qpid=
 cleanup() {
   [[ -n $qpid ]] && kill "$qpid" 2>/dev/null
-  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,20 +28,8 @@ fail() {
   exit 1
 }
 
-# The server picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xpid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "Xvfb did not start: skipped"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=:$(head -1 "$work/display")
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work" 1600x1200x24
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 

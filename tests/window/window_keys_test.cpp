@@ -40,8 +40,11 @@ TEST(WindowKeys, EachKeyGivesTheTerminalsKeystroke) {
       // Function keys, the ones past F10 and modifier keys alone give nothing.
       {SDLK_F1, 0, K(keys::Function(1))}, {SDLK_F10, S, K(keys::Function(10))}, {SDLK_F11, 0, kNone},
       {SDLK_LSHIFT, S, kNone}, {SDLK_NUMLOCKCLEAR, 0, kNone},
-      // Ctrl and Alt with a character key; Ctrl-C ends, Alt+Enter switches full screen.
-      {SDLK_a, KMOD_LCTRL, kNone}, {SDLK_x, KMOD_LALT, kNone},
+      // Ctrl with a letter is its control character (Ctrl-L redraws), but Ctrl-C
+      // ends and Ctrl-Z does nothing; Alt with a character key gives nothing and
+      // Alt+Enter switches full screen.
+      {SDLK_a, KMOD_LCTRL, K("\x01")}, {SDLK_l, KMOD_RCTRL, K("\x0c")}, {SDLK_z, KMOD_LCTRL, kNone},
+      {SDLK_1, KMOD_LCTRL, kNone}, {SDLK_x, KMOD_LALT, kNone},
       {SDLK_c, KMOD_LCTRL, WindowKey{WindowKey::Kind::Quit, {}}},
       {SDLK_RETURN, KMOD_LALT, WindowKey{WindowKey::Kind::FullScreen, {}}},
   };

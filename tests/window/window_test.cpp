@@ -216,6 +216,21 @@ TEST_F(Offscreen, WithoutSoundTheBellFlashesThePicture) {
   EXPECT_EQ(Difference(window.Pixels(), want), "");
 }
 
+TEST_F(Offscreen, CtrlLDrawsTheWholePictureAgain) {
+  WindowPresenter window(WindowPresenter::Settings{});
+  Console con(window);
+  con.SetEgaMode();
+  PushKeys("0");  // the window's first events are taken with it
+  con.WaitKey();
+  const uint64_t frames = window.Frames();
+  SDL_Event ctrlL = KeyEvent("l");
+  ctrlL.key.keysym.mod = KMOD_LCTRL;
+  SDL_PushEvent(&ctrlL);
+  PushKeys("7");
+  EXPECT_EQ(con.WaitKey(), "7");
+  EXPECT_EQ(window.Frames(), frames + 1);
+}
+
 TEST_F(Offscreen, ClosingTheWindowEndsTheWorkbench) {
   WindowPresenter window(WindowPresenter::Settings{});
   Console con(window);
