@@ -1,11 +1,11 @@
 #include "active/solvers.h"
 
+#include <cstdio>
+
 #include "active/bandpass.h"
 #include "active/lowpass.h"
 #include "active/notch.h"
 #include "active/page.h"
-#include <cstdio>
-
 #include "toolkit/units.h"
 
 namespace {

@@ -60,9 +60,15 @@ Result SolveWyeToDelta(const Inputs& in) {
   return Result().Add("ra", d.ra).Add("rb", d.rb).Add("rc", d.rc);
 }
 
-Result SolveVoltageRatioDb(const Inputs& in) { return Result().Add("db", VoltageRatioDbValue(in.Stored("v2"), in.Stored("v1"))); }
-Result SolveCurrentRatioDb(const Inputs& in) { return Result().Add("db", CurrentRatioDbValue(in.Stored("i2"), in.Stored("i1"))); }
-Result SolvePowerRatioDb(const Inputs& in) { return Result().Add("db", PowerRatioDbValue(in.Stored("p2"), in.Stored("p1"))); }
+Result SolveVoltageRatioDb(const Inputs& in) {
+  return Result().Add("db", VoltageRatioDbValue(in.Stored("v2"), in.Stored("v1")));
+}
+Result SolveCurrentRatioDb(const Inputs& in) {
+  return Result().Add("db", CurrentRatioDbValue(in.Stored("i2"), in.Stored("i1")));
+}
+Result SolvePowerRatioDb(const Inputs& in) {
+  return Result().Add("db", PowerRatioDbValue(in.Stored("p2"), in.Stored("p1")));
+}
 
 namespace {
 

@@ -33,7 +33,8 @@ Result SolveStraightWireInductance(const Inputs& in) {
 }
 
 Result SolveWirePairInductance(const Inputs& in) {
-  return Inductance(WirePairInductanceValue(in.Stored("d"), in.Stored("mu"), in.Stored("length"), in.Stored("spacing")));
+  return Inductance(
+      WirePairInductanceValue(in.Stored("d"), in.Stored("mu"), in.Stored("length"), in.Stored("spacing")));
 }
 
 Result SolveWireGroupInductance(const Inputs& in) {
@@ -42,8 +43,9 @@ Result SolveWireGroupInductance(const Inputs& in) {
 
 Result SolveLosslessLineDesign(const Inputs& in) {
   if (in.Stored("length") == 0) return Result::Refuse("length", "must not be 0");
-  const LosslessLineResult line = SolveLosslessLine(in.Stored("z0"), in.Stored("zr"), in.Stored("vf"), in.Stored("length"),
-                                                    in.Stored("f", kMega), in.Stored("r"), in.Stored("x"));
+  const LosslessLineResult line =
+      SolveLosslessLine(in.Stored("z0"), in.Stored("zr"), in.Stored("vf"), in.Stored("length"), in.Stored("f", kMega),
+                        in.Stored("r"), in.Stored("x"));
   if (!LosslessLineShown(line, in.Stored("zr")))
     return Result::Refuse("", "the impedance of this line and load is beyond the range of the calculation");
   return Result().Add("a", line.a).Add("b", line.b).Add("rho", line.rho).Add("swr", line.swr);

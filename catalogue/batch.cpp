@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #ifndef KIRVANO_VERSION
 #define KIRVANO_VERSION "3.1"
@@ -64,6 +65,17 @@ bool IsUnitWord(std::string_view word, std::string_view unit) {
   return false;
 }
 
+// The calculators compute in single precision: a value beyond its range
+// would be infinite there, and one closer to 0 than its smallest number
+// would be 0.
+bool SingleRange(double v) {
+  const double a = std::fabs(v);
+  return a <= std::numeric_limits<float>::max() && (a == 0 || a >= std::numeric_limits<float>::denorm_min());
+}
+
+constexpr std::string_view kRangeError =
+    "beyond the numbers the calculators compute with (sizes from 1.4e-45 to 3.4e38, or 0)";
+
 // The number in text form. The calculators store single-precision values:
 // the shortest of 6 to 9 significant digits that reads back as the same
 // single-precision number.
@@ -74,6 +86,10 @@ std::string Number(double v) {
   // Whole numbers as they are typed: 10000000, not 1e+07.
   if (v == std::floor(v) && std::fabs(v) < 1e12 && static_cast<float>(v) == v) {
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
+  }
+  if (!SingleRange(v)) {
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, end);
   }
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
@@ -465,7 +481,10 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
 
 }  // namespace
 
-std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
+namespace {
+
+// A value as typed, in double precision.
+std::optional<double> ParseAnyValue(std::string_view text, std::string_view unit) {
   if (text.empty()) return std::nullopt;
   double value = 0;
   const char* begin = text.data();
@@ -490,6 +509,14 @@ std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> ParseValue(std::string_view text, std::string_view unit) {
+  const auto v = ParseAnyValue(text, unit);
+  if (!v || !SingleRange(*v)) return std::nullopt;
+  return v;
+}
+
 std::optional<std::vector<double>> ParseValues(std::string_view text, std::string_view unit, std::string& error) {
   std::vector<double> values;
   const size_t dots = text.find("..");
@@ -499,8 +526,8 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
       error = "a sweep is FROM..TO/POINTS or FROM..TO/POINTSlog";
       return std::nullopt;
     }
-    const auto from = ParseValue(text.substr(0, dots), unit);
-    const auto to = ParseValue(text.substr(dots + 2, slash - dots - 2), unit);
+    const auto from = ParseAnyValue(text.substr(0, dots), unit);
+    const auto to = ParseAnyValue(text.substr(dots + 2, slash - dots - 2), unit);
     std::string_view count = text.substr(slash + 1);
     const bool log = count.ends_with("log");
     if (log) count.remove_suffix(3);
@@ -528,13 +555,22 @@ std::optional<std::vector<double>> ParseValues(std::string_view text, std::strin
     // The ends exactly as typed.
     values.front() = *from;
     values.back() = *to;
+    for (double v : values)
+      if (!SingleRange(v)) {
+        error = "a point of the sweep is " + std::string(kRangeError);
+        return std::nullopt;
+      }
     return values;
   }
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
     const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    const auto v = ParseValue(part, unit);
+    const auto v = ParseAnyValue(part, unit);
+    if (v && !SingleRange(*v)) {
+      error = std::string(kRangeError);
+      return std::nullopt;
+    }
     if (!v) {
       error = "not a value (examples: 100, 4.7k, 100n, 2.2u, 1e-6, 10MHz" +
               std::string(unit.empty() ? "" : "; unit " + std::string(unit)) + ")";

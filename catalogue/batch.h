@@ -12,7 +12,8 @@
 
 // A value as typed: a number with an optional SI prefix and the input's unit
 // ("4.7k", "100n", "2.2u", "1e-6", "10MHz", "50ohm", "25%"). nullopt when it
-// is not such a value.
+// is not such a value, or beyond the single-precision numbers the
+// calculators compute with (infinite there, or 0 when it was not).
 std::optional<double> ParseValue(std::string_view text, std::string_view unit = "");
 
 // The most points one run computes, over all its sweeps together: each point

@@ -168,43 +168,106 @@ std::vector<Calculator> Build() {
     in.unknown = true;
     return in;
   };
-  c.push_back({21, "bandpass-active", "Active Bandpass Filters", "active", 1, "Active Bandpass Filters",
+  c.push_back({21,
+               "bandpass-active",
+               "Active Bandpass Filters",
+               "active",
+               1,
+               "Active Bandpass Filters",
                {activeTol, {"f0", "Hz", "center frequency"}, {"bw", "Hz", "bandwidth, below f0 / 2"}, c1},
-               {Cap("c1", "capacitor C1"), Cap("c2", "capacitor C2 (C1 / 2)"), {"r1", "ohm", "resistor R1"},
-                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, {"r4", "ohm", "resistor R4 (not standard)"},
+               {Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2 (C1 / 2)"),
+                {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4 (not standard)"},
                 {"r5", "ohm", "resistor R5 (not standard)"}},
-               SolveActiveBandpass, "f0=1k bw=100 tol=5"});
+               SolveActiveBandpass,
+               "f0=1k bw=100 tol=5"});
   const InputSpec gbw741{"gbw", "Hz", "unity-gain bandwidth of the op amps (741: 1 MHz)", Rule::Positive, 0, 0, 1e6};
-  c.push_back({22, "bandpass-state-variable", "State Variable Bandpass Filters", "active", 2,
+  c.push_back({22,
+               "bandpass-state-variable",
                "State Variable Bandpass Filters",
-               {gbw741, activeTol, {"f0", "Hz", "center frequency"}, {"gain", "dB", "gain", Rule::Any},
-                {"q", "", "desired Q"}, suggestedCap("C1 and C2, near the suggestion (left out: the suggestion)")},
-               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"},
-                {"r4", "ohm", "resistor R4"}, {"r5", "ohm", "resistor R5"}, Cap("c", "C1 and C2")},
-               SolveStateVariableBandpass, "f0=1k gain=6 q=5 tol=5"});
-  c.push_back({23, "bandpass-mfb", "Multiple Feedback Bandpass Filters", "active", 3,
+               "active",
+               2,
+               "State Variable Bandpass Filters",
+               {gbw741,
+                activeTol,
+                {"f0", "Hz", "center frequency"},
+                {"gain", "dB", "gain", Rule::Any},
+                {"q", "", "desired Q"},
+                suggestedCap("C1 and C2, near the suggestion (left out: the suggestion)")},
+               {{"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4"},
+                {"r5", "ohm", "resistor R5"},
+                Cap("c", "C1 and C2")},
+               SolveStateVariableBandpass,
+               "f0=1k gain=6 q=5 tol=5"});
+  c.push_back({23,
+               "bandpass-mfb",
                "Multiple Feedback Bandpass Filters",
-               {{"q", "", "desired Q, at most 10", Rule::UpTo, 0, 10}, activeTol, {"gain", "dB", "gain", Rule::Any},
+               "active",
+               3,
+               "Multiple Feedback Bandpass Filters",
+               {{"q", "", "desired Q, at most 10", Rule::UpTo, 0, 10},
+                activeTol,
+                {"gain", "dB", "gain", Rule::Any},
                 {"f0", "Hz", "center frequency"},
                 suggestedCap("C1 and C2, near the suggestion (left out: the suggestion)")},
-               {{"ft", "Hz", "unity-gain frequency the op amp needs at least"}, {"r1", "ohm", "resistor R1"},
-                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, Cap("c", "C1 and C2")},
-               SolveMultipleFeedbackBandpass, "q=5 gain=6 f0=1k tol=5"});
-  c.push_back({24, "notch-wien", "Wien Bridge Notch Filters", "active", 4, "Wien Bridge Notch Filters",
-               {activeTol, {"f0", "Hz", "center frequency"}, {"bw", "Hz", "notch bandwidth, below f0 / 2"},
+               {{"ft", "Hz", "unity-gain frequency the op amp needs at least"},
+                {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                Cap("c", "C1 and C2")},
+               SolveMultipleFeedbackBandpass,
+               "q=5 gain=6 f0=1k tol=5"});
+  c.push_back({24,
+               "notch-wien",
+               "Wien Bridge Notch Filters",
+               "active",
+               4,
+               "Wien Bridge Notch Filters",
+               {activeTol,
+                {"f0", "Hz", "center frequency"},
+                {"bw", "Hz", "notch bandwidth, below f0 / 2"},
                 {"r1", "ohm", "R1, in the range 100 k to 1 M"},
                 suggestedCap("C, near the suggestion (left out: the suggestion)")},
-               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"rf", "ohm", "resistor RF"},
-                {"r", "ohm", "resistor R"}, Cap("c", "capacitor C")},
-               SolveWienBridgeNotch, "f0=1k bw=100 r1=470k tol=5"});
-  c.push_back({25, "notch-twin-tee", "Twin Tee Notch Filters", "active", 5, "Twin Tee Notch Filters",
+               {{"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"rf", "ohm", "resistor RF"},
+                {"r", "ohm", "resistor R"},
+                Cap("c", "capacitor C")},
+               SolveWienBridgeNotch,
+               "f0=1k bw=100 r1=470k tol=5"});
+  c.push_back({25,
+               "notch-twin-tee",
+               "Twin Tee Notch Filters",
+               "active",
+               5,
+               "Twin Tee Notch Filters",
                {activeTol, {"f0", "Hz", "notch frequency"}, {"c", "F", "capacitance of C1 and C2"}},
-               {{"r1", "ohm", "resistor R1"}, {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"},
-                {"r4", "ohm", "resistor R4"}, {"r5", "ohm", "resistor R5"}, {"r6", "ohm", "resistor R6"},
-                {"r7", "ohm", "resistor R7"}, {"r8", "ohm", "resistor R8"}, Cap("c1", "capacitor C1"),
-                Cap("c2", "capacitor C2"), Cap("c3", "capacitor C3"), Cap("c4", "capacitor C4")},
-               SolveTwinTeeNotch, "f0=1k c=10n tol=5"});
-  c.push_back({26, "lowpass-active-1", "Active Low Pass Filter 1", "active", 6, "Active Low Pass Filter 1",
+               {{"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4"},
+                {"r5", "ohm", "resistor R5"},
+                {"r6", "ohm", "resistor R6"},
+                {"r7", "ohm", "resistor R7"},
+                {"r8", "ohm", "resistor R8"},
+                Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2"),
+                Cap("c3", "capacitor C3"),
+                Cap("c4", "capacitor C4")},
+               SolveTwinTeeNotch,
+               "f0=1k c=10n tol=5"});
+  c.push_back({26,
+               "lowpass-active-1",
+               "Active Low Pass Filter 1",
+               "active",
+               6,
+               "Active Low Pass Filter 1",
                {{"idrift", "A", "current drift of the op amp", Rule::Positive, 0, 0, double{1E-08f}},
                 {"vdrift", "V", "drift voltage", Rule::Positive, 0, 0, double{0.001f}},
                 activeTol,
@@ -220,16 +283,31 @@ std::vector<Calculator> Build() {
                 Cap("c1", "capacitor C1"),
                 Cap("c2", "capacitor C2"),
                 {"rmax", "ohm", "largest total resistance for the drifts"}},
-               SolveActiveLowPass1, "tol=5 psi=0.707 ratio=1 fc=1k c1=18n c2=8.2n"});
+               SolveActiveLowPass1,
+               "tol=5 psi=0.707 ratio=1 fc=1k c1=18n c2=8.2n"});
   InputSpec damping{"d", "", "damping ratio (overdamped = 1.41)", Rule::Positive, 0, 0, double{1.41f}};
-  c.push_back({27, "lowpass-active-2", "Active Low Pass Filter 2", "active", 7, "Active Low Pass Filter 2",
+  c.push_back({27,
+               "lowpass-active-2",
+               "Active Low Pass Filter 2",
+               "active",
+               7,
+               "Active Low Pass Filter 2",
                {{"k", "", "gain, above 1"}, activeTol, {"fc", "Hz", "cutoff frequency"}, damping, c1},
-               {Cap("c1", "capacitor C1"), Cap("c2", "capacitor C2 (k x C1)"), {"r1", "ohm", "resistor R1"},
-                {"r2", "ohm", "resistor R2"}, {"r3", "ohm", "resistor R3"}, {"r4", "ohm", "resistor R4 (not standard)"}},
-               SolveActiveLowPass2, "k=2 fc=1k tol=5"});
+               {Cap("c1", "capacitor C1"),
+                Cap("c2", "capacitor C2 (k x C1)"),
+                {"r1", "ohm", "resistor R1"},
+                {"r2", "ohm", "resistor R2"},
+                {"r3", "ohm", "resistor R3"},
+                {"r4", "ohm", "resistor R4 (not standard)"}},
+               SolveActiveLowPass2,
+               "k=2 fc=1k tol=5"});
   InputSpec btC2{"c2", "F", "C2, near the suggestion (left out: the suggestion)"};
   btC2.unknown = true;
-  c.push_back({28, "lowpass-butterworth-thompson", "Butterworth-Thompson Low Pass Filters", "active", 8,
+  c.push_back({28,
+               "lowpass-butterworth-thompson",
+               "Butterworth-Thompson Low Pass Filters",
+               "active",
+               8,
                "Butterworth-Thompson Low Pass Filters",
                {activeTol,
                 {"fc", "Hz", "corner frequency"},
@@ -249,7 +327,8 @@ std::vector<Calculator> Build() {
                 {"gain", "", "the gain"},
                 {"f", "Hz", "actual corner frequency"},
                 {"mu", "", "the real value of MU"}},
-               SolveButterworthThompson, "tol=5 fc=1k gain=1 r1=10k mu=0 c1=33n"});
+               SolveButterworthThompson,
+               "tol=5 fc=1k gain=1 r1=10k mu=0 c1=33n"});
 
   // Power supplies.
   const std::vector<InputSpec> supply = {{"vo", "V", "output voltage"},
@@ -260,12 +339,10 @@ std::vector<Calculator> Build() {
                                          {"vh", "V", "high line voltage, above vn"},
                                          {"i", "A", "required current"}};
   auto supplyOut = [](std::string_view vs) {
-    return std::vector<OutputSpec>{{"total", "V", "total secondary voltage (RMS)"},
-                                   {"vs", "V", vs},
-                                   {"is", "A", "transformer secondary current"},
-                                   {"power", "VA", "transformer power rating"},
-                                   {"c", "F", "recommended reservoir capacitance"},
-                                   {"drop", "V", "regulator drop at light load and high line"}};
+    return std::vector<OutputSpec>{
+        {"total", "V", "total secondary voltage (RMS)"}, {"vs", "V", vs},
+        {"is", "A", "transformer secondary current"},    {"power", "VA", "transformer power rating"},
+        {"c", "F", "recommended reservoir capacitance"}, {"drop", "V", "regulator drop at light load and high line"}};
   };
   constexpr std::string_view kSupplyExample = "vo=12 vr=3 vp=1 vn=117 vl=105 vh=130 i=1";
   c.push_back({31, "supply-two-diode", "Two-Diode Full Wave Rectified Supply", "supply", 1,
@@ -275,11 +352,16 @@ std::vector<Calculator> Build() {
                "Bridge rectified regulated power supply", supply, supplyOut("the secondary winding (RMS)"),
                SolveBridgeSupply, kSupplyExample});
   c.push_back({33, "supply-dual", "Symmetrical Dual-Output Regulated Power Supply", "supply", 3,
-               "Dual-output regulated power supply", supply, supplyOut("each half of the centre-tapped secondary (RMS)"),
-               SolveDualOutputSupply, kSupplyExample});
+               "Dual-output regulated power supply", supply,
+               supplyOut("each half of the centre-tapped secondary (RMS)"), SolveDualOutputSupply, kSupplyExample});
   InputSpec standardC{"c", "F", "the standard capacitor used, near the suggestion (left out: the suggestion)"};
   standardC.unknown = true;
-  c.push_back({34, "supply-transformerless", "Transformerless Power Supply", "supply", 4, "Transformerless power supply",
+  c.push_back({34,
+               "supply-transformerless",
+               "Transformerless Power Supply",
+               "supply",
+               4,
+               "Transformerless power supply",
                {{"vac", "V", "AC line voltage (110/220)"},
                 {"vdc", "V", "DC output voltage, below vac"},
                 {"f", "Hz", "line frequency (50/60)"},
@@ -288,15 +370,22 @@ std::vector<Calculator> Build() {
                {{"suggested", "F", "the series capacitor the design asks for"},
                 {"c", "F", "the series capacitor used"},
                 {"vout", "V", "output voltage with that capacitor"}},
-               SolveTransformerlessSupply, "vac=120 vdc=12 f=60 rl=1k c=270n"});
-  c.push_back({35, "supply-interrupt", "Power Supply Interrupt Time", "supply", 5, "Power supply interrupt time",
+               SolveTransformerlessSupply,
+               "vac=120 vdc=12 f=60 rl=1k c=270n"});
+  c.push_back({35,
+               "supply-interrupt",
+               "Power Supply Interrupt Time",
+               "supply",
+               5,
+               "Power supply interrupt time",
                {{"vu", "V", "unregulated voltage"},
                 {"vd", "V", "minimum regulator drop"},
                 {"vl", "V", "load voltage"},
                 {"i", "A", "load current"},
                 {"cs", "F", "storage capacitor"}},
                {{"t", "s", "time the output stays regulated after the line fails"}},
-               SolveInterruptTime, "vu=20 vd=2 vl=12 i=1 cs=4700u"});
+               SolveInterruptTime,
+               "vu=20 vd=2 vl=12 i=1 cs=4700u"});
 
   // Operational amplifiers.
   const InputSpec gbw{"gbw", "Hz", "unity-gain bandwidth of the op amp (741: 1 MHz)", Rule::Positive, 0, 0, 1e6};
@@ -331,7 +420,11 @@ std::vector<Calculator> Build() {
                SolveNonInvertingAmplifier,
                "r2=100k gain=11 tol=5"});
 
-  c.push_back({50, "class-a", "Class A Transistor Amplifier Design", "class-a", 0,
+  c.push_back({50,
+               "class-a",
+               "Class A Transistor Amplifier Design",
+               "class-a",
+               0,
                "Class A transistor amplifier design",
                {{"tol", "%", "tolerance of the resistors", Rule::UpTo, 0, 20},
                 {"type", "", "transistor", Rule::Choice, 0, 0, 1, false, {"silicon", "germanium"}},
@@ -391,71 +484,149 @@ std::vector<Calculator> Build() {
   // Basic electronics.
   InputSpec resistors{"r", "ohm", "the resistors in parallel", Rule::Positive};
   resistors.list = true;
-  c.push_back({71, "parallel-resistors", "Parallel Resistance Calculator", "basic", 1, "Parallel resistor calculation",
+  c.push_back({71,
+               "parallel-resistors",
+               "Parallel Resistance Calculator",
+               "basic",
+               1,
+               "Parallel resistor calculation",
                {resistors},
                {{"r", "ohm", "equivalent parallel resistance (to 0.01 ohm)"}},
-               SolveParallelResistance, "r=100,220,470"});
-  c.push_back({72, "standard-resistor", "Standard Value Resistor Calculator", "basic", 2,
-               "Standard value resistance calculator",
-               {{"r", "ohm", "the non-standard resistance"}, {"tol", "%", "tolerance of the resistor", Rule::UpTo, 0, 20}},
-               {{"r", "ohm", "the closest standard value"}},
-               SolveStandardValueResistor, "r=4.7k tol=5"});
-  c.push_back({73, "bypass-capacitor", "Bypass Capacitor Calculator", "basic", 3, "Bypass capacitor calculation",
+               SolveParallelResistance,
+               "r=100,220,470"});
+  c.push_back(
+      {72,
+       "standard-resistor",
+       "Standard Value Resistor Calculator",
+       "basic",
+       2,
+       "Standard value resistance calculator",
+       {{"r", "ohm", "the non-standard resistance"}, {"tol", "%", "tolerance of the resistor", Rule::UpTo, 0, 20}},
+       {{"r", "ohm", "the closest standard value"}},
+       SolveStandardValueResistor,
+       "r=4.7k tol=5"});
+  c.push_back({73,
+               "bypass-capacitor",
+               "Bypass Capacitor Calculator",
+               "basic",
+               3,
+               "Bypass capacitor calculation",
                {{"f", "Hz", "lowest frequency to be bypassed (3 dB point)"}, {"r", "ohm", "the resistor bypassed"}},
                {Cap("c", "bypass capacitor (to 0.01 uF)")},
-               SolveBypassCapacitor, "f=100 r=1k"});
-  c.push_back({74, "reactance-c", "Capacitive Reactance Calculator", "basic", 4, "Capacitive reactance calculation",
+               SolveBypassCapacitor,
+               "f=100 r=1k"});
+  c.push_back({74,
+               "reactance-c",
+               "Capacitive Reactance Calculator",
+               "basic",
+               4,
+               "Capacitive reactance calculation",
                {{"f", "Hz", "frequency"}, {"c", "F", "capacitance"}},
                {{"xc", "ohm", "capacitive reactance (to 0.01 ohm)"}},
-               SolveCapacitiveReactance, "f=1k c=1u"});
-  c.push_back({87, "lc-capacitance", "Capacitance of an L-C network", "basic", 5, "Capacitance of LC network",
+               SolveCapacitiveReactance,
+               "f=1k c=1u"});
+  c.push_back({87,
+               "lc-capacitance",
+               "Capacitance of an L-C network",
+               "basic",
+               5,
+               "Capacitance of LC network",
                {{"f", "Hz", "frequency"}, {"l", "H", "inductance"}},
                {Cap("c", "capacitance resonating with l at f (to 1 pF)")},
-               SolveLcCapacitance, "f=1MHz l=100u"});
-  c.push_back({75, "lc-frequency", "Frequency of an L-C network", "basic", 6, "Frequency of LC network",
+               SolveLcCapacitance,
+               "f=1MHz l=100u"});
+  c.push_back({75,
+               "lc-frequency",
+               "Frequency of an L-C network",
+               "basic",
+               6,
+               "Frequency of LC network",
                {{"c", "F", "capacitance"}, {"l", "H", "inductance"}},
                {{"f", "Hz", "resonant frequency (whole hertz)"}},
-               SolveLcFrequency, "c=253p l=100u"});
-  c.push_back({76, "reactance-l", "Inductive Reactance Calculator", "basic", 7, "Inductive reactance calculation",
+               SolveLcFrequency,
+               "c=253p l=100u"});
+  c.push_back({76,
+               "reactance-l",
+               "Inductive Reactance Calculator",
+               "basic",
+               7,
+               "Inductive reactance calculation",
                {{"f", "Hz", "frequency"}, {"l", "H", "inductance"}},
                {{"xl", "ohm", "inductive reactance (to 0.01 ohm)"}},
-               SolveInductiveReactance, "f=1k l=10m"});
-  c.push_back({88, "lc-inductance", "Inductance of an L-C network", "basic", 8, "Inductance of LC network",
+               SolveInductiveReactance,
+               "f=1k l=10m"});
+  c.push_back({88,
+               "lc-inductance",
+               "Inductance of an L-C network",
+               "basic",
+               8,
+               "Inductance of LC network",
                {{"f", "Hz", "frequency"}, {"c", "F", "capacitance"}},
                {Ind("l", "inductance resonating with c at f (to 1 mH)")},
-               SolveLcInductance, "f=1k c=1u"});
+               SolveLcInductance,
+               "f=1k c=1u"});
   const InputSpec wireD{"d", "cm", "diameter of the wire"};
   const InputSpec wireMu{"mu", "", "permeability of the wire"};
   const InputSpec wireLength{"length", "cm", "length of the wire"};
-  c.push_back({77, "wire-inductance", "Inductance of a Straight Wire", "basic", 9, "Inductance of a straight wire",
+  c.push_back({77,
+               "wire-inductance",
+               "Inductance of a Straight Wire",
+               "basic",
+               9,
+               "Inductance of a straight wire",
                {wireD, wireMu, wireLength},
                {Ind("l", "inductance (to 0.01 uH)")},
-               SolveStraightWireInductance, "d=0.1 mu=1 length=100"});
-  c.push_back({78, "wire-pair-inductance", "Inductance of a Parallel Wire Pair", "basic", 10,
+               SolveStraightWireInductance,
+               "d=0.1 mu=1 length=100"});
+  c.push_back({78,
+               "wire-pair-inductance",
+               "Inductance of a Parallel Wire Pair",
+               "basic",
+               10,
                "Inductance of a parallel wire pair",
                {wireD, wireMu, wireLength, {"spacing", "cm", "distance between the wires"}},
                {Ind("l", "inductance (to 0.01 uH)")},
-               SolveWirePairInductance, "d=0.1 mu=1 length=100 spacing=1"});
-  c.push_back({79, "wire-group-inductance", "Inductance of a Circularly Arranged Group of Parallel Wires", "basic", 11,
+               SolveWirePairInductance,
+               "d=0.1 mu=1 length=100 spacing=1"});
+  c.push_back({79,
+               "wire-group-inductance",
+               "Inductance of a Circularly Arranged Group of Parallel Wires",
+               "basic",
+               11,
                "Inductance of circularly arranged group of parallel wires",
-               {wireD, {"mu", "", "permeability of the wire (the formula has no term for it)", Rule::Positive, 0, 0, 1},
-                wireLength, {"radius", "cm", "radius of the wire circle"}, {"n", "", "number of wires", Rule::Whole}},
+               {wireD,
+                {"mu", "", "permeability of the wire (the formula has no term for it)", Rule::Positive, 0, 0, 1},
+                wireLength,
+                {"radius", "cm", "radius of the wire circle"},
+                {"n", "", "number of wires", Rule::Whole}},
                {Ind("l", "inductance (to 0.01 uH)")},
-               SolveWireGroupInductance, "d=0.1 length=100 radius=1 n=4"});
+               SolveWireGroupInductance,
+               "d=0.1 length=100 radius=1 n=4"});
   auto unknown2 = [](std::string_view name, std::string_view unit, std::string_view meaning) {
     InputSpec in{name, unit, meaning};
     in.unknown = true;
     return in;
   };
-  c.push_back({80, "tuned-circuit", "Tuned Circuits", "basic", 12, "Tuned circuit calculation and coil winding",
+  c.push_back({80,
+               "tuned-circuit",
+               "Tuned Circuits",
+               "basic",
+               12,
+               "Tuned circuit calculation and coil winding",
                {unknown2("f", "Hz", "frequency"), unknown2("c", "F", "capacitance"), unknown2("l", "H", "inductance"),
                 unknown2("x", "ohm", "capacitive or inductive reactance")},
                {{"f", "Hz", "frequency"},
                 {"c", "F", "capacitance"},
                 {"l", "H", "inductance"},
                 {"x", "ohm", "reactance of each part at resonance"}},
-               SolveTunedCircuit, "f=1MHz c=100p"});
-  c.push_back({80, "coil-winding", "Coil Winding", "basic", 12, "Tuned circuit calculation and coil winding",
+               SolveTunedCircuit,
+               "f=1MHz c=100p"});
+  c.push_back({80,
+               "coil-winding",
+               "Coil Winding",
+               "basic",
+               12,
+               "Tuned circuit calculation and coil winding",
                {unknown2("l", "H", "inductance (with a core: fully in); leave out to find it from turns"),
                 {"diameter", "inch", "coil form diameter"},
                 {"length", "inch", "length of the coil"},
@@ -465,52 +636,113 @@ std::vector<Calculator> Build() {
                 {"turns", "", "number of turns"},
                 {"tpi", "", "turns per inch"},
                 {"awg", "", "enamelled wire gauge for close winding; 0 outside #10 to #26"}},
-               SolveCoilWinding, "l=10u diameter=0.5 length=1"});
-  c.push_back({81, "turns-ratio", "Transformer Turns Ratio", "basic", 13, "Transformer turns ratio",
+               SolveCoilWinding,
+               "l=10u diameter=0.5 length=1"});
+  c.push_back({81,
+               "turns-ratio",
+               "Transformer Turns Ratio",
+               "basic",
+               13,
+               "Transformer turns ratio",
                {{"zp", "ohm", "primary impedance"}, {"zs", "ohm", "secondary impedance"}},
                {{"n", "", "turns ratio n : 1"}},
-               SolveTurnsRatio, "zp=8 zs=800"});
-  c.push_back({82, "delta-wye", "Delta to Wye Transformations", "basic", 14, "Delta to Wye transformations",
-               {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
-               {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
-               SolveDeltaToWye, "ra=100 rb=200 rc=700"});
-  c.push_back({83, "wye-delta", "Wye to Delta Transformations", "basic", 15, "Wye to Delta transformations",
-               {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
-               {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
-               SolveWyeToDelta, "r1=1k r2=1k r3=1k"});
-  const InputSpec metal{"metal", "", "wire material", Rule::Choice, 0, 0, std::nullopt, false,
-                        {"copper", "aluminium|aluminum"}};
-  c.push_back({84, "wire-size-resistance", "Wire Size From Resistance and Length", "basic", 16,
+               SolveTurnsRatio,
+               "zp=8 zs=800"});
+  c.push_back(
+      {82,
+       "delta-wye",
+       "Delta to Wye Transformations",
+       "basic",
+       14,
+       "Delta to Wye transformations",
+       {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
+       {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
+       SolveDeltaToWye,
+       "ra=100 rb=200 rc=700"});
+  c.push_back(
+      {83,
+       "wye-delta",
+       "Wye to Delta Transformations",
+       "basic",
+       15,
+       "Wye to Delta transformations",
+       {{"r1", "ohm", "wye resistor R1"}, {"r2", "ohm", "wye resistor R2"}, {"r3", "ohm", "wye resistor R3"}},
+       {{"ra", "ohm", "delta resistor RA"}, {"rb", "ohm", "delta resistor RB"}, {"rc", "ohm", "delta resistor RC"}},
+       SolveWyeToDelta,
+       "r1=1k r2=1k r3=1k"});
+  const InputSpec metal{
+      "metal", "", "wire material", Rule::Choice, 0, 0, std::nullopt, false, {"copper", "aluminium|aluminum"}};
+  c.push_back({84,
+               "wire-size-resistance",
+               "Wire Size From Resistance and Length",
+               "basic",
+               16,
                "Wire size from resistance and length",
                {{"r", "ohm", "the resistance wanted"}, {"length", "ft", "length of the wire in feet"}, metal},
                {{"awg", "", "wire gauge (AWG)"}},
-               SolveWireSizeFromResistance, "r=1 length=100 metal=copper"});
-  c.push_back({85, "wire-resistance", "Wire Resistance Calculator", "basic", 17, "Wire resistance calculator",
+               SolveWireSizeFromResistance,
+               "r=1 length=100 metal=copper"});
+  c.push_back({85,
+               "wire-resistance",
+               "Wire Resistance Calculator",
+               "basic",
+               17,
+               "Wire resistance calculator",
                {{"awg", "", "wire size (AWG)"}, {"length", "ft", "length of the wire in feet"}, metal},
                {{"r", "ohm", "resistance of the wire (to 0.1 ohm)"}},
-               SolveWireResistance, "awg=20 length=100 metal=copper"});
-  c.push_back({86, "wire-size-current", "Wire Size From Current Capacity", "basic", 18,
+               SolveWireResistance,
+               "awg=20 length=100 metal=copper"});
+  c.push_back({86,
+               "wire-size-current",
+               "Wire Size From Current Capacity",
+               "basic",
+               18,
                "Wire size from current capacity",
                {{"i", "A", "current capacity"},
-                {"use", "", "general use or military environment (-55 to 125 C)", Rule::Choice, 0, 0, std::nullopt,
-                 false, {"general", "military"}}},
+                {"use",
+                 "",
+                 "general use or military environment (-55 to 125 C)",
+                 Rule::Choice,
+                 0,
+                 0,
+                 std::nullopt,
+                 false,
+                 {"general", "military"}}},
                {{"awg", "", "wire gauge (AWG)"}},
-               SolveWireSizeFromCurrent, "i=10 use=general"});
+               SolveWireSizeFromCurrent,
+               "i=10 use=general"});
 
   // Communications electronics.
-  c.push_back({91, "rf-coil", "RF Air-core inductor design", "comms", 1, "RF air-core inductor design",
+  c.push_back({91,
+               "rf-coil",
+               "RF Air-core inductor design",
+               "comms",
+               1,
+               "RF air-core inductor design",
                {{"d", "inch", "wire diameter"}, {"form", "inch", "coil form diameter"}, {"l", "H", "inductance"}},
                {{"turns", "", "number of turns (to 0.01)"},
                 {"wire", "mil", "wire diameter (to 0.1 mil)"},
                 {"awg", "", "nearest wire gauge"},
                 {"length", "inch", "coil length"}},
-               SolveRfAirCoreInductor, "d=0.0253 form=0.5 l=1u"});
-  c.push_back({92, "vswr", "Vswr Calculator", "comms", 2, "Voltage Standing Wave Ratio (VSWR)",
+               SolveRfAirCoreInductor,
+               "d=0.0253 form=0.5 l=1u"});
+  c.push_back({92,
+               "vswr",
+               "Vswr Calculator",
+               "comms",
+               2,
+               "Voltage Standing Wave Ratio (VSWR)",
                {{"reflected", "W", "reflected wave power", Rule::NonNegative},
                 {"incident", "W", "incident wave power, above the reflected one"}},
                {{"vswr", "", "voltage standing wave ratio"}},
-               SolveVswr, "reflected=1 incident=10"});
-  c.push_back({93, "lossless-line", "Lossless Transmission Lines", "comms", 3, "Lossless Transmission Lines",
+               SolveVswr,
+               "reflected=1 incident=10"});
+  c.push_back({93,
+               "lossless-line",
+               "Lossless Transmission Lines",
+               "comms",
+               3,
+               "Lossless Transmission Lines",
                {{"z0", "ohm", "line impedance"},
                 {"zr", "ohm", "reference impedance for the SWR"},
                 {"vf", "", "velocity factor"},
@@ -522,23 +754,44 @@ std::vector<Calculator> Build() {
                 {"b", "", "far-end impedance, imaginary part, normalised to zr"},
                 {"rho", "", "magnitude of the reflection coefficient"},
                 {"swr", "", "standing wave ratio"}},
-               SolveLosslessLineDesign, "z0=50 zr=50 vf=1 length=-1 f=150MHz r=50 x=1"});
+               SolveLosslessLineDesign,
+               "z0=50 zr=50 vf=1 length=-1 f=150MHz r=50 x=1"});
   const std::vector<OutputSpec> wireLine = {{"z0", "ohm", "characteristic impedance"},
                                             {"l", "H/m", "inductance per metre"},
                                             {"c", "F/m", "capacitance per metre"},
                                             {"r", "ohm/m", "resistance per metre"}};
-  c.push_back({94, "single-wire-line", "Single-Wire Transmission Lines", "comms", 4, "Single-Wire Transmission line",
+  c.push_back({94,
+               "single-wire-line",
+               "Single-Wire Transmission Lines",
+               "comms",
+               4,
+               "Single-Wire Transmission line",
                {{"d", "cm", "wire diameter"}, {"h", "cm", "distance above ground"}, {"f", "Hz", "frequency"}},
-               wireLine, SolveSingleWireLineDesign, "d=0.2 h=10 f=10MHz"});
-  c.push_back({95, "two-wire-line", "Two-Wire Transmission Lines", "comms", 5, "Two-Wire Transmission line",
-               {{"d", "cm", "wire diameter"}, {"spacing", "cm", "distance between the wires"}, {"f", "Hz", "frequency"}},
-               wireLine, SolveTwoWireLineDesign, "d=0.2 spacing=10 f=10MHz"});
-  c.push_back({96, "gaussian-pulse", "Gaussian Pulse Bandwidth Calculation", "comms", 6,
+               wireLine,
+               SolveSingleWireLineDesign,
+               "d=0.2 h=10 f=10MHz"});
+  c.push_back(
+      {95,
+       "two-wire-line",
+       "Two-Wire Transmission Lines",
+       "comms",
+       5,
+       "Two-Wire Transmission line",
+       {{"d", "cm", "wire diameter"}, {"spacing", "cm", "distance between the wires"}, {"f", "Hz", "frequency"}},
+       wireLine,
+       SolveTwoWireLineDesign,
+       "d=0.2 spacing=10 f=10MHz"});
+  c.push_back({96,
+               "gaussian-pulse",
+               "Gaussian Pulse Bandwidth Calculation",
+               "comms",
+               6,
                "Gaussian Pulse Bandwidth Calculation",
                {{"w", "s", "pulse width (time slot)"},
                 {"a", "", "normalized amplitude at the edge of the slot", Rule::UpTo, 0, 1}},
                {{"bw", "Hz", "bandwidth holding 95 % of the power (whole megahertz)"}},
-               SolveGaussianPulse, "w=10n a=0.5"});
+               SolveGaussianPulse,
+               "w=10n a=0.5"});
   const std::vector<InputSpec> line = {{"z0", "ohm", "line impedance"},
                                        {"substrate", "", "substrate thickness (any unit, the same for both)"},
                                        {"conductor", "", "conductor thickness (the same unit)"},
@@ -549,18 +802,36 @@ std::vector<Calculator> Build() {
                "z0=50 substrate=0.1 conductor=0.01 er=4"});
   c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut, SolveMicrostrip,
                "z0=50 substrate=0.1 conductor=0.01 er=4"});
-  c.push_back({99, "db-voltage", "Voltage Ratio", "comms", 9, "dB conversion, Voltage",
+  c.push_back({99,
+               "db-voltage",
+               "Voltage Ratio",
+               "comms",
+               9,
+               "dB conversion, Voltage",
                {{"v2", "V", "voltage V2"}, {"v1", "V", "voltage V1"}},
                {{"db", "dB", "20 log (V2 / V1), to 0.01"}},
-               SolveVoltageRatioDb, "v2=10 v1=1"});
-  c.push_back({100, "db-current", "Current Ratio", "comms", 10, "dB conversion, Current",
+               SolveVoltageRatioDb,
+               "v2=10 v1=1"});
+  c.push_back({100,
+               "db-current",
+               "Current Ratio",
+               "comms",
+               10,
+               "dB conversion, Current",
                {{"i2", "A", "current I2"}, {"i1", "A", "current I1"}},
                {{"db", "dB", "20 log (I1 / I2), to 0.01"}},
-               SolveCurrentRatioDb, "i2=1 i1=10"});
-  c.push_back({101, "db-power", "Power Ratio", "comms", 11, "dB conversion, Power",
+               SolveCurrentRatioDb,
+               "i2=1 i1=10"});
+  c.push_back({101,
+               "db-power",
+               "Power Ratio",
+               "comms",
+               11,
+               "dB conversion, Power",
                {{"p2", "W", "power P2"}, {"p1", "W", "power P1"}},
                {{"db", "dB", "10 log (P2 / P1), to 0.01"}},
-               SolvePowerRatioDb, "p2=100 p1=1"});
+               SolvePowerRatioDb,
+               "p2=100 p1=1"});
   return c;
 }
 

@@ -96,7 +96,8 @@ Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
 namespace {
 
 SupplySpec SpecOf(const Inputs& in) {
-  return {in.Stored("vo"), in.Stored("vr"), in.Stored("vp"), in.Stored("vl"), in.Stored("vn"), in.Stored("vh"), in.Stored("i")};
+  return {in.Stored("vo"), in.Stored("vr"), in.Stored("vp"), in.Stored("vl"),
+          in.Stored("vn"), in.Stored("vh"), in.Stored("i")};
 }
 
 Inputs InputsOf(const SupplySpec& s) {
@@ -161,7 +162,8 @@ Result SolveTransformerlessSupply(const Inputs& in) {
 }
 
 Result SolveInterruptTime(const Inputs& in) {
-  const Single t = InterruptHoldUp(in.Stored("vu"), in.Stored("vd"), in.Stored("vl"), in.Stored("i"), in.Stored("cs", kMicro));
+  const Single t =
+      InterruptHoldUp(in.Stored("vu"), in.Stored("vd"), in.Stored("vl"), in.Stored("i"), in.Stored("cs", kMicro));
   if (!(t > 0)) return Result::Refuse("vu", "impossible data: must exceed the regulator drop vd plus the load voltage vl");
   return Result().Add("t", t / 1000.0);
 }

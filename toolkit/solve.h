@@ -31,9 +31,7 @@ class Inputs {
   double Get(std::string_view name, double fallback = 0) const;
   // The value in the unit `scale` (in base units) as the pages store it, 0
   // when absent: Stored("c", 1e-6) is the capacitor in microfarads.
-  float Stored(std::string_view name, double scale = 1) const {
-    return static_cast<float>(Get(name) / scale);
-  }
+  float Stored(std::string_view name, double scale = 1) const { return static_cast<float>(Get(name) / scale); }
   // The list input, empty when absent.
   const std::vector<double>& List(std::string_view name) const;
   // The names of all inputs given, scalars first.

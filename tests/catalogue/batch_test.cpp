@@ -27,7 +27,7 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     ASSERT_TRUE(v.has_value()) << c.text;
     EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12) << c.text;
   }
-  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k"}) {
+  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k", "1e39", "-4e38", "1e-46", "1e-50k"}) {
     // 10MHz is no value of an input in ohms.
     EXPECT_FALSE(ParseValue(bad, "ohm").has_value()) << bad;
   }
@@ -49,10 +49,6 @@ TEST(BatchValues, SweepsAndLists) {
   auto list = ParseValues("50,75,600", "ohm", error);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(*list, (std::vector<double>{50, 75, 600}));
-  // Ends a whole double range apart: every point between them, none infinite.
-  auto wide = ParseValues("-1e308..1e308/3", "", error);
-  ASSERT_TRUE(wide.has_value());
-  EXPECT_EQ(*wide, (std::vector<double>{-1e308, 0, 1e308}));
   // Falling sweeps run downwards.
   auto down = ParseValues("1k..100/2", "", error);
   ASSERT_TRUE(down.has_value());
@@ -73,6 +69,11 @@ TEST(BatchValues, SweepsAndLists) {
       {"0..1k/5log", "a log sweep needs both ends greater than 0"},
       {"a..1k/5", "not a value at an end of the sweep"},
       {"50,,600", "not a value"},
+      // Infinite or 0 in the calculators' single precision.
+      {"50,1e39", "beyond the numbers the calculators compute with"},
+      {"1e-50", "beyond the numbers the calculators compute with"},
+      {"-1e308..1e308/3", "a point of the sweep is beyond the numbers the calculators compute with"},
+      {"0..1e-44/100", "a point of the sweep is beyond the numbers the calculators compute with"},
   };
   for (const Bad& b : bad) {
     error.clear();
@@ -222,9 +223,12 @@ TEST(BatchCommand, Refusals) {
        "kirvano: supply-bridge: i must be at least .005 amps\n"},
       {{"run", "supply-bridge", "vo=5", "vr=2", "vp=1", "vn=117", "vl=120", "vh=130", "i=1"},
        "kirvano: supply-bridge: vl must be less than the nominal line voltage vn\n"},
-      {{"run", "tuned-circuit", "f=1MHz"}, "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
-      {{"run", "coil-winding", "diameter=1", "length=1"}, "kirvano: coil-winding: turns is required when l is left out\n"},
-      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"}, "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
+      {{"run", "tuned-circuit", "f=1MHz"},
+       "kirvano: tuned-circuit: impossible data: give exactly two of f, c, l and x\n"},
+      {{"run", "coil-winding", "diameter=1", "length=1"},
+       "kirvano: coil-winding: turns is required when l is left out\n"},
+      {{"run", "bandpass-mfb", "q=12", "gain=6", "f0=1k"},
+       "kirvano: bandpass-mfb: q=12: q must be greater than 0 and at most 10\n"},
       {{"run", "lowpass-active-2", "k=1", "fc=1k"}, "kirvano: lowpass-active-2: k must be greater than 1\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r1=1k", "d=20"},
        "kirvano: astable-555: d is worked out when r1 or r2 is given: leave it out\n"},
@@ -264,7 +268,8 @@ TEST(BatchCommand, OfferedDesigns) {
 }
 
 TEST(BatchCommand, ChoicesByWord) {
-  const BatchOutput aluminium = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
+  const BatchOutput aluminium =
+      RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=aluminium", "--csv"});
   const BatchOutput aluminum = RunBatch({"run", "wire-resistance", "awg=10", "length=1000", "metal=Aluminum", "--csv"});
   ASSERT_EQ(aluminium.status, 0) << aluminium.err;
   EXPECT_EQ(aluminium.out, aluminum.out);

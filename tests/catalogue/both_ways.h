@@ -30,7 +30,7 @@ enum class Form {
 };
 
 struct Shown {
-  int row;  // 0: any row of the screen
+  int row;             // 0: any row of the screen
   std::string label;   // the text before the number
   std::string output;  // the batch output's name
   Form form;

@@ -24,7 +24,8 @@ TEST(RoundTrips, DeltaToWyeAndBack) {
   for (const auto& d : deltas) {
     const Result wye = Solved("delta-wye", {{"ra", d[0]}, {"rb", d[1]}, {"rc", d[2]}});
     ASSERT_TRUE(wye.Ok());
-    const Result back = Solved("wye-delta", {{"r1", wye.Value("r1")}, {"r2", wye.Value("r2")}, {"r3", wye.Value("r3")}});
+    const Result back =
+        Solved("wye-delta", {{"r1", wye.Value("r1")}, {"r2", wye.Value("r2")}, {"r3", wye.Value("r3")}});
     ASSERT_TRUE(back.Ok());
     ExpectNear(back.Value("ra"), d[0], 1e-6, "ra");
     ExpectNear(back.Value("rb"), d[1], 1e-6, "rb");
@@ -56,8 +57,8 @@ TEST(RoundTrips, TunedCircuitFromEveryPair) {
   const Result first = Solved("tuned-circuit", {{"f", 1e6}, {"c", 100e-12}});
   ASSERT_TRUE(first.Ok());
   const double f = first.Value("f"), c = first.Value("c"), l = first.Value("l"), x = first.Value("x");
-  const Inputs pairs[] = {{{"c", c}, {"l", l}}, {{"f", f}, {"l", l}}, {{"f", f}, {"x", x}},
-                          {{"c", c}, {"x", x}}, {{"l", l}, {"x", x}}};
+  const Inputs pairs[] = {
+      {{"c", c}, {"l", l}}, {{"f", f}, {"l", l}}, {{"f", f}, {"x", x}}, {{"c", c}, {"x", x}}, {{"l", l}, {"x", x}}};
   for (const Inputs& in : pairs) {
     const Result r = Solved("tuned-circuit", in);
     ASSERT_TRUE(r.Ok());

@@ -1,7 +1,8 @@
 // libFuzzer target for the batch command's argument handling. The first
-// byte picks a calculator of the catalogue, the second a unit for the value
-// parsers; the rest, split at line feeds, is the argument list after
-// "kirvano run NAME". The value parsers see each value on its own. Whatever comes, a run ends with
+// byte picks a calculator of the catalogue (or, from 248 up, none), the
+// second a unit for the value parsers; the rest, split at line feeds, is
+// the argument list after "kirvano run NAME" (or after "kirvano"). The
+// value parsers see each value on its own. Whatever comes, a run ends with
 // output and status 0, or with one line on standard error and status 2.
 #include <cmath>
 #include <cstddef>
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view unit = kUnits[data[1] % std::size(kUnits)];
   const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
 
-  std::vector<std::string> args = {"run", std::string(calc.name)};
+  std::vector<std::string> args;
+  if (data[0] < 248) args = {"run", std::string(calc.name)};
   size_t start = 0;
   for (;;) {
     const size_t end = rest.find('\n', start);
