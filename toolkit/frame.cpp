@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "toolkit/check_box.h"
+
 void SetTextScreen(Session& s, bool borderZero) {
   s.con.SetTextMode();
   s.con.Color(15, 1, borderZero ? 0 : -1);
@@ -37,7 +39,7 @@ void ClearRows(Session& s, int first, int last) {
 bool ReadYesNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
-    const std::string key = s.con.WaitKey();
+    const std::string key = WaitPageKey(s);
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (c == 'Y') return true;
@@ -54,7 +56,7 @@ void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
   s.con.PrintLine(message);
   const KeyHelpScope help(s.con, KeyHelp::AnyKey);
-  s.con.WaitKey();
+  WaitPageKey(s);
 }
 
 void PressAnyKeyToContinue(Session& s) {
