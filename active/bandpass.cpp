@@ -7,6 +7,7 @@
 #include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -215,6 +216,7 @@ void ActiveBandpass(Session& s) {
     s.con.PrintLine(" Filter component values are:");
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"F0", f0}, {"BW", bw}, {"C1", InBaseUnits(c1, c1Unit)}, {"C2", InBaseUnits(c2, c2Unit)}};
     for (int k = 1; k <= 5; ++k) {
       Single shown = 0;
       std::string unit;
@@ -225,7 +227,9 @@ void ActiveBandpass(Session& s) {
         ExactResistor(Store(d.Value(name)), shown, unit);
       }
       PrintIndexed(s, " R", k, shown, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(shown, unit);
     }
+    const OfferedCheck offer(s, 21, printed);
     PrintValue(s, " Center frequency =", f0, "hz");
     PrintValue(s, " Bandwidth =", bw, "hz");
     PrintValue(s, " Resistors =", tolerance, "%");
@@ -295,13 +299,16 @@ void StateVariableBandpass(Session& s) {
 
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
+    check::Values printed{{"GBW", gbw}, {"F0", f0}, {"G", gain}, {"Q", q}, {"C", InBaseUnits(entered, capUnit)}};
     for (int k = 1; k <= 5; ++k) {
       Single r = Store(d.Standard("r" + std::to_string(k)));
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, r, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
+    const OfferedCheck offer(s, 22, printed);
     WaitForMenu(s);
     return;
   }
@@ -358,14 +365,17 @@ void MultipleFeedbackBandpass(Session& s) {
 
   ClearRows(s, 13, 23);
   s.con.PrintLine(" Filter component values are:");
+  check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
   s.con.PrintLine();
   for (int k = 1; k <= 3; ++k) {
     Single r = Store(d.Standard("r" + std::to_string(k)));
     std::string unit;
     KilohmsOrOhms(r, unit);
     PrintIndexed(s, " R", k, r, unit);
+    printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
   }
   for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+  const OfferedCheck offer(s, 23, printed);
   s.con.Locate(23, 1);
   WaitForMenu(s);
 }

@@ -9,6 +9,7 @@
 #include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -302,6 +303,8 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1Typed, "Nanofarads");
   PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
+  const OfferedCheck offer(s, 26, {{"FC", fc}, {"PSI", psi}, {"RATIO", ratio}, {"R1", r1 * 1e3}, {"R2", r2 * 1e3},
+                                   {"C1", c1Typed * 1e-9}, {"C2", c2Typed * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -372,6 +375,8 @@ void ActiveLowPass2(Session& s) {
     s.con.PrintLine();
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"FC", fc}, {"K", k}, {"D", damping}, {"C1", InBaseUnits(c1, c1Unit)},
+                          {"C2", InBaseUnits(c2, c2Unit)}};
     for (int j = 1; j <= 4; ++j) {
       Single shown = 0;
       std::string unit;
@@ -382,7 +387,9 @@ void ActiveLowPass2(Session& s) {
         ExactResistor(exact, shown, unit);
       }
       PrintIndexed(s, " R", j, shown, unit);
+      printed["R" + std::to_string(j)] = InBaseUnits(shown, unit);
     }
+    const OfferedCheck offer(s, 27, printed);
     if (i == 9) {
       WaitForMenu(s);
       return;
@@ -489,7 +496,11 @@ void ButterworthThompsonLowPass(Session& s) {
     design.Set("c2", c2Typed * 1e-9);
     r[4] = Store(SolveButterworthThompson(design).Standard("r4"));
 
+    // The targets stay as entered while the parts change.
+    const Single targetGain = gain;
     for (;;) {
+      check::Values printed{{"FC", fc}, {"G", targetGain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
+      for (int k = 1; k <= 4; ++k) printed["R" + std::to_string(k)] = r[k];
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);
@@ -501,6 +512,7 @@ void ButterworthThompsonLowPass(Session& s) {
 
       s.con.Locate(23, 1);
       int answer = 0;
+      const OfferedCheck offer(s, 28, printed);
       AskAnother(s, answer, " Change component values? (y/n)");
       if (answer == 0) return;
 
