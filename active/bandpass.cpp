@@ -83,10 +83,28 @@ constexpr double kLargestStateVariableQ = 99999999;
 
 }  // namespace
 
-Refusal StateVariableGainRefusal(Single gain) {
+Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   const double a = Store(std::pow(10.0, gain / 20.0));
   if (!std::isfinite(a) || 100000 / a * kLargestStateVariableQ < kSmallestResistor)
     return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
+  // R1 = R2 Q / A asks for a Q of at least A / R2, and P / N, which grows
+  // with Q towards GBW / 2 F0, must be above 1; R5 = R4 / (P / N - 1) then
+  // falls as Q rises. So the lowest Q that passes the first two tests is the
+  // one with the largest R5: when even it leaves R5 below an ohm, no Q does.
+  auto tooLow = [&](double q) {
+    const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, Store(q), 1E-09f);
+    return !::Buildable(d.r[1]) || !(d.r[5] > 0) || !std::isfinite(d.r[5]);
+  };
+  double low = 0, high = kLargestStateVariableQ;
+  if (tooLow(high)) return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
+  for (int i = 0; i < 200 && Store(low) != Store(high); ++i) {
+    const double mid = (low + high) / 2;
+    (tooLow(mid) ? low : high) = mid;
+  }
+  // The lowest value the field takes from there on.
+  Single q = Store(high);
+  for (Single next = NextTypeable(q, 8); tooLow(q) && next <= kLargestStateVariableQ; next = NextTypeable(q, 8)) q = next;
+  if (StateVariableQRefusal(gbw, f0, gain, q)) return {" Too much gain at this frequency:", " R1 or R5 would be below 1 Ohm."};
   return {};
 }
 
@@ -249,7 +267,7 @@ void StateVariableBandpass(Session& s) {
     InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, 21,
                  [&](Single v) { return StateVariableCenterRefusal(gbw, v); });
     InputChecked(s, CursorRow(s), 8, " Enter gain in dB: ", gain, 21,
-                 [](Single v) { return StateVariableGainRefusal(v); });
+                 [&](Single v) { return StateVariableGainRefusal(gbw, f0, v); });
     InputChecked(s, CursorRow(s), 8, " Enter desired Q: ", q, 21,
                  [&](Single v) { return StateVariableQRefusal(gbw, f0, gain, v); });
 

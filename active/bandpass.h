@@ -39,9 +39,10 @@ struct StateVariableDesign {
 StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c);
 // Why the page refuses an entry; empty when it is accepted. The center
 // frequency against the op-amps' bandwidth, the gain (dB) that no Q the
-// field takes could build, the Q for the gain, the capacitor (farads).
+// field takes could build at that frequency, the Q for the gain, the
+// capacitor (farads).
 Refusal StateVariableCenterRefusal(Single gbw, Single f0);
-Refusal StateVariableGainRefusal(Single gain);
+Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain);
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q);
 Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c);
 

@@ -230,12 +230,25 @@ void ActiveLowPass1(Session& s) {
       } else {
         const LowPass1Design d = LowPass1Formulas(psi, w0, c1, Store(c2 * double{1E-09f}));
         if (!Buildable(NearestStandard(d.r1, tolerance)) || !Buildable(NearestStandard(d.r2, tolerance))) {
-          // R1 falls as C2 grows and R2 rises with it: when neither end
-          // of the allowed range gives both at 1 ohm, no C2 can.
-          const Single top = Store(c2Suggested * (1 - 1E-04) * double{1E-09f});
-          const LowPass1Design low = LowPass1Formulas(psi, w0, c1, 1E-09f);
-          const LowPass1Design high = LowPass1Formulas(psi, w0, c1, top);
-          if (!Buildable(low.r1) || !Buildable(high.r2)) {
+          // R1 falls as C2 grows and R2 rises with it: the largest C2 that
+          // keeps R1 at 1 ohm gives the largest R2, and when even that R2
+          // is below an ohm no C2 can serve. The range ends at the
+          // suggestion, or at the largest C2 the field takes.
+          const double top = std::min(c2Suggested * (1 - 1E-04), double{kLargestFieldCap});
+          auto standard = [&](double nanofarads) {
+            const LowPass1Design t = LowPass1Formulas(psi, w0, c1, Store(nanofarads * double{1E-09f}));
+            return LowPass1Design{NearestStandard(t.r1, tolerance), NearestStandard(t.r2, tolerance)};
+          };
+          double low = 1, high = top;
+          if (!Buildable(standard(high).r1)) {
+            for (int i = 0; i < 100 && Store(low) != Store(high); ++i) {
+              const double mid = (low + high) / 2;
+              (Buildable(standard(mid).r1) ? low : high) = mid;
+            }
+            high = low;
+          }
+          const LowPass1Design best = standard(high);
+          if (!Buildable(best.r1) || !Buildable(best.r2)) {
             ShowStartOver(s, 20, {" R1 or R2 would be below 1 Ohm:", " lower the cutoff frequency or C1."});
             return;
           }
@@ -263,6 +276,12 @@ void ActiveLowPass1(Session& s) {
     r1 = Store(d.Standard("r1"));
     r2 = Store(d.Standard("r2"));
     if (d.Ok()) break;
+    // R1 + R2 exceeds its largest value: a larger C1 lets C2 grow, unless
+    // the field takes no C1 larger than this one.
+    if (!(c1Typed < kLargestFieldCap)) {
+      ShowStartOver(s, 20, {" R1 + R2 would exceed its largest", " value, and C1 cannot be larger."});
+      return;
+    }
     for (;;) {
       ClearRows(s, 20, 23);
       PrintValue(s, " C1 (", c1First, ") is too small");

@@ -57,7 +57,7 @@ Result SolveStateVariableBandpass(const Inputs& in) {
   const Single gbw = in.Stored("gbw"), tolerance = in.Stored("tol"), f0 = in.Stored("f0"), gain = in.Stored("gain"),
                q = in.Stored("q");
   if (const Refusal r = StateVariableCenterRefusal(gbw, f0)) return Refused("f0", r);
-  if (const Refusal r = StateVariableGainRefusal(gain)) return Refused("gain", r);
+  if (const Refusal r = StateVariableGainRefusal(gbw, f0, gain)) return Refused("gain", r);
   if (const Refusal r = StateVariableQRefusal(gbw, f0, gain, q)) return Refused("q", r);
   std::string unit;
   const Single shown = SuggestedAsShown(StateVariableSuggestedCap(f0), unit);

@@ -145,6 +145,12 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
   // buffer shows it without a 3D renderer (and its threads) in between.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   g_endSignal = 0;
+#ifdef KIRVANO_HAVE_X11
+  // Before SDL opens the display: SDL keeps the handler it finds and puts
+  // it back when it closes the display, which is when a late BadWindow
+  // from its wake-up event is read.
+  IgnoreGoneWindowErrors();
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   window_ = SDL_CreateWindow("Kirvano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -155,9 +161,6 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
     throw WindowError("cannot open a window: " + why);
   }
   CatchEndSignals();
-#ifdef KIRVANO_HAVE_X11
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) IgnoreGoneWindowErrors();
-#endif
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_StopTextInput();
   title_ = "Kirvano";

@@ -155,9 +155,12 @@ TEST(StateVariableFormulas, DesignWithinTheOpAmpBandwidth) {
 TEST(StateVariableFormulas, EntriesThatLeaveNoCircuitAreRefused) {
   EXPECT_FALSE(StateVariableCenterRefusal(1e6f, 499999));
   EXPECT_TRUE(StateVariableCenterRefusal(1e6f, 500000));  // no Q can give a positive R5
-  EXPECT_FALSE(StateVariableGainRefusal(200));
-  EXPECT_TRUE(StateVariableGainRefusal(800));  // 10^40 does not fit a single
-  EXPECT_TRUE(StateVariableGainRefusal(300));  // R1 below 1 ohm for every Q the field takes
+  EXPECT_FALSE(StateVariableGainRefusal(1e6f, 1000, 200));
+  EXPECT_TRUE(StateVariableGainRefusal(1e6f, 1000, 800));  // 10^40 does not fit a single
+  EXPECT_TRUE(StateVariableGainRefusal(1e6f, 1000, 300));  // R1 below 1 ohm for every Q the field takes
+  // At 4 Hz P / N nears 125000: the Q that R1 needs leaves R5 below 1 ohm.
+  EXPECT_TRUE(StateVariableGainRefusal(1e6f, 4, 168));
+  EXPECT_FALSE(StateVariableGainRefusal(1e6f, 4, 60));
   EXPECT_FALSE(StateVariableQRefusal(1e6f, 1000, 20, 5));
   EXPECT_TRUE(StateVariableQRefusal(1e6f, 1000, 120, 5));  // R1 = 100 K x 5 / 10^6
   EXPECT_TRUE(StateVariableQRefusal(1e6f, 400000, 6, 0.5f));  // P / N below 1

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "active/solvers.h"
 #include "tests/active/active_run.h"
 #include "tests/support/scenario.h"
 
@@ -92,6 +93,47 @@ TEST(ActiveRefusals, LowPass1CutoffThatPutsC1BeyondItsField) {
   EXPECT_EQ(out.Row(21), " C1 would have to exceed 99999 nf:");
   out = RunActive(26, keys + ".01{Enter}1000{Enter}");
   EXPECT_EQ(out.Row(20), " C1 should be about 3183.1 Nanofarads");
+}
+
+TEST(ActiveRefusals, LowPass1C2RangeBeyondItsFieldStartsOver) {
+  // PSI 100, C1 1000 nf, W0 7000: the suggestion is 10^7 nf, and R1 = R2
+  // is 1.4 ohms only near it; every C2 the five places hold leaves R2 near
+  // .7 ohm. Each C2 was refused, with no way on but Esc.
+  const std::string keys = "n5{Enter}100{Enter}1{Enter}1114{Enter}1000{Enter}";
+  Outcome out = RunActive(26, keys + "99999{Enter}");
+  EXPECT_EQ(out.Row(20), " R1 or R2 would be below 1 Ohm:");
+  EXPECT_EQ(out.Row(22), " Press any key to start over");
+  // At 1 Hz with PSI 1 a C2 of 1 nf makes R1 + R2 exceed 100 K, and the
+  // page asked for a C1 above 99999, which the field cannot hold.
+  out = RunActive(26, "n5{Enter}1{Enter}1{Enter}1{Enter}99999{Enter}1{Enter}");
+  EXPECT_EQ(out.Row(20), " R1 + R2 would exceed its largest");
+  EXPECT_EQ(out.Row(21), " value, and C1 cannot be larger.");
+  EXPECT_EQ(out.Row(22), " Press any key to start over");
+  // Below the top of the field the page asks for a larger C1 as before.
+  out = RunActive(26, "n5{Enter}1{Enter}1{Enter}1{Enter}4700{Enter}1{Enter}");
+  EXPECT_EQ(out.Row(20), " C1 ( 4700 ) is too small");
+}
+
+TEST(ActiveRefusals, StateVariableGainThatNoQCanBuildAtThisFrequency) {
+  // At 4 Hz on a 1 MHz op amp P / N nears 125000: 168 dB needs a Q of
+  // 2512 for R1, and that Q leaves R5 below an ohm. Every Q was refused.
+  Outcome out = RunActive(22, "1{Enter}5{Enter}4{Enter}168{Enter}");
+  EXPECT_EQ(out.screen.bells, 1);
+  EXPECT_EQ(out.Row(19), " Enter gain in dB: ________");
+  EXPECT_EQ(out.Row(21), " Too much gain at this frequency:");
+  EXPECT_EQ(out.Row(22), " R1 or R5 would be below 1 Ohm.");
+  out = RunActive(22, "1{Enter}5{Enter}4{Enter}168{Enter}60{Enter}");
+  EXPECT_EQ(out.Row(20), " Enter desired Q: ________");
+  EXPECT_EQ(out.Row(21), "");
+  // At 1 kHz the same gain builds with a Q of 2700.
+  out = RunActive(22, "1{Enter}5{Enter}1000{Enter}168{Enter}2700{Enter}");
+  EXPECT_EQ(out.Row(21), " The capacitors should have a value");
+  // The batch solver refuses the gain alike.
+  const Result r = SolveStateVariableBandpass({{"gbw", 1e6}, {"tol", 5}, {"f0", 4}, {"gain", 168}, {"q", 2700}});
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.input, "gain");
+  EXPECT_EQ(r.reason, "Too much gain at this frequency: R1 or R5 would be below 1 Ohm.");
+  EXPECT_TRUE(SolveStateVariableBandpass({{"gbw", 1e6}, {"tol", 5}, {"f0", 1000}, {"gain", 168}, {"q", 2700}}).Ok());
 }
 
 TEST(ActiveRefusals, LowPass2DampingThatLeavesAResistorBelowAnOhm) {

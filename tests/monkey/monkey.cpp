@@ -147,7 +147,7 @@ class MonkeyPresenter : public Presenter {
       }
       // The largest number each field width takes, for a question whose
       // range ends at the top of its field.
-      for (std::string nines = "9"; nines.size() <= 7; nines += '9') out.push_back(nines);
+      for (std::string nines = "9"; nines.size() <= 8; nines += '9') out.push_back(nines);
       return out;
     }();
     return list;
