@@ -7,6 +7,7 @@
 #include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -20,7 +21,7 @@ bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(b
 ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
   ActiveBandpassDesign d;
   d.q = Store(static_cast<double>(f0) / bw);
-  d.w = Store(static_cast<double>(c1) * 6.28f * f0);
+  d.w = Store(static_cast<double>(c1) * kTwoPiTwoDecimals * f0);
   d.k = Store((6.5f - 1.0 / d.q) * 0.333f);
   d.r[2] = Store(0.666f / static_cast<double>(d.w));
   d.r[1] = Store(static_cast<double>(d.r[2]) * 3);
@@ -30,7 +31,7 @@ ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
   return d;
 }
 
-Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * 0.628318f)); }
+Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * kTwoPiOverTen)); }
 
 Single CapInFarads(Single entered, const std::string& unit) {
   if (unit == "ufd") return Store(static_cast<double>(entered) * 1E-06f);
@@ -59,7 +60,7 @@ StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Si
   const double f = f0;
   d.a = Store(std::pow(10.0, gain / 20.0));
   d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
-  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * 6.28318f));
+  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
   // The summing stage's plus input takes R5 / (R4 + R5) of the band-pass
   // output, and its own gain from there is 2 + R2/R1 = 2 + A/Q; the loop
   // then has 1/Q = (2 + A/Q) R5 / (R4 + R5), so (R4 + R5) / R5 = 2Q + A.
@@ -105,7 +106,7 @@ Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Si
 Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
-  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * 6.28318f), 0));
+  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * kTwoPi), 0));
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
@@ -118,9 +119,9 @@ MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0
   MultipleFeedbackDesign d;
   const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
   const double f = f0;
-  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * 3.14159f));
+  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
   d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
-  d.s = Store(std::pow(f * 6.28318f * cu * 1E-06f, 2));
+  d.s = Store(std::pow(f * kTwoPi * cu * 1E-06f, 2));
   // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
   d.r[2] = Store(1 / (d.r[3] * static_cast<double>(d.s) - 1.0 / d.r[1]));
   return d;
@@ -197,6 +198,7 @@ void ActiveBandpass(Session& s) {
     s.con.PrintLine(" Filter component values are:");
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"F0", f0}, {"BW", bw}, {"C1", InBaseUnits(c1, c1Unit)}, {"C2", InBaseUnits(c2, c2Unit)}};
     for (int k = 1; k <= 5; ++k) {
       Single shown = 0;
       std::string unit;
@@ -207,7 +209,9 @@ void ActiveBandpass(Session& s) {
         ExactResistor(Store(d.Value(name)), shown, unit);
       }
       PrintIndexed(s, " R", k, shown, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(shown, unit);
     }
+    const OfferedCheck offer(s, 21, printed);
     PrintValue(s, " Center frequency =", f0, "hz");
     PrintValue(s, " Bandwidth =", bw, "hz");
     PrintValue(s, " Resistors =", tolerance, "%");
@@ -277,13 +281,16 @@ void StateVariableBandpass(Session& s) {
 
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
+    check::Values printed{{"GBW", gbw}, {"F0", f0}, {"G", gain}, {"Q", q}, {"C", InBaseUnits(entered, capUnit)}};
     for (int k = 1; k <= 5; ++k) {
       Single r = Store(d.Standard("r" + std::to_string(k)));
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, r, unit);
+      printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
+    const OfferedCheck offer(s, 22, printed);
     WaitForMenu(s);
     return;
   }
@@ -340,14 +347,17 @@ void MultipleFeedbackBandpass(Session& s) {
 
   ClearRows(s, 13, 23);
   s.con.PrintLine(" Filter component values are:");
+  check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
   s.con.PrintLine();
   for (int k = 1; k <= 3; ++k) {
     Single r = Store(d.Standard("r" + std::to_string(k)));
     std::string unit;
     KilohmsOrOhms(r, unit);
     PrintIndexed(s, " R", k, r, unit);
+    printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
   }
   for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
+  const OfferedCheck offer(s, 23, printed);
   s.con.Locate(23, 1);
   WaitForMenu(s);
 }

@@ -9,6 +9,7 @@
 #include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -21,7 +22,7 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
   return Store(static_cast<double>(voltageDrift) / currentDrift);
 }
 
-Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * 6.28318f * fc); }
+Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * kTwoPi * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
   return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
@@ -46,7 +47,7 @@ LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
 
 LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
-  out.w = Store(static_cast<double>(c1) * 6.28318f * fc);
+  out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
   const double w = out.w;
   out.r[1] = Store(2 / (w * d));
   out.r[2] = Store(d / (w * k * 2));
@@ -70,13 +71,13 @@ Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
 
 bool LowPass2AnyDamping(Single k, Single fc) {
   // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
-  const double w = static_cast<double>(StandardC1Values[1]) * 6.28318f * fc;
+  const double w = static_cast<double>(StandardC1Values[1]) * kTwoPi * fc;
   return w * w * k <= 1;
 }
 
 ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
   ButterworthThompsonStart b;
-  b.w = Store(static_cast<double>(fc) * 6.28318f);
+  b.w = Store(static_cast<double>(fc) * kTwoPi);
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
@@ -112,7 +113,7 @@ Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1)
 ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
   ButterworthThompsonResult e;
   const double r2d = r2, r3d = r3;
-  e.cornerFrequency = Store(Int(15.915507f / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
+  e.cornerFrequency = Store(Int(kHundredOverTwoPi / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
   e.gain = Store(Int(gain * 100.0 + 0.5f) / 100);
   const double sum = e.gain + 1.0 + r3d / r2d;
   e.mu = Store(Int(sum * sum * r2d / (r3d * c1) * c2 * 100 + (-199.5f)) / 100);
@@ -283,6 +284,8 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1Typed, "Nanofarads");
   PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
+  const OfferedCheck offer(s, 26, {{"FC", fc}, {"PSI", psi}, {"RATIO", ratio}, {"R1", r1 * 1e3}, {"R2", r2 * 1e3},
+                                   {"C1", c1Typed * 1e-9}, {"C2", c2Typed * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -353,6 +356,8 @@ void ActiveLowPass2(Session& s) {
     s.con.PrintLine();
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
+    check::Values printed{{"FC", fc}, {"K", k}, {"D", damping}, {"C1", InBaseUnits(c1, c1Unit)},
+                          {"C2", InBaseUnits(c2, c2Unit)}};
     for (int j = 1; j <= 4; ++j) {
       Single shown = 0;
       std::string unit;
@@ -363,7 +368,9 @@ void ActiveLowPass2(Session& s) {
         ExactResistor(exact, shown, unit);
       }
       PrintIndexed(s, " R", j, shown, unit);
+      printed["R" + std::to_string(j)] = InBaseUnits(shown, unit);
     }
+    const OfferedCheck offer(s, 27, printed);
     if (i == 9) {
       WaitForMenu(s);
       return;
@@ -470,7 +477,11 @@ void ButterworthThompsonLowPass(Session& s) {
     design.Set("c2", c2Typed * 1e-9);
     r[4] = Store(SolveButterworthThompson(design).Standard("r4"));
 
+    // The targets stay as entered while the parts change.
+    const Single targetGain = gain;
     for (;;) {
+      check::Values printed{{"FC", fc}, {"G", targetGain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
+      for (int k = 1; k <= 4; ++k) printed["R" + std::to_string(k)] = r[k];
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);
@@ -482,6 +493,7 @@ void ButterworthThompsonLowPass(Session& s) {
 
       s.con.Locate(23, 1);
       int answer = 0;
+      const OfferedCheck offer(s, 28, printed);
       AskAnother(s, answer, " Change component values? (y/n)");
       if (answer == 0) return;
 

@@ -10,6 +10,7 @@
 #include "active/schematics.h"
 #include "active/solvers.h"
 #include "console/number_form.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -35,7 +36,7 @@ WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
   const double m = d.m;
   d.r2 = Store(m / (3 - m) * r1);
   d.rf = Store(m / ((2 - m) * 3) * r1);
-  d.r = Store(1 / (static_cast<double>(c) * f0 * 6.28318f));
+  d.r = Store(1 / (static_cast<double>(c) * f0 * kTwoPi));
   return d;
 }
 
@@ -68,7 +69,7 @@ TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
   // The square root of 2 is part of the expression, not a stored value.
   const double root2 = std::pow(2.0, 0.5);
-  d.rb = Store(1 / (root2 * farads * f0 * 3.14159f));
+  d.rb = Store(1 / (root2 * farads * f0 * kPi));
   const Single c = Store(static_cast<double>(farads) * 1000000);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.
@@ -195,6 +196,8 @@ void WienBridgeNotch(Session& s) {
   PrintValue(s, " RF = ", rfk, " Kilohms");
   PrintValue(s, " R  = ", rk, " Kilohms");
   PrintValue(s, " C  =", c, " Nanofarads");
+  const OfferedCheck offer(s, 24, {{"F0", f0}, {"BW", bw}, {"R1", r1k * 1e3}, {"R2", r2k * 1e3}, {"RF", rfk * 1e3},
+                                   {"R", rk * 1e3}, {"C", c * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -262,10 +265,28 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
 bool YesOrNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
-    const std::string key = s.con.WaitKey();
+    const std::string key = WaitPageKey(s);
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n") return false;
   }
+}
+
+// The table as printed, in base units, for the check key.
+check::Values TwinTeePrinted(const TwinTeeDesign& d, Single tolerance, Single f0) {
+  check::Values v{{"F0", f0}};
+  for (int i = 1; i <= 8; ++i) {
+    Single shown = 0;
+    std::string unit;
+    TwinTeeShown(NearestStandard(d.r[i], tolerance), d.unit, shown, unit);
+    v["R" + std::to_string(i)] = InBaseUnits(shown, unit);
+  }
+  for (int i : {1, 3, 4}) {
+    Single value = d.c[i];
+    std::string unit;
+    CapUnits(value, unit);
+    v["C" + std::to_string(i)] = InBaseUnits(value, unit);
+  }
+  return v;
 }
 
 }  // namespace
@@ -306,6 +327,7 @@ void TwinTeeNotch(Session& s) {
       PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
       s.con.PrintLine(" the component values are:");
       PrintTwinTeeTable(s, d, tolerance);
+      const OfferedCheck offer(s, 25, TwinTeePrinted(d, tolerance, f0));
       s.con.Locate(22, 1);
       s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
       if (YesOrNo(s)) continue;

@@ -12,7 +12,7 @@
 LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
-  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * 0.0174532925);
+  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * kRadiansPerDegree);
   const Single ratio = Store(static_cast<double>(z0) / zr);
 
   const Single t = Store(std::tan(static_cast<double>(p) * mhz));

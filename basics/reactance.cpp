@@ -8,10 +8,30 @@
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
-Single AngularFrequency(Single hertz) { return Store(static_cast<double>(hertz) * 6.28318f); }
+namespace {
+
+// 10^6 microfarads per farad times 100, so that INT(x + 0.5) / 100 rounds
+// the capacitive reactance to 0.01 ohm.
+constexpr double kXcMicrofaradsTimesHundred = 100000000.0;
+// 10^12 / (4 x 3.14159^2) in double precision as stored: the LC capacitance
+// in millionths of a microfarad (picofarads); not recomputed from pi.
+constexpr double kLcCapacitancePicofarads = 25330335782.858715;
+// 10^9 / (4 x 3.14159^2) in double precision as stored: the LC inductance
+// in millihenries for a capacitance in microfarads.
+constexpr double kLcInductanceMillihenries = 25330335.950564723;
+// One microfarad in farads, in single precision like the entered value.
+constexpr Single kFaradsPerMicrofarad = 1E-06f;
+// 10 / (2 pi) x 10^6 microfarads x 100 in single precision as stored: the
+// bypass capacitor's reactance is a tenth of R, its value kept in
+// hundredths of a microfarad.
+constexpr Single kBypassHundredthsOfMicrofarad = 159155072.0f;
+
+}  // namespace
+
+Single AngularFrequency(Single hertz) { return Store(static_cast<double>(hertz) * kTwoPi); }
 
 Single CapacitiveReactanceOhms(Single w, Single microfarads) {
-  return Store(Int(100000000.0 / (static_cast<double>(w) * microfarads) + 0.5) / 100);
+  return Store(Int(kXcMicrofaradsTimesHundred / (static_cast<double>(w) * microfarads) + 0.5) / 100);
 }
 
 Single InductiveReactanceOhms(Single henries, Single w) {
@@ -22,25 +42,25 @@ Single InductiveReactanceOhms(Single henries, Single w) {
 // (a whole picofarad was too coarse below 100 pF).
 Single LcCapacitanceMicrofarads(Single hertz, Single henries) {
   const double f = hertz;
-  return Store(25330335782.858715 / (f * f * henries) / 1000000);
+  return Store(kLcCapacitancePicofarads / (f * f * henries) / 1000000);
 }
 
 Single LcFrequencyHertz(Single microfarads, Single henries) {
-  const Single farads = Store(static_cast<double>(microfarads) * 1E-06f);
-  return Store(Int(0.15915507f / std::sqrt(static_cast<double>(henries) * farads) + 0.5));
+  const Single farads = Store(static_cast<double>(microfarads) * kFaradsPerMicrofarad);
+  return Store(Int(kOneOverTwoPi / std::sqrt(static_cast<double>(henries) * farads) + 0.5));
 }
 
 // Unrounded too (whole millihenries were too coarse): IndUnits keeps the
 // digits.
 Single LcInductanceHenries(Single hertz, Single microfarads) {
   const double f = hertz;
-  return Store(25330335.950564723 / (f * f * microfarads) / 1000);
+  return Store(kLcInductanceMillihenries / (f * f * microfarads) / 1000);
 }
 
 // Unrounded (hundredths of a microfarad were too coarse): CapUnits keeps
 // the digits.
 Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
-  return Store(159155072.0f / (static_cast<double>(hertz) * ohms) / 100);
+  return Store(kBypassHundredthsOfMicrofarad / (static_cast<double>(hertz) * ohms) / 100);
 }
 
 namespace {

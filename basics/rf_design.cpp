@@ -47,7 +47,7 @@ LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Singl
 
 Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
   const Single t = Store(widthNs * 1E-09f);
-  const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * 0.6366198f / t);
+  const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * kTwoOverPi / t);
   return Store(Int(hertz / 1000000.0f + 0.5f));
 }
 

@@ -9,6 +9,34 @@
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
+namespace {
+
+// Wheeler's single-layer coil, L = r^2 N^2 / (9 r + 10 len) microhenries with
+// r the radius in inches, written for the diameter D = 2 r: 9 r is D x 4.5,
+// and r^2 in microhenries is D^2 / 4 x 10^-6 henries.
+constexpr Single kWheelerDiameterFactor = 4.5f;
+constexpr Single kWheelerLengthFactor = 10.0f;
+constexpr Single kWheelerHenriesDivisor = 4000000.0f;
+// Turns per inch round up from a little below one half.
+constexpr Single kTurnsPerInchRounding = 0.51f;
+// The turns are shown cut to a tenth, not rounded (44.27 shows as 44.2);
+// the nudge keeps a stored 44.29999 from showing as 44.2. Above 3200 turns
+// the number is shown as it is.
+constexpr Single kTurnsShownNudge = 0.05f;
+constexpr Single kTurnsShownWhole = 3200;
+// The unit letters: mega and kilo multiply the frequency, milli and micro
+// divide the inductance or the capacitance.
+constexpr Single kMega = 1000000.0f;
+constexpr Single kKilo = 1000.0f;
+constexpr Single kPerMilli = 1000.0f;
+constexpr Single kPerMicro = 1000000.0f;
+// 10^12 picofarads per farad, the single-precision value of 10^12.
+constexpr Single kPerPico = 999999995904.0f;
+// Farads shown as microfarads.
+constexpr double kMicrofaradsPerFarad = 1000000.0;
+
+}  // namespace
+
 int GaugeForTurnsPerInch(Single tpi) {
   if (!(tpi > 10 && tpi < 51)) return 0;
   return WireGaugeTable[static_cast<size_t>(tpi) - 1];
@@ -18,11 +46,11 @@ bool SolveResonance(Resonance& r) {
   const bool f = r.f > 0, c = r.c > 0, l = r.l > 0, x = r.x > 0;
   double F = r.f, C = r.c, L = r.l, X = r.x;
   // C and L from F and one other value.
-  auto capacitance = [&] { C = Store(1.0 / (L * F * F * 39.47835f)); };
-  auto inductance = [&] { L = Store(1.0 / (C * F * F * 39.47835f)); };
-  auto reactance = [&] { X = Store(F * 6.28318f * L); };
+  auto capacitance = [&] { C = Store(1.0 / (L * F * F * kFourPiSquared)); };
+  auto inductance = [&] { L = Store(1.0 / (C * F * F * kFourPiSquared)); };
+  auto reactance = [&] { X = Store(F * kTwoPi * L); };
   if (!f && c && l && !x) {
-    F = Store(1.0 / (std::sqrt(L * C) * 6.28318f));
+    F = Store(1.0 / (std::sqrt(L * C) * kTwoPi));
     reactance();
   } else if (!c && f && l && !x) {
     capacitance();
@@ -31,13 +59,13 @@ bool SolveResonance(Resonance& r) {
     inductance();
     reactance();
   } else if (f && !c && !l && x) {
-    L = Store(X / (F * 6.28318f));
-    C = Store(1.0 / (X * F * 6.28318f));
+    L = Store(X / (F * kTwoPi));
+    C = Store(1.0 / (X * F * kTwoPi));
   } else if (!f && c && !l && x) {
-    F = Store(1.0 / (X * C * 6.28318f));
+    F = Store(1.0 / (X * C * kTwoPi));
     inductance();
   } else if (!f && !c && l && x) {
-    F = Store(X / (L * 6.28318f));
+    F = Store(X / (L * kTwoPi));
     capacitance();
   } else {
     return false;
@@ -52,11 +80,11 @@ CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single t
   double n = turns;
   // A slug-tuned coil is wound as the air-core coil of L / mu.
   if (mu > 0) l = Store(l / mu);
-  if (l == 0) l = Store(d * (d / ((d * 4.5f + len * 10.0f) * 4000000.0f)) * n * n);
-  n = Store(std::sqrt((d * 4.5f + len * 10.0f) / (d * d) * l * 4000000.0f));
+  if (l == 0) l = Store(d * (d / ((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) * kWheelerHenriesDivisor)) * n * n);
+  n = Store(std::sqrt((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) / (d * d) * l * kWheelerHenriesDivisor));
   CoilWinding coil;
   coil.turns = Store(n);
-  coil.turnsPerInch = Store(Int(n / len + 0.51f));
+  coil.turnsPerInch = Store(Int(n / len + kTurnsPerInchRounding));
   coil.gauge = GaugeForTurnsPerInch(coil.turnsPerInch);
   if (mu > 0) l = Store(l * mu);
   coil.inductance = Store(l);
@@ -134,8 +162,8 @@ char AskUnit(Session& s, int row, std::string_view prompt, int length, std::stri
 
 void AskInductanceUnit(Session& s, int row, Single& inductance) {
   const char unit = AskUnit(s, row, "Enter unit of inductance  uH,  mH,  or H: ", 2, "HMUhmu");
-  if (unit == 'M') inductance = Store(inductance / 1000.0f);
-  if (unit == 'U') inductance = Store(inductance / 1000000.0f);
+  if (unit == 'M') inductance = Store(inductance / kPerMilli);
+  if (unit == 'U') inductance = Store(inductance / kPerMicro);
 }
 
 void PressAnyKey(Session& s) {
@@ -170,16 +198,16 @@ void TunedCircuits(Session& s, TunedValues& v) {
   s.con.Print("Enter frequency required: ");
   if (KeepEntry(s, 7, r.f)) {
     const char unit = AskUnit(s, 7, "Enter unit of frequency  MHz,  KHz,  or Hz: ", 3, "HMKZhmkz");
-    if (unit == 'M') r.f = Store(r.f * 1000000.0f);
-    if (unit == 'K') r.f = Store(r.f * 1000.0f);
+    if (unit == 'M') r.f = Store(r.f * kMega);
+    if (unit == 'K') r.f = Store(r.f * kKilo);
   }
   s.con.Print("Enter capacitance: ");
   if (KeepEntry(s, 7, r.c)) {
     const char unit = AskUnit(s, 9, "Enter unit of capacitance  uf  or  pf: ", 2, "FPUfpu");
     if (unit == 'U') {
-      r.c = Store(r.c / 1000000.0f);
+      r.c = Store(r.c / kPerMicro);
     } else if (unit == 'P') {
-      r.c = Store(r.c / 999999995904.0f);
+      r.c = Store(r.c / kPerPico);
     } else {
       s.con.Bell();  // taken as farads
     }
@@ -217,7 +245,7 @@ void TunedCircuits(Session& s, TunedValues& v) {
   v.fd = r.f;
   FreqUnits(v.fd, v.fu, FreqSpelling::Basic);
   PrintValue(s, "Frequency: ", v.fd, v.fu);
-  v.cd = Store(r.c * 1000000.0);
+  v.cd = Store(r.c * kMicrofaradsPerFarad);
   CapUnits(v.cd, v.cu);
   PrintValue(s, "Capacitance: ", v.cd, v.cu);
   ShowInductance(s, "Inductance: ", v);
@@ -260,7 +288,7 @@ void CoilWindingPage(Session& s, TunedValues& v) {
   PrintValue(s, "Coil diameter is", v.diameter, "inches");
   PrintValue(s, "Coil length is", v.length, "inches");
   s.con.Print("The number of turns are");
-  s.con.PrintNumber(v.turns > 3200 ? v.turns : Store(Int(v.turns * 10.0 + 0.05f) / 10.0f));
+  s.con.PrintNumber(v.turns > kTurnsShownWhole ? v.turns : Store(Int(v.turns * 10.0 + kTurnsShownNudge) / 10.0f));
   s.con.PrintLine();
   if (v.gauge > 0) {
     PrintValue(s, "Close wound will require #", v.gauge, "enameled wire");

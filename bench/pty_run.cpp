@@ -61,10 +61,21 @@ bool PtyRun::Settle(const std::string& text, int quietMs, int limitMs) {
     if (got <= 0) return seen;  // the program ended
     lastOutput_ = MonotonicSeconds() - start_;
     output_.append(buf, static_cast<size_t>(got));
+    AnswerQueries();
     // Look for the text only where it may have just been completed.
     if (!seen) seen = output_.find(text, output_.size() > text.size() + static_cast<size_t>(got)
                                              ? output_.size() - text.size() - static_cast<size_t>(got)
                                              : 0) != std::string::npos;
+  }
+}
+
+void PtyRun::AnswerQueries() {
+  // The device attributes query, answered as a VT220 with colours (no
+  // pixel graphics) would: a program that asks for it waits for the reply.
+  static const std::string kQuery = "\x1b[c";
+  for (size_t at = output_.find(kQuery, answered_); at != std::string::npos; at = output_.find(kQuery, answered_)) {
+    Type("\x1b[?62;22c");
+    answered_ = at + kQuery.size();
   }
 }
 

@@ -1,6 +1,7 @@
 // A program run on a pseudo-terminal of 80 x 25 for the benchmarks: its
-// output read as it comes, keys typed, and what the kernel counts for it
-// (context switches, CPU time, peak memory).
+// output read as it comes (the terminal's device attributes query answered
+// as a terminal would), keys typed, and what the kernel counts for it
+// (context switches, peak memory).
 #pragma once
 
 #include <sys/types.h>
@@ -37,6 +38,9 @@ class PtyRun {
   double start_ = 0;
   double lastOutput_ = 0;
   std::string output_;
+  size_t answered_ = 0;  // output up to here was looked at for queries
+
+  void AnswerQueries();
 };
 
 double MonotonicSeconds();

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
+
+#include "check/checks.h"
+#include "check/ngspice.h"
+#include "toolkit/check_box.h"
 
 #ifndef KIRVANO_VERSION
 #define KIRVANO_VERSION "3.1"
@@ -16,8 +21,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: kirvano list\n"
     "       kirvano describe NAME\n"
-    "       kirvano run NAME [INPUT=VALUE ...] [--json | --csv]\n"
+    "       kirvano run NAME [INPUT=VALUE ...] [--json | --csv] [--spice FILE]\n"
     "       kirvano run NAME --help\n"
+    "       kirvano check NAME [INPUT=VALUE ...] [--tolerance PERCENT] [--json | --csv]\n"
     "       kirvano --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -27,6 +33,10 @@ constexpr std::string_view kHelp =
     "  list                 code, name and title of every calculator\n"
     "  describe NAME        the inputs (unit, rule, default) and outputs of one\n"
     "  run NAME IN=V ...    one design, or one row per point of a sweep\n"
+    "  check NAME IN=V ...  what the printed parts of the design achieve against\n"
+    "                       its targets: the analysis and, where ngspice is\n"
+    "                       installed, the simulation; PASS within 2 % (gains\n"
+    "                       0.5 dB) or --tolerance PERCENT\n"
     "\n"
     "Values are in base SI units (ohm, F, H, Hz, s, V, A) with an optional\n"
     "prefix and unit: 4.7k, 100n, 2.2u, 1e-6, 10MHz. Inputs that are not\n"
@@ -40,7 +50,12 @@ constexpr std::string_view kHelp =
     "\n"
     "Output: aligned text (default), --json (an object, or an array for\n"
     "several points) or --csv (a header and one row per point).\n"
-    "Bad input: one line on standard error and exit status 2.\n";
+    "--spice FILE writes the SPICE deck of the designed circuit: the printed\n"
+    "values, the terminations, an analysis and a .meas line for each target.\n"
+    "\n"
+    "Bad input: one line on standard error and exit status 2. check exits 0\n"
+    "when every target is met, 1 when one is missed, 2 for a calculator\n"
+    "without a circuit.\n";
 
 struct Prefix {
   std::string_view text;
@@ -348,8 +363,153 @@ std::string UnknownCalculator(std::string_view name) {
   return message + " (kirvano list shows all)";
 }
 
-BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
+std::string RuleMark(check::Rule rule) {
+  switch (rule) {
+    case check::Rule::AtLeast: return ">= ";
+    case check::Rule::AtMost: return "<= ";
+    default: return "";
+  }
+}
+
+// The checks of the designs, one block (or object, or rows) per point.
+BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, Format format,
+                        std::optional<double> percent) {
+  const bool simulator = check::NgspiceAvailable();
+  std::string out;
+  bool allPass = true;
+  std::vector<check::Report> reports;
+  for (const Point& p : points) {
+    const auto values = CheckValuesFor(c.code, p.inputs, p.result);
+    std::string error;
+    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
+    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "the check does not read its batch results yet: use F2 on its page"));
+    reports.push_back(*report);
+    if (simulator) check::Simulate(reports.back());
+    allPass = allPass && check::Passes(reports.back(), percent);
+  }
+  const std::string tolerance =
+      percent ? Number(*percent) + " %" : Number(check::kDefaultPercent) + " %, gains " + Number(check::kDefaultDecibels) + " dB";
+  auto verdict = [&](const check::Measure& m) {
+    return m.rule == check::Rule::Info ? std::string("info") : check::Meets(m, m.achieved, percent) ? "PASS" : "FAIL";
+  };
+  auto where = [&](const Point& p) {
+    std::string text;
+    if (points.size() > 1)
+      for (const auto& [name, value] : p.shown) text += (text.empty() ? " at " : ", ") + name + "=" + Number(value);
+    return text;
+  };
+  switch (format) {
+    case Format::Csv: {
+      out = "calculator";
+      for (const auto& [name, value] : points.front().shown) out += "," + name;
+      out += ",measure,unit,rule,target,achieved,simulated,result\n";
+      for (size_t i = 0; i < points.size(); ++i)
+        for (const check::Measure& m : reports[i].measures) {
+          out += std::string(c.name);
+          for (const auto& [name, value] : points[i].shown) out += "," + Number(value);
+          const char* rule = m.rule == check::Rule::Near ? "near" : m.rule == check::Rule::AtLeast ? "at-least"
+                             : m.rule == check::Rule::AtMost ? "at-most" : "info";
+          out += "," + m.id + "," + m.unit + "," + rule + "," + Number(m.target) + "," + Number(m.achieved) + "," +
+                 (m.simulated ? Number(*m.simulated) : "") + "," + verdict(m) + "\n";
+        }
+      break;
+    }
+    case Format::Json: {
+      auto object = [&](size_t i) {
+        const check::Report& r = reports[i];
+        std::string o = "{\"calculator\": " + JsonString(c.name) + ", \"code\": " + std::to_string(c.code) +
+                        ", \"inputs\": {";
+        bool first = true;
+        for (const auto& [name, value] : points[i].shown) {
+          o += (first ? "" : ", ") + JsonString(name) + ": " + JsonNumber(value);
+          first = false;
+        }
+        o += "}, \"tolerance_percent\": " + (percent ? JsonNumber(*percent) : "null") + ", \"measures\": [";
+        for (size_t k = 0; k < r.measures.size(); ++k) {
+          const check::Measure& m = r.measures[k];
+          o += (k ? ", " : "") + std::string("{\"id\": ") + JsonString(m.id) + ", \"label\": " + JsonString(m.label) +
+               ", \"unit\": " + JsonString(m.unit) + ", \"target\": " + JsonNumber(m.target) +
+               ", \"achieved\": " + JsonNumber(m.achieved) +
+               ", \"simulated\": " + (m.simulated ? JsonNumber(*m.simulated) : "null") +
+               ", \"result\": " + JsonString(verdict(m)) + "}";
+        }
+        o += "], \"why\": " + (r.why.empty() ? std::string("null") : JsonString(r.why)) +
+             ", \"pass\": " + (check::Passes(r, percent) ? "true" : "false") + "}";
+        return o;
+      };
+      if (points.size() == 1) {
+        out = object(0) + "\n";
+      } else {
+        out = "[\n";
+        for (size_t i = 0; i < points.size(); ++i) out += "  " + object(i) + (i + 1 < points.size() ? ",\n" : "\n");
+        out += "]\n";
+      }
+      break;
+    }
+    case Format::Text: {
+      for (size_t i = 0; i < points.size(); ++i) {
+        const check::Report& r = reports[i];
+        out += std::string(c.name) + ": " + std::string(c.title) + where(points[i]) + ", design check\n";
+        std::vector<std::vector<std::string>> rows{{"", "target", "achieved", simulator ? "simulated" : "", ""}};
+        for (const check::Measure& m : r.measures)
+          rows.push_back({m.label, m.rule == check::Rule::Info ? "" : RuleMark(m.rule) + HumanValue(m.target, m.unit),
+                          HumanValue(m.achieved, m.unit), m.simulated ? HumanValue(*m.simulated, m.unit) : "",
+                          verdict(m)});
+        std::vector<size_t> widths(5, 0);
+        for (const auto& row : rows)
+          for (size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], row[k].size());
+        for (const auto& row : rows) {
+          std::string line = " ";
+          for (size_t k = 0; k < row.size(); ++k)
+            if (widths[k]) line += " " + row[k] + (k + 1 < row.size() ? std::string(widths[k] - row[k].size() + 1, ' ') : "");
+          while (!line.empty() && line.back() == ' ') line.pop_back();
+          out += line + "\n";
+        }
+        if (!r.why.empty()) out += "  " + r.why + "\n";
+        out += std::string(check::Passes(r, percent) ? "PASS" : "FAIL") + " (tolerance " + tolerance + ")" +
+               (simulator ? "" : "; ngspice is not installed, nothing simulated") + "\n";
+        if (i + 1 < points.size()) out += "\n";
+      }
+      break;
+    }
+  }
+  return {out, "", allPass ? 0 : 1};
+}
+
+BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool checking) {
   Format format = Format::Text;
+  std::string spiceFile;
+  std::optional<double> percent;
+  // Options with a value: --spice FILE, --tolerance PERCENT (or with "=").
+  std::vector<std::string> args;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& arg = words[i];
+    bool taken = false;
+    for (const char* option : {"--spice", "--tolerance"}) {
+      const std::string name = option;
+      if (arg != name && !arg.starts_with(name + "=")) continue;
+      std::string value;
+      if (arg == name) {
+        if (i + 1 >= words.size()) return Fail(name + " needs a value");
+        value = words[++i];
+      } else {
+        value = arg.substr(name.size() + 1);
+      }
+      if (name == "--spice") {
+        if (checking) return Fail("--spice belongs to run: kirvano run " + std::string(c.name) + " ... --spice FILE");
+        if (value.empty()) return Fail("--spice needs a file name");
+        spiceFile = value;
+      } else {
+        if (!checking) return Fail("--tolerance belongs to check");
+        const auto p = ParseValue(value, "%");
+        if (!p || !(*p >= 0)) return Fail("--tolerance " + value + ": a percentage, 0 or more");
+        percent = *p;
+      }
+      taken = true;
+      break;
+    }
+    if (!taken) args.push_back(arg);
+  }
   // The values of every scalar input, one or more each; the lists as given.
   std::vector<std::pair<const InputSpec*, std::vector<double>>> axes;
   Inputs fixed;
@@ -367,6 +527,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
       continue;
     }
     if (arg == "--help" || arg == "-h") return {RunHelp(c), "", 0};
+    if (arg.starts_with("--")) return Fail(std::string(c.name) + ": unknown option '" + arg + "'");
     const size_t eq = arg.find('=');
     if (arg.starts_with("-") || eq == std::string::npos || eq == 0)
       return Fail(std::string(c.name) + ": '" + arg + "' is not INPUT=VALUE (kirvano run " + std::string(c.name) +
@@ -462,6 +623,18 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& args) {
       if (++at[i] < axes[i].second.size()) break;
       at[i] = 0;
     }
+  }
+  if (checking) return CheckOutput(c, points, format, percent);
+  if (!spiceFile.empty()) {
+    if (points.size() > 1) return Fail(std::string(c.name) + ": --spice writes one design; give single values");
+    const auto values = CheckValuesFor(c.code, points.front().inputs, points.front().result);
+    std::string error;
+    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
+    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "no deck in the batch form yet"));
+    std::ofstream file(spiceFile);
+    file << report->deck;
+    file.close();
+    if (!file) return Fail("cannot write " + spiceFile);
   }
   switch (format) {
     case Format::Csv:
@@ -610,15 +783,20 @@ BatchOutput RunBatch(const std::vector<std::string>& args) {
     if (args.size() > 1) return Fail("list takes no arguments");
     return List();
   }
-  if (command == "describe" || command == "run") {
+  if (command == "describe" || command == "run" || command == "check") {
     if (args.size() < 2) return Fail(command + " needs a calculator name (kirvano list shows them)");
     const Calculator* c = FindCalculator(args[1]);
     if (c == nullptr) return Fail(UnknownCalculator(args[1]));
+    const bool spice = std::find_if(args.begin(), args.end(), [](const std::string& a) {
+                         return a == "--spice" || a.starts_with("--spice=");
+                       }) != args.end();
+    if ((command == "check" || (command == "run" && spice)) && !check::HasCircuit(c->code))
+      return Fail(std::string(c->name) + " has no circuit to check: its result is not a circuit");
     if (command == "describe") {
       if (args.size() > 2) return Fail("describe takes one calculator name");
       return {Describe(*c), "", 0};
     }
-    return Run(*c, std::vector<std::string>(args.begin() + 2, args.end()));
+    return Run(*c, std::vector<std::string>(args.begin() + 2, args.end()), command == "check");
   }
   return Fail("unknown command '" + command + "' (kirvano --help shows the commands)");
 }

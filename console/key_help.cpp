@@ -19,6 +19,12 @@ std::vector<std::string> KeyHelpLines(KeyHelp kind) {
     case KeyHelp::AnyKey:
       lines = {"Any key    go on"};
       break;
+    case KeyHelp::ResultYesNo:
+      lines = {"Y          yes", "N          no", "F2         what the printed parts", "           achieve"};
+      break;
+    case KeyHelp::ResultAnyKey:
+      lines = {"Any key    go on", "F2         what the printed parts", "           achieve"};
+      break;
     case KeyHelp::VideoMode:
       lines = {"1 2 3      choose the video mode"};
       break;

@@ -12,6 +12,10 @@ enum class KeyHelp {
   Field,      // a number field
   YesNo,      // a Y/N question
   AnyKey,     // any key goes on
+  // The same at the closing prompt of a results page whose design F2
+  // checks.
+  ResultYesNo,
+  ResultAnyKey,
   VideoMode,  // the choice of video mode at the start
 };
 

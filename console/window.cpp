@@ -15,7 +15,7 @@ void IgnoreGoneWindowErrors();  // window_x11.cpp
 
 namespace {
 
-// The PC speaker's beep: a square wave, a little under a quarter second.
+// The PC speaker's beep: a square wave of about 800 Hz for 0.2 s.
 constexpr int kBeepHz = 800;
 constexpr int kBeepMs = 200;
 constexpr int kSampleRate = 22050;
@@ -189,7 +189,10 @@ void WindowPresenter::Bell() {
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (audio_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (audio_ == 0) audioWorks_ = false;  // no sound here: flash from now on
   }
   if (audio_ != 0) {

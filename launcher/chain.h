@@ -33,10 +33,16 @@ struct TurtlePen {
 
 // What a running program unit works with: the console (which survives every
 // hand-over untouched), the chain state, and its drawing pen.
+// The design a results page offers to the check key (toolkit/check_box.h).
+struct CheckOffer;
+
 struct Session {
   Console& con;
   ChainState chain;
   TurtlePen pen;
+  // Set while a results page of a circuit calculator waits at its closing
+  // prompt.
+  const CheckOffer* checkOffer = nullptr;
 };
 
 // Thrown by ChainTo and caught by the workbench loop, which then starts the

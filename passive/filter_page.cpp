@@ -3,6 +3,7 @@
 #include <string>
 
 #include "passive/formulas.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -162,6 +163,8 @@ void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve
     ShowFilterPage(s, page);
     const Inputs in = entry == Entry::Band ? EntryBand(s) : EntryCutoff(s, entry);
     const Result r = solve(in);
+    // F2 at the closing question checks the printed parts.
+    const OfferedCheck offer(s, s.chain.selection, in, r);
     // The solvers give farads; the unit words of the page start from
     // microfarads.
     auto c = [&r](std::string_view name) { return Store(r.Value(name) / kMicro); };

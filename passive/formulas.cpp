@@ -23,38 +23,38 @@ bool MDerivedSectionExists(Single fc, Single fInf) {
 CL LowPassConstantKPiValues(Single r, Single fc) {
   const double R = r, F = fc;
   CL v{};
-  v.l = Store(R / (F * 3.14159f));
-  v.c = Store(500000 / (F * R * 3.14159f));
+  v.l = Store(R / (F * kPi));
+  v.c = Store(500000 / (F * R * kPi));
   return v;
 }
 
 CL LowPassConstantKTValues(Single r, Single fc) {
   const double R = r, F = fc;
   CL v{};
-  v.l = Store(R / (F * 6.28318f));
-  v.c = Store(1000000 / (F * R * 3.14159f));
+  v.l = Store(R / (F * kTwoPi));
+  v.c = Store(1000000 / (F * R * kPi));
   return v;
 }
 
 LaLbC HighPassConstantKPiValues(Single r, Single fc) {
   const double R = r, F = fc;
-  const Single l = Store(R * 0.15915507f / F);
-  const Single c = Store(1000000 / (R * F * 12.56636f));
+  const Single l = Store(R * kOneOverTwoPi / F);
+  const Single c = Store(1000000 / (R * F * kFourPi));
   return {l, l, c};
 }
 
 CaCbLa HighPassConstantKTValues(Single r, Single fc) {
   const double R = r, F = fc;
-  const Single l = Store(R / (F * 12.56636f));
-  const Single c = Store(2000000 / (R * F * 12.56636f));
+  const Single l = Store(R / (F * kFourPi));
+  const Single c = Store(2000000 / (R * F * kFourPi));
   return {c, c, l};
 }
 
 LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
-  const double L = Store(R / (F * 3.14159f));
-  double C = Store(1000000 / (F * R * 3.14159f));
+  const double L = Store(R / (F * kPi));
+  double C = Store(1000000 / (F * R * kPi));
   C = Store(m * C);
   LaLbC v{};
   v.la = Store(m * L / 2);
@@ -66,8 +66,8 @@ LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf) {
 LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
-  const double L = Store(R / (F * 3.14159f));
-  double C = Store(1000000 / (F * R * 3.14159f));
+  const double L = Store(R / (F * kPi));
+  double C = Store(1000000 / (F * R * kPi));
   C = Store(m * C / 2);
   LaLbC v{};
   v.la = Store(m * L / 2);
@@ -79,8 +79,8 @@ LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf) {
 CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
-  const double L = Store(R / (F * 3.14159f));
-  const double C = Store(1000000 / (F * R * 3.14159f));
+  const double L = Store(R / (F * kPi));
+  const double C = Store(1000000 / (F * R * kPi));
   CaCbLa v{};
   v.cb = Store(m * C / 2);
   v.la = Store(m * L / 2);
@@ -91,8 +91,8 @@ CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf) {
 CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
-  const double L = Store(R / (F * 3.14159f));
-  const double C = Store(1000000 / (F * R * 3.14159f));
+  const double L = Store(R / (F * kPi));
+  const double C = Store(1000000 / (F * R * kPi));
   CaCbLa v{};
   v.cb = Store(m * C / 2);
   v.la = Store(m * L);
@@ -104,8 +104,8 @@ CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = HighPassM(F, fInf);
   CaCbLa v{};
-  v.la = Store(R / (F * 12.56636f * m));
-  const double C = Store(1000000 / (R * F * 12.56636f));
+  v.la = Store(R / (F * kFourPi * m));
+  const double C = Store(1000000 / (R * F * kFourPi));
   v.ca = Store(C * 2 / m);
   // When fInf lies so far below fc that m is stored as exactly 1, the shunt
   // capacitor grows without bound (a short): 4 / 0 gives infinity.
@@ -116,10 +116,10 @@ CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf) {
 LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = HighPassM(F, fInf);
-  const double L = Store(R / (F * 12.56636f));
+  const double L = Store(R / (F * kFourPi));
   LaLbC v{};
   v.lb = Store(L * 2 / m);
-  v.c = Store(1000000 / (R * F * 12.56636f * m));
+  v.c = Store(1000000 / (R * F * kFourPi * m));
   // As above: m stored as 1 makes the shunt inductor infinite (an open arm).
   v.la = Store(4 / (1 - m * m) * m * L);
   return v;
@@ -128,39 +128,39 @@ LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
 L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
-  v.l1 = Store(R / ((F2 - F1) * 3.14159f));
-  v.l2 = Store((F2 - F1) / (F2 * F1 * 6.28318f) * R);
-  v.c1 = Store((F2 - F1) / (R * F2 * F1 * 12.56636f) * 1000000);
-  v.c2 = Store(1000000 / ((F2 - F1) * R * 6.28318f));
+  v.l1 = Store(R / ((F2 - F1) * kPi));
+  v.l2 = Store((F2 - F1) / (F2 * F1 * kTwoPi) * R);
+  v.c1 = Store((F2 - F1) / (R * F2 * F1 * kFourPi) * 1000000);
+  v.c2 = Store(1000000 / ((F2 - F1) * R * kTwoPi));
   return v;
 }
 
 L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
-  v.l1 = Store(R / ((F2 - F1) * 6.28318f));
-  v.l2 = Store((F2 - F1) / (F2 * F1 * 12.56636f) * R);
-  v.c1 = Store((F2 - F1) / (R * F2 * F1 * 6.28318f) * 1000000);
-  v.c2 = Store(1000000 / ((F2 - F1) * R * 3.14159f));
+  v.l1 = Store(R / ((F2 - F1) * kTwoPi));
+  v.l2 = Store((F2 - F1) / (F2 * F1 * kFourPi) * R);
+  v.c1 = Store((F2 - F1) / (R * F2 * F1 * kTwoPi) * 1000000);
+  v.c2 = Store(1000000 / ((F2 - F1) * R * kPi));
   return v;
 }
 
 L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
-  v.l1 = Store((F2 - F1) / (F2 * F1 * 3.14159f) * R);
-  v.l2 = Store(R / ((F2 - F1) * 6.28318f));
-  v.c1 = Store(250000 / ((F2 - F1) * R * 3.14159f));
-  v.c2 = Store((F2 - F1) / (R * F2 * F1 * 6.28318f) * 1000000);
+  v.l1 = Store((F2 - F1) / (F2 * F1 * kPi) * R);
+  v.l2 = Store(R / ((F2 - F1) * kTwoPi));
+  v.c1 = Store(250000 / ((F2 - F1) * R * kPi));
+  v.c2 = Store((F2 - F1) / (R * F2 * F1 * kTwoPi) * 1000000);
   return v;
 }
 
 L1L2C1C2 BandElimConstantKTValues(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
-  v.l1 = Store((F2 - F1) / (F2 * F1 * 6.28318f) * R);
-  v.l2 = Store(R / ((F2 - F1) * 12.56636f));
-  v.c1 = Store(1000000 / ((F2 - F1) * R * 6.28318f));
-  v.c2 = Store((F2 - F1) / (R * F2 * F1 * 3.14159f) * 1000000);
+  v.l1 = Store((F2 - F1) / (F2 * F1 * kTwoPi) * R);
+  v.l2 = Store(R / ((F2 - F1) * kFourPi));
+  v.c1 = Store(1000000 / ((F2 - F1) * R * kTwoPi));
+  v.c2 = Store((F2 - F1) / (R * F2 * F1 * kPi) * 1000000);
   return v;
 }

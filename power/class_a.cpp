@@ -5,6 +5,7 @@
 #include <string>
 
 #include "power/page.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -300,5 +301,10 @@ void ClassAAmplifier(Session& s) {
   PrintValue(s, " R3=", R[3], U[3]);
   PrintValue(s, " R4=", R[4], U[4]);
   PrintValue(s, " BIAS =", Store(d.Value("bias")), "VOLTS");
+  const OfferedCheck offer(s, 50, {{"type", in.type}, {"T1", in.T1}, {"T2", in.T2}, {"Bmin", in.Bmin},
+                                   {"Bmax", in.Bmax}, {"Vcc", in.Vcc}, {"Vce", in.Vce}, {"Icbo", in.Icbo / 1000.0},
+                                   {"Imin", in.Imin / 1000.0}, {"Imax", in.Imax / 1000.0},
+                                   {"R1", d.Standard("r1")}, {"R2", d.Standard("r2")}, {"R3", d.Standard("r3")},
+                                   {"R4", d.Standard("r4")}});
   WaitAnyKey(s, " Any key to return to Main Menu");
 }

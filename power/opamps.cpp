@@ -5,6 +5,7 @@
 #include <string>
 
 #include "power/page.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -149,7 +150,9 @@ void InvertingAmplifier(Session& s) {
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 24);
-  const Result d = SolveInvertingAmplifier({{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}});
+  const Inputs in{{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}};
+  const Result d = SolveInvertingAmplifier(in);
+  const OfferedCheck offer(s, 41, in, d);
   s.con.PrintLine(" For an inverting operational amplifier");
   s.con.PrintLine();
   for (int i = 1; i <= 3; ++i) {
@@ -209,7 +212,9 @@ void NonInvertingAmplifier(Session& s) {
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * 1000000.0);
   ClearRows(s, 13, 24);
-  const Result d = SolveNonInvertingAmplifier({{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}});
+  const Inputs in{{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}};
+  const Result d = SolveNonInvertingAmplifier(in);
+  const OfferedCheck offer(s, 42, in, d);
   s.con.PrintLine();
   s.con.PrintLine(" For Non-Inverting operational amplifier");
   s.con.PrintLine();

@@ -5,6 +5,7 @@
 #include "launcher/menu.h"
 #include "power/page.h"
 #include "toolkit/entry.h"
+#include "toolkit/check_box.h"
 #include "toolkit/frame.h"
 
 namespace {
@@ -76,14 +77,14 @@ SupplyDesign DualOutputDesign(const SupplySpec& supply) {
 }
 
 Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
   // Hundredths of a microfarad, three significant digits below 1.
   return Store(RoundToDigits(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
 }
 
 Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
-  const Single w = Store(static_cast<double>(f) * 6.28318f);
+  const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double reactance = 1 / std::pow(static_cast<double>(w) * C * 1E-06f, 2);
   return Store(Int(100 / std::sqrt(std::pow(static_cast<double>(RL), 2) + reactance) * RL * Vac + 0.5f) / 100);
 }
@@ -220,6 +221,13 @@ void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
   PrintValue(s, " will be", drop, volts);
 }
 
+// What the check of a regulated supply reads: the requirements, the
+// winding and the capacitor as printed.
+check::Values SupplyValues(const SupplySpec& spec, const SupplyDesign& d) {
+  return {{"Vo", spec.Vo}, {"Vr", spec.Vr}, {"Vp", spec.Vp}, {"VL", spec.VL}, {"VN", spec.VN},
+          {"VH", spec.VH}, {"I", spec.I},   {"Vs", d.Vs},     {"C", d.C * 1e-6}};
+}
+
 SupplySpec AskSupplySpec(Session& s) {
   SupplySpec supply;
   EnterSupplySpec(s, supply.Vo, supply.Vr, supply.Vp, supply.VL, supply.VN, supply.VH, supply.I);
@@ -249,7 +257,9 @@ void TwoDiodeSupply(Session& s) {
                {" This program designs a two-diode full", " wave rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(AskSupplySpec(s))));
+    const SupplySpec spec = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(spec)));
+    const OfferedCheck offer(s, 31, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
@@ -282,7 +292,9 @@ void BridgeSupply(Session& s) {
                {" This program designs a bridge full-wave", " rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(AskSupplySpec(s))));
+    const SupplySpec spec = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(spec)));
+    const OfferedCheck offer(s, 32, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
     PrintValue(s, " Transformer power rating ", d.power, "va");
@@ -312,7 +324,9 @@ void DualOutputSupply(Session& s) {
     }
     PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(AskSupplySpec(s))));
+    const SupplySpec spec = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(spec)));
+    const OfferedCheck offer(s, 33, SupplyValues(spec, d));
     PrintValue(s, " Total secondary voltage =", d.total, "ct");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
     PrintValue(s, " Transformer power rating =", d.power, "va");
@@ -378,6 +392,7 @@ void TransformerlessSupply(Session& s) {
     Inputs chosen = design;
     chosen.Set("c", C * kMicro);
     const Single Vout = Store(SolveTransformerlessSupply(chosen).Value("vout"));
+    const OfferedCheck offer(s, 34, {{"Vac", Vac}, {"Vdc", Vdc}, {"f", f}, {"RL", RL}, {"C", C * 1e-6}});
     ClearRows(s, 18, 23);
     s.con.Locate(19, 1);
     PrintValue(s, " With a capacitor of", C, "ufd");
@@ -397,6 +412,7 @@ void InterruptTime(Session& s) {
                 "continue to provide a regulated output after the line voltage has been      ",
                 "interrupted. You must enter the power supply parameters as follows:"});
     Single t = 0;
+    check::Values printed;
     for (;;) {
       ClearRows(s, 9, 23);
       Single Vu = 0, Vd = 0, Vl = 0, I = 0, Cs = 0;
@@ -408,6 +424,7 @@ void InterruptTime(Session& s) {
       const Result held = SolveInterruptTime({{"vu", Vu}, {"vd", Vd}, {"vl", Vl}, {"i", I}, {"cs", Cs * kMicro}});
       if (held.Ok()) {
         t = Store(held.Value("t") * 1000.0);
+        printed = {{"Vu", Vu}, {"Vd", Vd}, {"Vl", Vl}, {"I", I}, {"Cs", Cs * 1e-6}, {"t", t / 1000.0}};
         break;
       }
       s.con.Bell();
@@ -424,6 +441,7 @@ void InterruptTime(Session& s) {
     PrintValue(s, "for", t, "milliseconds after the line voltage has been interrupted.");
     s.con.PrintLine();
     s.con.PrintLine();
+    const OfferedCheck offer(s, 35, printed);
     AskAnother(s, again, kAnotherSupply);
   }
 }

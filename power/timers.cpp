@@ -4,6 +4,7 @@
 #include <string>
 
 #include "power/page.h"
+#include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
@@ -227,6 +228,8 @@ void MonostableTimer(Session& s, int variant) {
       DataOutOfRange(s);
     }
     SolveMonostable(T, C, R);
+    const OfferedCheck offer(s, 61, Inputs{},
+                             Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, P)));
     ClearRows(s, 19, 23);
     Single shown = 0;
     std::string unit;
@@ -284,6 +287,9 @@ void AstableTimer(Session& s, int variant) {
       }
       DataOutOfRange(s);
     }
+    const OfferedCheck offer(s, 62, Inputs{},
+                             Result().Add("f", F).Add("c", C * kMicro).AddSnapped("r1", R1, NearestStandard(R1, P))
+                                 .AddSnapped("r2", R2, NearestStandard(R2, P)).Add("d", D));
     ClearRows(s, 19, 23);
     s.con.Locate(18, 1);
     Single shown = F;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "toolkit/check_box.h"
+
 void SetTextScreen(Session& s, bool borderZero) {
   s.con.SetTextMode();
   s.con.Color(15, 1, borderZero ? 0 : -1);
@@ -38,7 +40,7 @@ void AskAnother(Session& s, int& answer, std::string_view prompt) {
   s.con.PrintLine(prompt);
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
-    const std::string key = s.con.WaitKey();
+    const std::string key = WaitPageKey(s);
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (c == 'Y') {
@@ -58,7 +60,7 @@ void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
   s.con.PrintLine(message);
   const KeyHelpScope help(s.con, KeyHelp::AnyKey);
-  s.con.WaitKey();
+  WaitPageKey(s);
 }
 
 void PressAnyKeyToContinue(Session& s) {

@@ -13,6 +13,21 @@
 
 using Single = float;
 
+// Pi and its relatives as the calculators spell them. A formula keeps the
+// spelling it was designed with (6.28 is not 2 x 3.14159, 0.6366198 not
+// 2 / 3.14159, 39.47835 not 6.28318 squared in the last place), so each
+// spelling has its own name.
+constexpr Single kPi = 3.14159f;
+constexpr Single kTwoPi = 6.28318f;                  // 2 pi
+constexpr Single kFourPi = 12.56636f;                // 4 pi
+constexpr Single kFourPiSquared = 39.47835f;         // (2 pi) squared
+constexpr Single kOneOverTwoPi = 0.15915507f;        // 1 / (2 pi)
+constexpr Single kTwoPiTwoDecimals = 6.28f;          // 2 pi to two decimals
+constexpr Single kTwoPiOverTen = 0.628318f;          // 2 pi / 10
+constexpr Single kHundredOverTwoPi = 15.915507f;     // 100 / (2 pi)
+constexpr Single kTwoOverPi = 0.6366198f;            // 2 / pi
+constexpr double kRadiansPerDegree = 0.0174532925;  // pi / 180, in double precision
+
 // Rounds a double-precision result to the single-precision value it is
 // stored as.
 inline Single Store(double x) { return static_cast<Single>(x); }

@@ -106,7 +106,7 @@ TEST(ReactanceAndLcFormulas, RoundToTheirStatedSteps) {
 // meets the typed frequency (or, for the bypass capacitor, a reactance of a
 // tenth of the resistor) within 2 %.
 TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
-  constexpr double kTwoPi = 6.28318530717959;
+  constexpr double kExactTwoPi = 6.28318530717959;  // not the program's rounded 6.28318
   struct Case {
     SelectionCode code;
     const char* keys;
@@ -123,7 +123,7 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
     const Outcome out = RunCalculator(c.code, c.keys);
     const double part = PrintedPart(out.Row(c.row));
     ASSERT_GT(part, 0) << out.Row(c.row);
-    EXPECT_NEAR(1 / (kTwoPi * std::sqrt(part * c.other)), c.hertz, c.hertz * 0.02) << out.Row(c.row);
+    EXPECT_NEAR(1 / (kExactTwoPi * std::sqrt(part * c.other)), c.hertz, c.hertz * 0.02) << out.Row(c.row);
   }
   // 10 ohms at 50 Hz: 3183 ufd; 4.7 kilohms at 20 Hz: 16.93 ufd; 100 kilohms
   // at 3 kHz: .0053 once, now .00531 ufd (5.31 nfd).
@@ -134,6 +134,6 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
   for (const Bypass& b : bypasses) {
     const Outcome out = RunCalculator(73, b.keys);
     const double farads = PrintedPart(out.Row(15));
-    EXPECT_NEAR(1 / (kTwoPi * b.hertz * farads), b.ohms / 10, b.ohms / 10 * 0.02) << out.Row(15);
+    EXPECT_NEAR(1 / (kExactTwoPi * b.hertz * farads), b.ohms / 10, b.ohms / 10 * 0.02) << out.Row(15);
   }
 }

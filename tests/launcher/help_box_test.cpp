@@ -29,12 +29,7 @@ bool ShowsLine(const Outcome& out, const std::string& text) {
 
 void ExpectSameScreen(const Screen& a, const Screen& b) {
   EXPECT_EQ(a.Text(), b.Text());
-  EXPECT_TRUE(a.cells == b.cells);
-  EXPECT_TRUE(a.pixels == b.pixels);
-  EXPECT_EQ(a.cursorRow, b.cursorRow);
-  EXPECT_EQ(a.cursorCol, b.cursorCol);
-  EXPECT_EQ(a.cursorVisible, b.cursorVisible);
-  EXPECT_EQ(a.mode, b.mode);
+  EXPECT_TRUE(SameScreen(a, b));
 }
 
 class HelpBox : public ::testing::TestWithParam<HelpCase> {};

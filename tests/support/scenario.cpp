@@ -101,3 +101,9 @@ std::string TitleBar(std::string_view title) {
   for (size_t i = 0; i < (80 - title.size()) / 2; ++i) rule += "\u2550";
   return rule + std::string(title) + rule;
 }
+
+bool SameScreen(const Screen& a, const Screen& b) {
+  return a.mode == b.mode && a.cells == b.cells && a.printed == b.printed && a.pixels == b.pixels &&
+         a.cursorRow == b.cursorRow && a.cursorCol == b.cursorCol && a.cursorVisible == b.cursorVisible &&
+         a.fg == b.fg && a.bg == b.bg;
+}

@@ -29,6 +29,11 @@ struct Outcome {
   std::string Text() const { return screen.Text(); }
 };
 
+// True when the two screens show the same: mode, characters and colours,
+// the runs of printed text, pixels, cursor and print colours. A box that
+// closes must leave its page like this.
+bool SameScreen(const Screen& a, const Screen& b);
+
 // A headless console with a session on it.
 class Bench {
  public:
