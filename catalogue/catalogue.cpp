@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "active/page.h"
 #include "active/solvers.h"
@@ -986,5 +987,16 @@ Result SolveChecked(const Calculator& calc, const Inputs& given) {
     if (!Keeps(spec, given.Get(spec.name))) return Result::Refuse(spec.name, RuleText(spec));
   }
   if (calc.solve == nullptr) return Result::Refuse("", "has no batch form yet: use the workbench page");
-  return calc.solve(in);
+  Result result = calc.solve(in);
+  if (!result.Ok()) return result;
+  // Values a page's fields cannot hold (1e-44 Hz, say) can take a formula
+  // past what single precision holds. Only the standing wave ratio of a
+  // total reflection is infinite in the circuit itself.
+  for (const Output& out : result.outputs) {
+    const bool genuinelyInfinite = out.name == "swr" && out.exact == std::numeric_limits<double>::infinity();
+    if (genuinelyInfinite) continue;
+    if (!std::isfinite(out.exact) || (out.Snapped() && !std::isfinite(out.standard)))
+      return Result::Refuse("", "these inputs leave " + out.name + " without a finite value (out of range)");
+  }
+  return result;
 }
