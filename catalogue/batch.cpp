@@ -590,6 +590,11 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
       return Fail(std::string(c.name) + ": more than " + std::to_string(kMostBatchPoints) +
                   " points in all (the sweeps give every combination)");
   }
+  // A check analyses, and with ngspice simulates, every point: a sweep of
+  // thousands would run for minutes.
+  if (checking && total > kMostCheckPoints)
+    return Fail(std::string(c.name) + ": check takes at most " + std::to_string(kMostCheckPoints) +
+                " points (each one is simulated)");
   std::vector<Point> points;
   points.reserve(total);
   std::string refusedDesign;

@@ -20,6 +20,8 @@ std::optional<double> ParseValue(std::string_view text, std::string_view unit = 
 // is kept until the output is written, so a larger run would only exhaust
 // memory and time.
 inline constexpr size_t kMostBatchPoints = 100000;
+// The most design points `kirvano check` takes.
+inline constexpr size_t kMostCheckPoints = 1000;
 
 // The values of one input: a single value, a comma list "50,75,600", a linear
 // sweep "100..10k/20" (20 points from 100 to 10 k, both ends included) or a

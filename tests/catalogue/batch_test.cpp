@@ -232,6 +232,8 @@ TEST(BatchCommand, Refusals) {
       {{"run", "lowpass-active-2", "k=1", "fc=1k"}, "kirvano: lowpass-active-2: k must be greater than 1\n"},
       {{"run", "astable-555", "f=1k", "c=100n", "r1=1k", "d=20"},
        "kirvano: astable-555: d is worked out when r1 or r2 is given: leave it out\n"},
+      {{"check", "lowpass-k-pi", "r=50", "fc=1k..2k/1001"},
+       "kirvano: lowpass-k-pi: check takes at most 1000 points (each one is simulated)\n"},
       // A cutoff no page field can hold takes the parts past single precision.
       {{"run", "lowpass-k-pi", "r=50", "fc=1e-44"},
        "kirvano: lowpass-k-pi: these inputs leave c without a finite value (out of range)\n"},
