@@ -192,11 +192,7 @@ void ActiveBandpass(Session& s) {
     InputHere(s, 8, " Enter bandwidth (hz): ", bw);
     if (!BandwidthTooWide(f0, bw)) break;
     ClearRows(s, 12, 23);
-    s.con.Bell();
-    s.con.PrintLine(" Bandwidth must be less than");
-    s.con.Bell();
-    s.con.PrintLine(" 1/2 the center frequency");
-    s.con.Bell();
+    RingLines(s, {" Bandwidth must be less than", " 1/2 the center frequency"});
   }
 
   for (int i = 1; i <= 9; ++i) {
@@ -240,14 +236,13 @@ void ActiveBandpass(Session& s) {
       return;
     }
     s.con.Locate(23, 1);
-    int answer = 0;
-    AskAnother(s, answer, " Another set of values (y/n)");
-    if (answer == 0) return;
+    if (!AskYesNo(s, " Another set of values (y/n)")) return;
   }
 }
 
 void StateVariableBandpass(Session& s) {
-  for (;;) {
+  // A design the op amp cannot reach starts the page over.
+  RepeatPasses([&] {
     StartPage(s, 30, "State Variable Bandpass Filters",
               {"This state variable bandpass filter is built with three operational amplifiers.",
                "This active filter has several advantages over other types of filters. It can",
@@ -296,7 +291,7 @@ void StateVariableBandpass(Session& s) {
       // positive R3 or R5.
       ShowStartOver(s, 13, {" The op amp is too slow for this", " center frequency, gain and Q.",
                             " Use an op amp with a higher unity", " gain bandwidth."});
-      continue;
+      return true;
     }
 
     ClearRows(s, 13, 23);
@@ -310,8 +305,8 @@ void StateVariableBandpass(Session& s) {
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
     const OfferedCheck offer(s, 22, *ActiveFilterCheckValues(22, design, d));
     WaitForMenu(s);
-    return;
-  }
+    return false;
+  });
 }
 
 void MultipleFeedbackBandpass(Session& s) {

@@ -154,12 +154,11 @@ void ActiveLowPass1(Session& s) {
 
   Single currentDrift = 1E-08f, voltageDrift = 0.001f;
   s.con.Locate(20, 1);
-  int answer = 0;
-  AskAnother(s, answer, " Change these values (y/n)");
+  const bool changeDrifts = AskYesNo(s, " Change these values (y/n)");
   // The drifts as typed (nanoamperes, millivolts) for the solver; left out
   // they are its defaults, the page's.
   Inputs design;
-  if (answer == 1) {
+  if (changeDrifts) {
     InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
     design.Set("idrift", currentDrift * 1e-9);
     currentDrift = Store(currentDrift * double{1E-09f});
@@ -395,9 +394,7 @@ void ActiveLowPass2(Session& s) {
       return;
     }
     s.con.Locate(22, 1);
-    int answer = 0;
-    AskAnother(s, answer, " Another set of values (y/n)");
-    if (answer == 0) return;
+    if (!AskYesNo(s, " Another set of values (y/n)")) return;
   }
 }
 
@@ -510,10 +507,8 @@ void ButterworthThompsonLowPass(Session& s) {
       PrintValue(s, " The real value of MU is ", e.mu, "");
 
       s.con.Locate(23, 1);
-      int answer = 0;
       const OfferedCheck offer(s, 28, printed);
-      AskAnother(s, answer, " Change component values? (y/n)");
-      if (answer == 0) return;
+      if (!AskYesNo(s, " Change component values? (y/n)")) return;
 
       ClearRows(s, 12, 23);
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});

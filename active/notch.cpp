@@ -262,20 +262,10 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   return d;
 }
 
-// Waits for Y (true) or N (false), either case; other keys do nothing.
-bool YesOrNo(Session& s) {
-  const KeyHelpScope help(s.con, KeyHelp::YesNo);
-  for (;;) {
-    const std::string key = WaitPageKey(s);
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-  }
-}
-
 }  // namespace
 
 void TwinTeeNotch(Session& s) {
-  for (;;) {
+  RepeatPasses([&] {
     StartPage(s, 30, "Twin Tee Notch Filters",
               {"Twin tee filters are generally inconvenient to work with because they are",
                "difficult to adjust. Normal variable capacitors have values too low for use",
@@ -315,11 +305,10 @@ void TwinTeeNotch(Session& s) {
       const OfferedCheck offer(s, 25, *ActiveFilterCheckValues(25, design, solved));
       s.con.Locate(22, 1);
       s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
-      if (YesOrNo(s)) continue;
+      if (ReadYesNo(s)) continue;
       ClearRows(s, 22, 22);
       s.con.PrintLine(" Change the notch frequency (y/n)?");
-      if (YesOrNo(s)) break;
-      return;
+      return ReadYesNo(s);
     }
-  }
+  });
 }

@@ -38,9 +38,7 @@ void RefuseEntry(Session& s, int row, std::string_view reason) {
 
 bool AnotherCalculation(Session& s) {
   s.con.Locate(23, 1);
-  int answer = 0;
-  AskAnother(s, answer, "Do you want to try another calculation (Y/N)");
-  return answer == 1;
+  return AskYesNo(s, "Do you want to try another calculation (Y/N)");
 }
 
 std::string LetterField(Session& s, int length, std::string_view allowed) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "launcher/chain.h"
+#include "toolkit/frame.h"
 #include "toolkit/numbers.h"
 
 // Text screen, cleared; then an empty line (unless `titleOnRow1`) and the
@@ -28,9 +29,10 @@ void PrintResistance(Session& s, std::string_view label, Single ohms);
 // Runs a calculator page until the user declines another calculation.
 template <typename Page>
 void RunCycle(Session& s, Page page) {
-  do {
+  RepeatPasses([&] {
     page(s);
-  } while (AnotherCalculation(s));
+    return AnotherCalculation(s);
+  });
 }
 
 // The yellow message of refused entries, then a wait before the page starts
@@ -41,9 +43,7 @@ void StartOver(Session& s, std::string_view first, std::string_view second);
 // results: the closing question follows only a finished page.
 template <typename Page>
 void RunCycleWithStartOver(Session& s, Page page) {
-  for (;;) {
-    if (page(s) && !AnotherCalculation(s)) return;
-  }
+  RepeatPasses([&] { return !page(s) || AnotherCalculation(s); });
 }
 
 // A refused entry: the bell and `reason` in yellow on `row` (blanked

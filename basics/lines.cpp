@@ -106,22 +106,18 @@ void ClearLineRows(Session& s) {
 
 bool LosslessLinePage(Session& s) {
   BeginBasicsPage(s, " Lossless Transmission Lines ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("Solving lossless RF transmission-line problems with equations and a calculator");
-  s.con.PrintLine("can be tedious. Even with a Smith chart, you don't always get the accuracy you");
-  s.con.PrintLine("need. This program combines speed and accuracy to solve these problems.");
-  s.con.PrintLine();
-  s.con.PrintLine("The program calculates the impedance of the line as well as its normalized");
-  s.con.PrintLine("impedance. It also yields the SWR, referenced to a particular impedance.");
-  s.con.PrintLine();
-  s.con.PrintLine("To use the program, the characteristic impedance of the line, the reference");
-  s.con.PrintLine("impedance for the SWR, and the velocity factor must be entered, In addition the");
-  s.con.PrintLine("input resistance and reactance, the frequency, and the length of the line must");
-  s.con.PrintLine("be entered. When entering the length of the line, a sign must also be given.");
-  s.con.PrintLine("If the load is at the far end of the line, the sign is negative; if the ");
-  s.con.PrintLine("generator is at the far end, the sign is positive. The length of the line");
-  s.con.PrintLine("should be entered in meters.");
+  PrintLines(s, {"", "", "Solving lossless RF transmission-line problems with equations and a calculator",
+                 "can be tedious. Even with a Smith chart, you don't always get the accuracy you",
+                 "need. This program combines speed and accuracy to solve these problems.", "",
+                 "The program calculates the impedance of the line as well as its normalized",
+                 "impedance. It also yields the SWR, referenced to a particular impedance.", "",
+                 "To use the program, the characteristic impedance of the line, the reference",
+                 "impedance for the SWR, and the velocity factor must be entered, In addition the",
+                 "input resistance and reactance, the frequency, and the length of the line must",
+                 "be entered. When entering the length of the line, a sign must also be given.",
+                 "If the load is at the far end of the line, the sign is negative; if the ",
+                 "generator is at the far end, the sign is positive. The length of the line",
+                 "should be entered in meters."});
 
   Single z0 = 0, zr = 0, vf = 0;
   InputNumber(s, 19, 6, "Enter line impedance (Ohms): ", z0);
@@ -195,14 +191,11 @@ void PrintWireLine(Session& s, const WireLine& line) {
 // asked); false when it ended with a request to start over.
 bool SingleWireLinePage(Session& s) {
   BeginBasicsPage(s, " Single-Wire Transmission Lines ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the characteristics of a single-wire transmission line");
-  s.con.PrintLine("located near the ground.");
-  s.con.PrintLine();
-  s.con.PrintLine("The diameter of the wire, its distance above the ground, and the frequency at");
-  s.con.PrintLine("which it is to be used must be entered. The output is the characteristic ");
-  s.con.PrintLine("impedance and the inductance, capacitance, and resistance per meter.");
+  PrintLines(s, {"", "", "This program calculates the characteristics of a single-wire transmission line",
+                 "located near the ground.", "",
+                 "The diameter of the wire, its distance above the ground, and the frequency at",
+                 "which it is to be used must be entered. The output is the characteristic ",
+                 "impedance and the inductance, capacitance, and resistance per meter."});
   Single d = 0, h = 0, f = 0;
   InputNumber(s, 12, 6, "Enter wire diameter (CM): ", d);
   InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
@@ -219,17 +212,14 @@ bool SingleWireLinePage(Session& s) {
 
 bool TwoWireLinePage(Session& s) {
   BeginBasicsPage(s, " Two-Wire Transmission Lines ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the characteristics of a two-wire open transmission");
-  s.con.PrintLine("line. Details of the line (such as the wire diameter, the distance between ");
-  s.con.PrintLine("the wires, and the frequency at which it is to be used) are entered. The");
-  s.con.PrintLine("program then calculates the characteristic impedance of the line and its");
-  s.con.PrintLine("inductance, capacitance, and resistance per meter.");
-  s.con.PrintLine();
-  s.con.PrintLine("Although the program specifies that the diameter and distance between wires");
-  s.con.PrintLine("be entered in centimeters, any consistent units can be used since the units");
-  s.con.PrintLine("cancel out in the calculation.");
+  PrintLines(s, {"", "", "This program calculates the characteristics of a two-wire open transmission",
+                 "line. Details of the line (such as the wire diameter, the distance between ",
+                 "the wires, and the frequency at which it is to be used) are entered. The",
+                 "program then calculates the characteristic impedance of the line and its",
+                 "inductance, capacitance, and resistance per meter.", "",
+                 "Although the program specifies that the diameter and distance between wires",
+                 "be entered in centimeters, any consistent units can be used since the units",
+                 "cancel out in the calculation."});
   Single d = 0, spacing = 0, f = 0;
   InputNumber(s, CursorRow(s) + 1, 6, "Enter wire diameter (CM): ", d);
   InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
@@ -247,17 +237,14 @@ bool TwoWireLinePage(Session& s) {
 bool VswrFromPowerPage(Session& s) {
   BeginBasicsPage(s, " Vswr Calculator ");
   s.con.Locate(5, 1);
-  s.con.PrintLine("The VSRW is the ratio of the maximum voltage to the minimum voltage");
-  s.con.PrintLine("along the line. It is a measure of the mismatch between the line and");
-  s.con.PrintLine("its load. When the line and the load are perfectly matched, the VSRW");
-  s.con.PrintLine("is equal to 1. For mismatch conditions, the VSWR increases in value.");
-  s.con.PrintLine("As it does, the power loss in the line increases, limiting the amount");
-  s.con.PrintLine("of power radiated by the transmitter.");
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the voltage standing wave ratio when the powers");
-  s.con.PrintLine("of the reflected and incident waves are known.");
-  s.con.PrintLine();
-  s.con.PrintLine();
+  PrintLines(s, {"The VSRW is the ratio of the maximum voltage to the minimum voltage",
+                 "along the line. It is a measure of the mismatch between the line and",
+                 "its load. When the line and the load are perfectly matched, the VSRW",
+                 "is equal to 1. For mismatch conditions, the VSWR increases in value.",
+                 "As it does, the power loss in the line increases, limiting the amount",
+                 "of power radiated by the transmitter.", "",
+                 "This program calculates the voltage standing wave ratio when the powers",
+                 "of the reflected and incident waves are known.", "", ""});
   Single reflected = 0, incident = 0;
   s.con.Print("Enter reflected wave power: ");
   EditLine(s, 5, "", reflected);

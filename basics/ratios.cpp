@@ -113,9 +113,8 @@ void PrintDrawing(Session& s, const std::string_view* drawing, const std::string
 void TransformerTurnsRatioPage(Session& s) {
   BeginBasicsPage(s, " Transformer Turns Ratio ");
   s.con.Locate(5, 1);
-  s.con.PrintLine("This program calculates the turns ratio required for a transformer given");
-  s.con.PrintLine("the desired input and output impedance.");
-  s.con.PrintLine();
+  PrintLines(s, {"This program calculates the turns ratio required for a transformer given",
+                 "the desired input and output impedance.", ""});
   Single zp = 0, zs = 0;
   InputNumber(s, 8, 7, "Enter primary impedance: ", zp);
   InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
@@ -216,10 +215,7 @@ void PrintRatio(Session& s, std::string_view what, Single a, Single b, Single db
 
 void VoltageRatioDbPage(Session& s) {
   BeginBasicsPage(s, " Voltage Ratio ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program converts voltage ratios to dB.");
-  s.con.PrintLine("You must enter the voltages V2 and V1.");
+  PrintLines(s, {"", "", "This program converts voltage ratios to dB.", "You must enter the voltages V2 and V1."});
   Single v2 = 0, v1 = 0;
   InputNumber(s, 8, 6, "Enter voltage V2: ", v2);
   InputNumber(s, 9, 6, "Enter voltage V1: ", v1);
@@ -228,10 +224,8 @@ void VoltageRatioDbPage(Session& s) {
 
 void CurrentRatioDbPage(Session& s) {
   BeginBasicsPage(s, " Current Ratio ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program converts current ratios to dB. Current values are automatically");
-  s.con.PrintLine("inverted to calculate the sign. You must enter the currents I1 and I2");
+  PrintLines(s, {"", "", "This program converts current ratios to dB. Current values are automatically",
+                 "inverted to calculate the sign. You must enter the currents I1 and I2"});
   Single i2 = 0, i1 = 0;
   InputNumber(s, 8, 6, "Enter current I2: ", i2);
   InputNumber(s, 9, 6, "Enter current I1: ", i1);
@@ -240,9 +234,7 @@ void CurrentRatioDbPage(Session& s) {
 
 void PowerRatioDbPage(Session& s) {
   BeginBasicsPage(s, " Power Ratio ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program converts power ratios to dB. You must enter the powers P2 and P1.");
+  PrintLines(s, {"", "", "This program converts power ratios to dB. You must enter the powers P2 and P1."});
   Single p2 = 0, p1 = 0;
   InputNumber(s, 8, 6, "Enter power P2: ", p2);
   InputNumber(s, 9, 6, "Enter power P1: ", p1);

@@ -143,10 +143,8 @@ void InductiveReactancePage(Session& s) {
 
 void LcCapacitancePage(Session& s) {
   BeginBasicsPage(s, " Capacitance ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the capacitance of a L-C network.  You must supply the");
-  s.con.PrintLine("values for the inductor and frequency.");
+  PrintLines(s, {"", "", "This program calculates the capacitance of a L-C network.  You must supply the",
+                 "values for the inductor and frequency."});
   Single f = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single l = 0;
@@ -160,10 +158,8 @@ void LcCapacitancePage(Session& s) {
 
 void LcFrequencyPage(Session& s) {
   BeginBasicsPage(s, " Frequency ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the frequency of a L-C network.  You must supply the");
-  s.con.PrintLine("values for the inductor and capacitor.");
+  PrintLines(s, {"", "", "This program calculates the frequency of a L-C network.  You must supply the",
+                 "values for the inductor and capacitor."});
   Single c = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter capacitance (uf): ", c);
   Single l = 0;
@@ -178,10 +174,8 @@ void LcFrequencyPage(Session& s) {
 
 void LcInductancePage(Session& s) {
   BeginBasicsPage(s, " Inductance ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("This program calculates the inductance of a L-C network.  You must supply the");
-  s.con.PrintLine("values for the capacitor and frequency.");
+  PrintLines(s, {"", "", "This program calculates the inductance of a L-C network.  You must supply the",
+                 "values for the capacitor and frequency."});
   Single f = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single c = 0;
@@ -196,11 +190,9 @@ void LcInductancePage(Session& s) {
 void BypassCapacitorPage(Session& s) {
   BeginBasicsPage(s, " Bypass Capacitor Calculator ");
   s.con.Locate(5, 1);
-  s.con.PrintLine("This program calculates the value of a bypass capacitor for a cathode or");
-  s.con.PrintLine("emitter resistor in an amplifier circuit. You must enter the lowest frequency");
-  s.con.PrintLine("(3dB attenuation point) to be bypassed and the value of the resistor it");
-  s.con.PrintLine("is bypassing.");
-  s.con.PrintLine();
+  PrintLines(s, {"This program calculates the value of a bypass capacitor for a cathode or",
+                 "emitter resistor in an amplifier circuit. You must enter the lowest frequency",
+                 "(3dB attenuation point) to be bypassed and the value of the resistor it", "is bypassing.", ""});
   Single f = 0;
   InputNumber(s, 11, 8, "Enter bypass frequency (Hertz): ", f);
   Single r = 0;

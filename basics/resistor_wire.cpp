@@ -152,13 +152,12 @@ WireMaterial AskMaterial(Session& s) {
 void WireResistancePage(Session& s) {
   BeginBasicsPage(s, " Wire Resistance Calculator ");
   s.con.Locate(5, 1);
-  s.con.PrintLine("Long lengths of wire run between two points can often lead to the degradation");
-  s.con.PrintLine("of the signal because the resistance of the wire is too high. With this       ");
-  s.con.PrintLine("program, the resistance of a length of wire of a specific size and material");
-  s.con.PrintLine("can be quickly calculated.");
-  s.con.PrintLine();
-  s.con.PrintLine("The resistivity constants for aluminum and copper are already in the program,");
-  s.con.PrintLine("so either of the materials can be specified.");
+  PrintLines(s, {"Long lengths of wire run between two points can often lead to the degradation",
+                 "of the signal because the resistance of the wire is too high. With this       ",
+                 "program, the resistance of a length of wire of a specific size and material",
+                 "can be quickly calculated.", "",
+                 "The resistivity constants for aluminum and copper are already in the program,",
+                 "so either of the materials can be specified."});
   Single gauge = 0, feet = 0;
   // A gauge so fine that the longest wire the page takes has no finite
   // resistance is refused on row 21 (the wire's cross-section vanishes).
@@ -188,12 +187,10 @@ void WireResistancePage(Session& s) {
 void WireSizeFromResistancePage(Session& s) {
   BeginBasicsPage(s, " Wire Size From Resistance and Length ");
   s.con.Locate(5, 1);
-  s.con.PrintLine("This program determines the American Wire Gauge (AWG) number to provide a given");
-  s.con.PrintLine("resistance for a given length of wire.  The program can accommodate both copper");
-  s.con.PrintLine("and aluminum wires.");
-  s.con.PrintLine();
-  s.con.PrintLine("This program will find the largest diameter wire that will produce a given");
-  s.con.PrintLine("resistance for a given length of wire.");
+  PrintLines(s, {"This program determines the American Wire Gauge (AWG) number to provide a given",
+                 "resistance for a given length of wire.  The program can accommodate both copper",
+                 "and aluminum wires.", "", "This program will find the largest diameter wire that will produce a given",
+                 "resistance for a given length of wire."});
   Single ohms = 0, feet = 0;
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
@@ -220,14 +217,12 @@ void WireResistance(Session& s) { RunCycle(s, WireResistancePage); }
 void WireSizeFromResistance(Session& s) { RunCycle(s, WireSizeFromResistancePage); }
 
 void WireSizeFromCurrent(Session& s) {
-  int again = 0;
-  do {
+  RepeatPasses([&] {
     BeginBasicsPage(s, " Wire Size From Current Capacity ", true);
     s.con.Locate(5, 1);
-    s.con.PrintLine("This program will find the largest diameter wire that can carry a desired");
-    s.con.PrintLine("amount of current. You must indicate if it is for general use or military");
-    s.con.PrintLine("environment (-55 to 125 C)");
-    s.con.PrintLine();
+    PrintLines(s, {"This program will find the largest diameter wire that can carry a desired",
+                   "amount of current. You must indicate if it is for general use or military",
+                   "environment (-55 to 125 C)", ""});
     Single amperes = 0;
     InputNumber(s, 9, 4, "Enter current capacity (amps): ", amperes);
     s.con.Print("General use (G) or Military use (M). Enter G or M: ");
@@ -246,6 +241,6 @@ void WireSizeFromCurrent(Session& s) {
     s.con.PrintNumber(amperes);
     s.con.PrintLine(" amperes.");
     s.con.PrintLine();
-    AskAnother(s, again, "Another wire size calculation? (Y/N)");
-  } while (again == 1);
+    return AskYesNo(s, "Another wire size calculation? (Y/N)");
+  });
 }

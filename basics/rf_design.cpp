@@ -89,10 +89,9 @@ LineDesign ToLine(const Result& r) { return {Store(r.Value("width")), Store(r.Va
 void RfAirCoreInductorPage(Session& s) {
   BeginBasicsPage(s, " RF Air-core inductor design ");
   s.con.Locate(6, 1);
-  s.con.PrintLine("This program designs air-core inductors foe RF circuitry. You supply the");
-  s.con.PrintLine("diameter of the wire and coil form, both dimensions in inches, and the");
-  s.con.PrintLine("desired inductance in uH.");
-  s.con.PrintLine();
+  PrintLines(s, {"This program designs air-core inductors foe RF circuitry. You supply the",
+                 "diameter of the wire and coil form, both dimensions in inches, and the", "desired inductance in uH.",
+                 ""});
   Single d = 0, form = 0, microhenries = 0;
   InputNumber(s, 10, 5, "Enter the wire diameter (inches): ", d);
   InputNumber(s, 11, 6, "Enter the coil form diameter (inches): ", form);
@@ -201,29 +200,24 @@ void MicrostripDesignPage(Session& s) {
   PrintBeside(s, "used in microwave circuits. You", 38, "───├─────────────────────┤───────────┘");
   PrintBeside(s, "must enter the line impedance, the", 38, "   └─────────────────────┘───");
   PrintBeside(s, "thicknesses of substrate and", 38, "     Microstrip cross-section");
-  s.con.PrintLine("conductor, and the dielectric constant of the substrate material. The units");
-  s.con.PrintLine("used for the thickness are not important so long as they are consistent.");
-  s.con.PrintLine("From the formulas for a conductor over a ground plane, this");
-  s.con.PrintLine("program will determine the width of the microstrip and the velocity factor.");
+  PrintLines(s, {"conductor, and the dielectric constant of the substrate material. The units",
+                 "used for the thickness are not important so long as they are consistent.",
+                 "From the formulas for a conductor over a ground plane, this",
+                 "program will determine the width of the microstrip and the velocity factor."});
   const LineEntries e = AskLineEntries(s);
   PrintLineDesign(s, 17, e, ToLine(SolveMicrostrip(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
 void GaussianPulseBandwidthPage(Session& s) {
   BeginBasicsPage(s, " Gaussian Pulse Bandwidth Calculation ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("When digital pulses are sent over communications channels, the sharpmess of");
-  s.con.PrintLine("the pulse received is determined by the bandwidth of the channel.");
-  s.con.PrintLine();
-  s.con.PrintLine("For mathematical analysis, it is often possible to assume that the received");
-  s.con.PrintLine("pulse has a Gaussian wave shape. With this assumption, it is easy to calculate");
-  s.con.PrintLine("the bandwidth required to pass a pulse with a specified amplitude and pulse");
-  s.con.PrintLine("width.");
-  s.con.PrintLine();
-  s.con.PrintLine("The bandwidth calculated by this program contains over 95 percent of the pulse");
-  s.con.PrintLine("power. To use the program, the pulse width in nanoseconds and the normalized");
-  s.con.PrintLine("amplitude must be entered. The frequency is rounded of to the nearest megahertz.");
+  PrintLines(s, {"", "", "When digital pulses are sent over communications channels, the sharpmess of",
+                 "the pulse received is determined by the bandwidth of the channel.", "",
+                 "For mathematical analysis, it is often possible to assume that the received",
+                 "pulse has a Gaussian wave shape. With this assumption, it is easy to calculate",
+                 "the bandwidth required to pass a pulse with a specified amplitude and pulse", "width.", "",
+                 "The bandwidth calculated by this program contains over 95 percent of the pulse",
+                 "power. To use the program, the pulse width in nanoseconds and the normalized",
+                 "amplitude must be entered. The frequency is rounded of to the nearest megahertz."});
   const int row = CursorRow(s) + 1;
   Single width = 0, amplitude = 0;
   InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);

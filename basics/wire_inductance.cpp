@@ -61,18 +61,14 @@ void PrintDiameterAndPermeability(Session& s, std::string_view opening, Single d
 
 bool StraightWireInductancePage(Session& s) {
   BeginBasicsPage(s, " Inductance of a Straight Wire ");
-  s.con.PrintLine();
-  s.con.PrintLine();
-  s.con.PrintLine("Circuit designs using high speed logic, such as ECL, can be seriously affected");
-  s.con.PrintLine("by the inductance of interconnecting leads. To overcome such potential problems,");
-  s.con.PrintLine("it is necessary to determine the inductance of these leads.");
-  s.con.PrintLine();
-  s.con.PrintLine("For a straight wire, the inductance increases as its length and permeability");
-  s.con.PrintLine("increases, and decreases as its diameter increases. These relationships are not");
-  s.con.PrintLine("linear, however, and cannot be determined without calculation.");
-  s.con.PrintLine();
-  s.con.PrintLine("This program performs these calculations. The user must enter the diameter and");
-  s.con.PrintLine("length of the wire, in centimeters, and the permeability (MU) of the wire.");
+  PrintLines(s, {"", "", "Circuit designs using high speed logic, such as ECL, can be seriously affected",
+                 "by the inductance of interconnecting leads. To overcome such potential problems,",
+                 "it is necessary to determine the inductance of these leads.", "",
+                 "For a straight wire, the inductance increases as its length and permeability",
+                 "increases, and decreases as its diameter increases. These relationships are not",
+                 "linear, however, and cannot be determined without calculation.", "",
+                 "This program performs these calculations. The user must enter the diameter and",
+                 "length of the wire, in centimeters, and the permeability (MU) of the wire."});
   Single d = 0, mu = 0, l = 0;
   InputNumber(s, 16, 8, "Enter the diameter of the wire (CM): ", d);
   InputNumber(s, 17, 4, "Enter permeability of the wire (MU): ", mu);

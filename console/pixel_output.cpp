@@ -33,7 +33,9 @@ PixelOutput::PixelOutput(GraphicsKind kind, Cp437Font egaFont, Cp437Font cgaFont
     : kind_(kind), egaFont_(std::move(egaFont)), cgaFont_(std::move(cgaFont)) {}
 
 void PixelOutput::SetCellSize(int width, int height) {
-  if (width <= 0 || height <= 0 || (width == cellWidth_ && height == cellHeight_)) return;
+  if (width <= 0 || height <= 0 || width > kLargestCell || height > kLargestCell ||
+      (width == cellWidth_ && height == cellHeight_))
+    return;
   cellWidth_ = width;
   cellHeight_ = height;
   shown_.reset();  // the sixel pictures are drawn at the cell size

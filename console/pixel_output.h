@@ -26,7 +26,10 @@ class PixelOutput {
   // pixels high.
   PixelOutput(GraphicsKind kind, Cp437Font egaFont, Cp437Font cgaFont);
 
-  // Pixels of one terminal cell; sixel images are drawn at this size.
+  // Pixels of one terminal cell; sixel images are drawn at this size. A
+  // size beyond kLargestCell (a terminal's mistake: the pictures would take
+  // gigabytes) is ignored, as is 0.
+  static constexpr int kLargestCell = 128;
   void SetCellSize(int width, int height);
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }

@@ -116,50 +116,45 @@ void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
 }
 
 
-void PrintCL(Session& s, Single c, Single l, int& answer) {
+void PrintCL(Session& s, Single c, Single l) {
   s.con.Locate(14, 1);
   s.con.PrintLine();
   PrintCapacitance(s, " C = ", c);
   PrintInductance(s, " L = ", l);
   s.con.PrintLine();
-  AskAnother(s, answer);
 }
 
-void PrintLaLbC(Session& s, Single la, Single lb, Single c, int& answer) {
+void PrintLaLbC(Session& s, Single la, Single lb, Single c) {
   s.con.Locate(14, 1);
   s.con.PrintLine();
   PrintInductance(s, " LA = ", la);
   PrintInductance(s, " LB = ", lb);
   PrintCapacitance(s, " C  = ", c);
   s.con.PrintLine();
-  AskAnother(s, answer);
 }
 
-void PrintCaCbLa(Session& s, Single ca, Single cb, Single la, int& answer) {
+void PrintCaCbLa(Session& s, Single ca, Single cb, Single la) {
   s.con.Locate(14, 1);
   s.con.PrintLine();
   PrintCapacitance(s, " CA = ", ca);
   PrintCapacitance(s, " CB = ", cb);
   PrintInductance(s, " LA = ", la);
   s.con.PrintLine();
-  AskAnother(s, answer);
 }
 
-void PrintL1L2C1C2(Session& s, Single l1, Single l2, Single c1, Single c2, int& answer) {
+void PrintL1L2C1C2(Session& s, Single l1, Single l2, Single c1, Single c2) {
   s.con.Locate(14, 1);
   s.con.PrintLine();
   PrintInductance(s, " L1 = ", l1);
   PrintInductance(s, " L2 = ", l2);
   PrintCapacitance(s, " C1 = ", c1);
   PrintCapacitance(s, " C2 = ", c2);
-  AskAnother(s, answer);
 }
 
 }  // namespace
 
 void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve, Printer printer) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     ShowFilterPage(s, page);
     const Inputs in = entry == Entry::Band ? EntryBand(s) : EntryCutoff(s, entry);
     const Result r = solve(in);
@@ -170,10 +165,11 @@ void RunFilterPage(Session& s, const FilterPage& page, Entry entry, Solver solve
     auto c = [&r](std::string_view name) { return Store(r.Value(name) / kMicro); };
     auto l = [&r](std::string_view name) { return Store(r.Value(name)); };
     switch (printer) {
-      case Printer::CL: PrintCL(s, c("c"), l("l"), again); break;
-      case Printer::LaLbC: PrintLaLbC(s, l("la"), l("lb"), c("c"), again); break;
-      case Printer::CaCbLa: PrintCaCbLa(s, c("ca"), c("cb"), l("la"), again); break;
-      case Printer::L1L2C1C2: PrintL1L2C1C2(s, l("l1"), l("l2"), c("c1"), c("c2"), again); break;
+      case Printer::CL: PrintCL(s, c("c"), l("l")); break;
+      case Printer::LaLbC: PrintLaLbC(s, l("la"), l("lb"), c("c")); break;
+      case Printer::CaCbLa: PrintCaCbLa(s, c("ca"), c("cb"), l("la")); break;
+      case Printer::L1L2C1C2: PrintL1L2C1C2(s, l("l1"), l("l2"), c("c1"), c("c2")); break;
     }
-  }
+    return AskYesNo(s, kAnotherSetOfValues);
+  });
 }

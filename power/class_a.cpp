@@ -163,9 +163,7 @@ void ClassAAmplifier(Session& s) {
     InputTolerance(s, 19, 2, " Enter tolerance of resistors: ", in.P);
 
     ClearRows(s, 19, 23);
-    s.con.PrintLine(" Enter S for silicon transistors or");
-    s.con.PrintLine(" enter G for germanium transistors");
-    s.con.PrintLine();
+    PrintLines(s, {" Enter S for silicon transistors or", " enter G for germanium transistors", ""});
     for (;;) {
       const std::string key = s.con.WaitKey();
       if (key == "\x1b") LeaveForMainMenu(s);
@@ -192,9 +190,7 @@ void ClassAAmplifier(Session& s) {
       s.con.PrintLine();
       ClearRows(s, 19, 23);
       if (in.T1 < in.T2) break;
-      s.con.Bell();
-      s.con.PrintLine(" Temperatures T1 must be less than T2.");
-      s.con.Bell();
+      RingLines(s, {" Temperatures T1 must be less than T2."});
     }
 
     do {
@@ -203,9 +199,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 21, 4, " Enter maximum beta (HFE): ", in.Bmax);
       ClearRows(s, 19, 23);
       if (!(in.Bmin < in.Bmax)) {
-        s.con.Bell();
-        s.con.PrintLine(" beta min. must be < beta max.");
-        s.con.Bell();
+        RingLines(s, {" beta min. must be < beta max."});
       }
     } while (!(in.Bmin < in.Bmax));
 
@@ -218,9 +212,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
       if (in.Vcc > kSmallestVce) break;
       s.con.Locate(21, 1);
-      s.con.Bell();
-      s.con.PrintLine(" Vcc must be more than .0001 volts.");
-      s.con.Bell();
+      RingLines(s, {" Vcc must be more than .0001 volts."});
     }
 
     ClearRows(s, 19, 23);
@@ -257,9 +249,7 @@ void ClassAAmplifier(Session& s) {
       InputNumber(s, 23, 5, " emitter current (ma): ", in.Imax);
       ClearRows(s, 19, 23);
       if (!(in.Imin < in.Imax)) {
-        s.con.Bell();
-        s.con.PrintLine(" IE minimum must be < IE maximum.");
-        s.con.Bell();
+        RingLines(s, {" IE minimum must be < IE maximum."});
       }
     } while (!(in.Imin < in.Imax));
 
@@ -267,9 +257,7 @@ void ClassAAmplifier(Session& s) {
     if (d.reason == kClassANoHeadroom) {
       ClearRows(s, 19, 23);
       s.con.Bell();
-      s.con.PrintLine(" Emitter current and / or");
-      s.con.PrintLine(" R4 is too large.");
-      s.con.PrintLine(" Vce+.001*R4*IE MAX must be");
+      PrintLines(s, {" Emitter current and / or", " R4 is too large.", " Vce+.001*R4*IE MAX must be"});
       s.con.Bell();
       s.con.Print(" less than the supply voltage Vcc.");
       s.con.PrintLine(" Press any key to start over.");

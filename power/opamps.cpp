@@ -215,9 +215,7 @@ void NonInvertingAmplifier(Session& s) {
   const Inputs in{{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveNonInvertingAmplifier(in);
   const OfferedCheck offer(s, 42, in, d);
-  s.con.PrintLine();
-  s.con.PrintLine(" For Non-Inverting operational amplifier");
-  s.con.PrintLine();
+  PrintLines(s, {"", " For Non-Inverting operational amplifier", ""});
   for (int i = 1; i <= 2; ++i) {
     R[i] = Store(d.Standard("r" + std::to_string(i)));
     PrintResistorRow(s, i, R, U);

@@ -137,11 +137,7 @@ SupplyDesign DesignOf(const Result& r) {
 void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_view second) {
   ClearRows(s, row, 23);
   s.con.Locate(22, 1);
-  s.con.Bell();
-  s.con.PrintLine(first);
-  s.con.Bell();
-  s.con.PrintLine(second);
-  s.con.Bell();
+  RingLines(s, {first, second});
   s.con.Locate(row, 1);
 }
 
@@ -237,8 +233,7 @@ SupplySpec AskSupplySpec(Session& s) {
 }  // namespace
 
 void TwoDiodeSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
                   {"This program makes designing full-wave supplies a snap. The design takes into",
@@ -267,13 +262,12 @@ void TwoDiodeSupply(Session& s) {
     PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void BridgeSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "BRIDGE FULL-WAVE RECTIFIED",
                   {"A bridge rectified power supply is not a good choice for low-voltage supplies",
@@ -301,13 +295,12 @@ void BridgeSupply(Session& s) {
     PrintValue(s, " Recommended capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts.");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void DualOutputSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 25, "SYMMETRICAL DUAL-OUTPUT REGULATED POWER SUPPLY",
                   {"While most digital circuits require only a single supply voltage, a few linear",
@@ -333,13 +326,12 @@ void DualOutputSupply(Session& s) {
     PrintValue(s, " Recommend capacitance =", d.C, "ufd");
     s.con.PrintLine();
     PrintLightLoadDrop(s, d.drop, "volts");
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void TransformerlessSupply(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     s.con.Locate(1, 25);
     s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
@@ -369,11 +361,7 @@ void TransformerlessSupply(Session& s) {
       InputNumber(s, 20, 4, " Enter DC output voltage: ", Vdc);
       if (!(Vdc < Vac)) {
         s.con.Locate(22, 1);
-        s.con.Bell();
-        s.con.PrintLine(" DC output voltage must be");
-        s.con.Bell();
-        s.con.PrintLine(" less than the AC line voltage");
-        s.con.Bell();
+        RingLines(s, {" DC output voltage must be", " less than the AC line voltage"});
       }
     }
     ClearRows(s, 21, 23);
@@ -398,13 +386,12 @@ void TransformerlessSupply(Session& s) {
     PrintValue(s, " With a capacitor of", C, "ufd");
     PrintValue(s, " the output voltage will be", Vout, "volts");
     s.con.PrintLine();
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }
 
 void InterruptTime(Session& s) {
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     s.con.Cls();
     DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
     PrintLines(s, 5,
@@ -429,11 +416,7 @@ void InterruptTime(Session& s) {
       }
       s.con.Bell();
       s.con.Locate(22, 1);
-      s.con.Bell();
-      s.con.PrintLine("IMPOSSIBLE DATA");
-      s.con.Bell();
-      s.con.PrintLine("Press any key to re-enter data");
-      s.con.Bell();
+      RingLines(s, {"IMPOSSIBLE DATA", "Press any key to re-enter data"});
       s.con.WaitKey();
     }
     s.con.PrintLine();
@@ -442,6 +425,6 @@ void InterruptTime(Session& s) {
     s.con.PrintLine();
     s.con.PrintLine();
     const OfferedCheck offer(s, 35, printed);
-    AskAnother(s, again, kAnotherSupply);
-  }
+    return AskYesNo(s, kAnotherSupply);
+  });
 }

@@ -173,8 +173,7 @@ void MonostableTimer(Session& s, int variant) {
   Single T = 0, C = 0, R = 0, P = 0;
   Single Rt[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 30, "555 Monostable Timer",
                   {"In this mode of operation, the timer functions as a one-shot. The external",
@@ -211,10 +210,8 @@ void MonostableTimer(Session& s, int variant) {
       if (MonostableEntryRefusal(T, C, 1) != nullptr) {
         ClearRows(s, 19, 23);
         s.con.Bell();
-        s.con.PrintLine(" Data out of range ");
-        s.con.PrintLine(" Time delay and capacitance");
-        s.con.PrintLine(" both equal to 0.");
-        s.con.PrintLine(" press any key to restart");
+        PrintLines(s, {" Data out of range ", " Time delay and capacitance", " both equal to 0.",
+                       " press any key to restart"});
         s.con.Bell();
         s.con.WaitKey();
         continue;
@@ -240,16 +237,15 @@ void MonostableTimer(Session& s, int variant) {
     PrintValue(s, " C1 is", shown, " " + unit);
     PrintTimerResistor(s, " R1 is", 1, R, P, Rt, U);
     s.con.Locate(23, 1);
-    AskAnother(s, again, kAnotherTimer);
-  }
+    return AskYesNo(s, kAnotherTimer);
+  });
 }
 
 void AstableTimer(Session& s, int variant) {
   Single F = 0, C = 0, R1 = 0, R2 = 0, D = 0, P = 0;
   Single Rt[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
-  int again = 1;
-  while (again == 1) {
+  RepeatPasses([&] {
     StartSchematicPage(s);
     PrintPageText(s, 30, "555 Astable Multivibrator",
                   {"If the 555 is connected as shown (pins 2 and 6 connected) it will trigger itself",
@@ -302,6 +298,6 @@ void AstableTimer(Session& s, int variant) {
     PrintTimerResistor(s, " R1 is", 1, R1, P, Rt, U);
     PrintTimerResistor(s, " R2 is", 2, R2, P, Rt, U);
     PrintValue(s, " Duty cycle is", Store(RoundTo(D, 2)), "%");
-    AskAnother(s, again, kAnotherTimer);
-  }
+    return AskYesNo(s, kAnotherTimer);
+  });
 }

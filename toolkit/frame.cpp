@@ -36,25 +36,21 @@ void ClearRows(Session& s, int first, int last) {
   s.con.Locate(first, 1);
 }
 
-void AskAnother(Session& s, int& answer, std::string_view prompt) {
-  s.con.PrintLine(prompt);
+bool ReadYesNo(Session& s) {
   const KeyHelpScope help(s.con, KeyHelp::YesNo);
   for (;;) {
     const std::string key = WaitPageKey(s);
     if (key.size() != 1) continue;
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (c == 'Y') {
-      answer = 1;
-      return;
-    }
-    if (c == 'N') {
-      answer = 0;
-      return;
-    }
+    if (c == 'Y') return true;
+    if (c == 'N') return false;
   }
 }
 
-void AskAnother(Session& s, int& answer) { AskAnother(s, answer, " Another set of values?  (Y/N)"); }
+bool AskYesNo(Session& s, std::string_view prompt) {
+  s.con.PrintLine(prompt);
+  return ReadYesNo(s);
+}
 
 void WaitAnyKey(Session& s, std::string_view message) {
   ClearRows(s, 23, 23);
@@ -92,6 +88,14 @@ void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lin
 void ShowRefusal(Session& s, int row, std::string_view reason) {
   ClearRows(s, row, row);
   s.con.Print(reason);
+  s.con.Bell();
+}
+
+void RingLines(Session& s, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    s.con.Bell();
+    s.con.PrintLine(line);
+  }
   s.con.Bell();
 }
 

@@ -25,11 +25,20 @@ void BeginPage(Session& s);
 // Blanks columns 1 to 40 of rows first..last, then puts the cursor at row
 // `first`, column 1.
 void ClearRows(Session& s, int first, int last);
-// Prints the prompt with a line end and waits for Y (1) or N (0), either
-// case.
-void AskAnother(Session& s, int& answer, std::string_view prompt);
-// The passive filter module's form: always " Another set of values?  (Y/N)".
-void AskAnother(Session& s, int& answer);
+// Waits for Y or N in either case under the yes/no key help, passing over
+// every other key; true for Y.
+bool ReadYesNo(Session& s);
+// Prints the prompt with a line end, then reads the answer as above.
+bool AskYesNo(Session& s, std::string_view prompt);
+// The closing question of the passive filter pages.
+inline constexpr std::string_view kAnotherSetOfValues = " Another set of values?  (Y/N)";
+// The "another set?" loop of a page: one pass after another while the pass
+// returns true (the user asked for another set of values).
+template <typename Pass>
+void RepeatPasses(Pass pass) {
+  while (pass()) {
+  }
+}
 // Blanks columns 1 to 40 of row 23, prints the message there and waits for
 // any key.
 void WaitAnyKey(Session& s, std::string_view message);
@@ -44,6 +53,9 @@ inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
 // A refused entry: `reason` at column 1 of a blanked `row`, with the bell;
 // the caller then asks the question again. ClearRows of the row removes it.
 void ShowRefusal(Session& s, int row, std::string_view reason);
+// A refusal from the cursor on: a bell before each line and one after the
+// last; the caller then asks again.
+void RingLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
 // Prints each line with a line end, from the cursor on.

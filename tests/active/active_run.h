@@ -9,8 +9,7 @@
 #include "tests/support/scenario.h"
 
 inline Outcome RunActive(int code, std::string_view keys, VideoMode mode = 1) {
-  Bench bench(keys, mode, static_cast<SelectionCode>(code));
-  return bench.RunProgram(Program::Qoract);
+  return RunCalculatorPage(code, keys, mode);
 }
 
 // True when the text shows one of the words the number form prints for a

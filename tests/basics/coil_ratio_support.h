@@ -10,5 +10,5 @@
 // One calculator of the basic and communications module on a fresh text
 // screen.
 inline Outcome RunCode(SelectionCode code, std::string_view keys) {
-  return RunProgramUnit(Program::Qorbas, {1, code}, keys);
+  return RunCalculatorPage(code, keys);
 }

@@ -10,5 +10,5 @@
 // Runs calculator `code` as the module program, started by the launcher in
 // display mode `mode`.
 inline Outcome RunCalculator(int code, std::string_view keys, VideoMode mode = 1) {
-  return RunProgramUnit(Program::Qorbas, ChainState{mode, static_cast<SelectionCode>(code)}, keys);
+  return RunCalculatorPage(code, keys, mode);
 }

@@ -169,6 +169,20 @@ TEST(PixelOutput, ClearingForgetsThePicture) {
   EXPECT_EQ(KittyPayloads(bytes)[0].size(), 640u * 350 * 3);
 }
 
+TEST(PixelOutput, CellSizesNoTerminalHasAreIgnored) {
+  // A window size in pixels that is not the terminal's (ws_xpixel 65535 over
+  // 80 columns), or a reply of 999 x 999: the picture would be gigabytes.
+  PixelOutput sixel(GraphicsKind::Sixel, Font(14), Font(8));
+  for (const auto& [w, h] : {std::pair{819, 16}, {8, 2621}, {999, 999}, {0, 16}, {-8, 16}}) {
+    sixel.SetCellSize(w, h);
+    EXPECT_EQ(sixel.CellWidth(), 8) << w << " x " << h;
+    EXPECT_EQ(sixel.CellHeight(), 16) << w << " x " << h;
+  }
+  sixel.SetCellSize(PixelOutput::kLargestCell, 40);
+  EXPECT_EQ(sixel.CellWidth(), PixelOutput::kLargestCell);
+  EXPECT_EQ(sixel.CellHeight(), 40);
+}
+
 TEST(ImageCodec, SixelOfManyColoursAndOddSizes) {
   // 1 x 1, a height that is no multiple of six, and a picture of more than
   // 256 colours (reduced to six levels a component).

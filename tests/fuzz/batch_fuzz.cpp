@@ -1,9 +1,12 @@
 // libFuzzer target for the batch command's argument handling. The first
 // byte picks a calculator of the catalogue (or, from 248 up, none), the
-// second a unit for the value parsers; the rest, split at line feeds, is
-// the argument list after "kirvano run NAME" (or after "kirvano"). The
-// value parsers see each value on its own. Whatever comes, a run ends with
-// output and status 0, or with one line on standard error and status 2.
+// second a unit for the value parsers (low three bits) and run or check
+// (bit 3); the rest, split at line feeds, is the argument list after
+// "kirvano run NAME" or "kirvano check NAME" (or after "kirvano"). The
+// value parsers see each value on its own. Whatever comes, a command ends
+// with output and status 0 (or 1, a check that fails), or with one line on
+// standard error and status 2. SPICE decks go to /dev/null, and no
+// simulator is found on the PATH.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +40,7 @@ void CheckValues(std::string_view text, std::string_view unit) {
 
 void CheckRun(const std::vector<std::string>& args) {
   const BatchOutput run = RunBatch(args);
+  if (run.status == 1 && args[0] == "check" && run.err.empty() && !run.out.empty()) return;
   if (run.status == 0) {
     if (run.out.empty() || !run.err.empty()) std::abort();
     // A design with an output that is not a number: worth a look, but the
@@ -55,6 +59,11 @@ void CheckRun(const std::vector<std::string>& args) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("PATH", "/nonexistent", 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const std::vector<Calculator>& all = Catalogue();
@@ -63,12 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
 
   std::vector<std::string> args;
-  if (data[0] < 248) args = {"run", std::string(calc.name)};
+  if (data[0] < 248) args = {(data[1] & 8) ? "check" : "run", std::string(calc.name)};
   size_t start = 0;
   for (;;) {
     const size_t end = rest.find('\n', start);
     const std::string_view arg = rest.substr(start, end == std::string_view::npos ? rest.npos : end - start);
-    args.emplace_back(arg);
+    if (arg.starts_with("--spice=")) {
+      args.emplace_back("--spice=/dev/null");
+    } else if (!args.empty() && args.back() == "--spice") {
+      args.emplace_back("/dev/null");
+    } else {
+      args.emplace_back(arg);
+    }
     const size_t eq = arg.find('=');
     CheckValues(eq == std::string_view::npos ? arg : arg.substr(eq + 1), unit);
     if (end == std::string_view::npos) break;

@@ -10,7 +10,7 @@
 
 // Runs qorpow with this display mode, code and key script.
 inline Outcome RunPow(VideoMode mode, SelectionCode code, std::string_view keys) {
-  return RunProgramUnit(Program::Qorpow, ChainState{mode, code}, keys);
+  return RunCalculatorPage(code, keys, mode);
 }
 
 // A schematic drawn on a fresh EGA (mode 3) or CGA (mode 2) screen.

@@ -1,6 +1,9 @@
 #include "tests/support/scenario.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/workbench.h"
@@ -94,6 +97,31 @@ Outcome Bench::RunWorkbench(Program first) {
 Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys) {
   Bench bench(keys, chain.videoMode, chain.selection);
   return bench.RunProgram(program);
+}
+
+Outcome RunCalculatorPage(int code, std::string_view keys, VideoMode mode) {
+  return RunProgramUnit(ProgramForCode(code), ChainState{mode, static_cast<SelectionCode>(code)}, keys);
+}
+
+void ExpectRows(const Outcome& out, int first, std::initializer_list<std::string_view> rows) {
+  std::string differences;
+  int r = first;
+  for (std::string_view want : rows) {
+    const std::string got = out.Row(r);
+    if (got != want) {
+      differences += "row " + std::to_string(r) + ": expected \"" + std::string(want) + "\"\n";
+      differences += std::string(static_cast<size_t>(5 + std::to_string(r).size()), ' ') + "got \"" + got + "\"\n";
+    }
+    ++r;
+  }
+  if (differences.empty()) return;
+  std::string screen;
+  for (int row = 1; row <= out.screen.rows; ++row) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%2d| ", row);
+    screen += number + out.Row(row) + "\n";
+  }
+  ADD_FAILURE() << differences << "the screen:\n" << screen;
 }
 
 std::string TitleBar(std::string_view title) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,16 @@ class Bench {
 
 // Shorthand: one program unit on a fresh text screen.
 Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys);
+
+// One calculator page of any module: the module that owns selection `code`,
+// started as the launcher leaves it in display mode `mode`, with the key
+// script.
+Outcome RunCalculatorPage(int code, std::string_view keys, VideoMode mode = 1);
+
+// Expects rows first, first + 1, ... to read `rows` (trailing blanks
+// removed); when any row differs the failure shows the whole screen once,
+// row numbers in front.
+void ExpectRows(const Outcome& out, int first, std::initializer_list<std::string_view> rows);
 
 // Trailing blanks removed.
 std::string Trimmed(std::string s);

@@ -1,5 +1,6 @@
 #include "toolkit/frame.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +39,7 @@ TEST(ClearRows, FirstAfterLastOnlyMovesTheCursor) {
   EXPECT_EQ(out.screen.cursorCol, 1);
 }
 
-TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
+TEST(AskYesNo, TakesYOrNInEitherCaseAndIgnoresTheRest) {
   struct Case {
     const char* keys;
     int answer;
@@ -48,7 +49,7 @@ TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
     int answer = -1;
     Outcome out = bench.Run([&](Session& s) {
       s.con.Locate(23, 1);
-      AskAnother(s, answer, " Another set of values (y/n)");
+      answer = AskYesNo(s, " Another set of values (y/n)") ? 1 : 0;
     });
     EXPECT_TRUE(out.returned) << c.keys;
     EXPECT_EQ(answer, c.answer) << c.keys;
@@ -57,14 +58,17 @@ TEST(AskAnother, TakesYOrNInEitherCaseAndIgnoresTheRest) {
   }
 }
 
-TEST(AskAnother, PassiveFormPrintsItsOwnPrompt) {
-  Bench bench("n");
-  int answer = -1;
+TEST(RepeatPasses, RunsPassesUntilTheAnswerIsNo) {
+  Bench bench("yYn");
+  int passes = 0;
   Outcome out = bench.Run([&](Session& s) {
-    s.con.Locate(19, 1);
-    AskAnother(s, answer);
+    RepeatPasses([&] {
+      ++passes;
+      s.con.Locate(19, 1);
+      return AskYesNo(s, kAnotherSetOfValues);
+    });
   });
-  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(passes, 3);
   EXPECT_EQ(out.Row(19), " Another set of values?  (Y/N)");
   EXPECT_EQ(out.screen.cursorRow, 20);
 }
@@ -174,4 +178,21 @@ TEST(BeginCgaDrawing, WaitsForAKeyThenPutsTheShortTitleOnTheCgaScreen) {
   EXPECT_EQ(out.screen.cgaBackground, 8);
   EXPECT_EQ(out.Row(1), " SHORT TITLE");
   EXPECT_EQ(out.screen.cursorRow, 2);
+}
+
+TEST(RingLines, RingsBeforeEachLineAndAfterTheLast) {
+  Bench bench("");
+  Outcome out = bench.Run([](Session& s) {
+    s.con.Locate(22, 1);
+    RingLines(s, {" first", " second"});
+  });
+  EXPECT_EQ(out.screen.bells, 3);
+  ExpectRows(out, 22, {" first", " second"});
+  EXPECT_EQ(out.screen.cursorRow, 24);
+}
+
+TEST(ExpectRows, ShowsTheWholeScreenWhenARowDiffers) {
+  const Outcome out = RunCalculatorPage(1, "");
+  EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), "the screen:");
+  EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), " 1| ");
 }
