@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "active/check_values.h"
 #include "active/page.h"
 #include "active/schematics.h"
 #include "active/solvers.h"
@@ -282,8 +283,9 @@ void StateVariableBandpass(Session& s) {
     });
 
     // The capacitor goes to the solver as typed, in the suggestion's unit.
-    const Result d = SolveStateVariableBandpass(
-        {{"gbw", gbw}, {"tol", tolerance}, {"f0", f0}, {"gain", gain}, {"q", q}, {"c", entered * CapUnitScale(capUnit)}});
+    const Inputs design{{"gbw", gbw}, {"tol", tolerance}, {"f0", f0},
+                        {"gain", gain}, {"q", q},     {"c", entered * CapUnitScale(capUnit)}};
+    const Result d = SolveStateVariableBandpass(design);
     if (!d.Ok()) {
       // A center frequency too close to the op amp's bandwidth leaves no
       // positive R3 or R5.
@@ -294,16 +296,14 @@ void StateVariableBandpass(Session& s) {
 
     ClearRows(s, 13, 23);
     s.con.PrintLine(" Filter component values are:");
-    check::Values printed{{"GBW", gbw}, {"F0", f0}, {"G", gain}, {"Q", q}, {"C", InBaseUnits(entered, capUnit)}};
     for (int k = 1; k <= 5; ++k) {
       Single r = Store(d.Standard("r" + std::to_string(k)));
       std::string unit;
       KilohmsOrOhms(r, unit);
       PrintIndexed(s, " R", k, r, unit);
-      printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
     }
     for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, capUnit);
-    const OfferedCheck offer(s, 22, printed);
+    const OfferedCheck offer(s, 22, *ActiveFilterCheckValues(22, design, d));
     WaitForMenu(s);
     return false;
   });
@@ -355,22 +355,20 @@ void MultipleFeedbackBandpass(Session& s) {
   InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
                [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
 
-  const Result d =
-      SolveMultipleFeedbackBandpass({{"q", q}, {"tol", tolerance}, {"gain", gain}, {"f0", f0}, {"c", entered * 1e-9}});
+  const Inputs design{{"q", q}, {"tol", tolerance}, {"gain", gain}, {"f0", f0}, {"c", entered * 1e-9}};
+  const Result d = SolveMultipleFeedbackBandpass(design);
 
   ClearRows(s, 13, 23);
   s.con.PrintLine(" Filter component values are:");
-  check::Values printed{{"Q", q}, {"G", gain}, {"F0", f0}, {"C", entered * 1e-9}};
   s.con.PrintLine();
   for (int k = 1; k <= 3; ++k) {
     Single r = Store(d.Standard("r" + std::to_string(k)));
     std::string unit;
     KilohmsOrOhms(r, unit);
     PrintIndexed(s, " R", k, r, unit);
-    printed["R" + std::to_string(k)] = InBaseUnits(r, unit);
   }
   for (int k = 1; k <= 2; ++k) PrintIndexed(s, " C", k, entered, "Nanofarads");
-  const OfferedCheck offer(s, 23, printed);
+  const OfferedCheck offer(s, 23, *ActiveFilterCheckValues(23, design, d));
   s.con.Locate(23, 1);
   WaitForMenu(s);
 }

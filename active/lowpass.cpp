@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "active/check_values.h"
 #include "active/page.h"
 #include "active/schematics.h"
 #include "active/solvers.h"
@@ -302,8 +303,7 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1Typed, "Nanofarads");
   PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
-  const OfferedCheck offer(s, 26, {{"FC", fc}, {"PSI", psi}, {"RATIO", ratio}, {"R1", r1 * 1e3}, {"R2", r2 * 1e3},
-                                   {"C1", c1Typed * 1e-9}, {"C2", c2Typed * 1e-9}});
+  const OfferedCheck offer(s, 26, *ActiveFilterCheckValues(26, design, SolveActiveLowPass1(design)));
   WaitForMenu(s);
 }
 
@@ -496,8 +496,7 @@ void ButterworthThompsonLowPass(Session& s) {
     // The targets stay as entered while the parts change.
     const Single targetGain = gain;
     for (;;) {
-      check::Values printed{{"FC", fc}, {"G", targetGain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
-      for (int k = 1; k <= 4; ++k) printed["R" + std::to_string(k)] = r[k];
+      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, r, c1, c2);
       const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);

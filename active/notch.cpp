@@ -6,6 +6,7 @@
 #include <string>
 
 #include "active/bandpass.h"
+#include "active/check_values.h"
 #include "active/page.h"
 #include "active/schematics.h"
 #include "active/solvers.h"
@@ -261,24 +262,6 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   return d;
 }
 
-// The table as printed, in base units, for the check key.
-check::Values TwinTeePrinted(const TwinTeeDesign& d, Single tolerance, Single f0) {
-  check::Values v{{"F0", f0}};
-  for (int i = 1; i <= 8; ++i) {
-    Single shown = 0;
-    std::string unit;
-    TwinTeeShown(NearestStandard(d.r[i], tolerance), d.unit, shown, unit);
-    v["R" + std::to_string(i)] = InBaseUnits(shown, unit);
-  }
-  for (int i : {1, 3, 4}) {
-    Single value = d.c[i];
-    std::string unit;
-    CapUnits(value, unit);
-    v["C" + std::to_string(i)] = InBaseUnits(value, unit);
-  }
-  return v;
-}
-
 }  // namespace
 
 void TwinTeeNotch(Session& s) {
@@ -310,14 +293,16 @@ void TwinTeeNotch(Session& s) {
       const int capRow = CursorRow(s);
       InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, capRow + 1,
                    [&](Single v) { return TwinTeeCapRefusal(f0, v); });
-      const TwinTeeDesign d = TwinTeeDesignOf(SolveTwinTeeNotch({{"tol", tolerance}, {"f0", f0}, {"c", cap * kMicro}}));
+      const Inputs design{{"tol", tolerance}, {"f0", f0}, {"c", cap * kMicro}};
+      const Result solved = SolveTwinTeeNotch(design);
+      const TwinTeeDesign d = TwinTeeDesignOf(solved);
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");
       PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
       s.con.PrintLine(" the component values are:");
       PrintTwinTeeTable(s, d, tolerance);
-      const OfferedCheck offer(s, 25, TwinTeePrinted(d, tolerance, f0));
+      const OfferedCheck offer(s, 25, *ActiveFilterCheckValues(25, design, solved));
       s.con.Locate(22, 1);
       s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
       if (ReadYesNo(s)) continue;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "active/check_values.h"
 #include "check/checks.h"
 #include "check/ngspice.h"
 #include "toolkit/check_box.h"
@@ -371,6 +372,12 @@ std::string RuleMark(check::Rule rule) {
   }
 }
 
+// The parts a design's page prints, as the check reads them.
+std::optional<check::Values> PrintedParts(const Calculator& c, const Point& p) {
+  if (auto values = ActiveFilterCheckValues(c.code, p.inputs, p.result)) return values;
+  return CheckValuesFor(c.code, p.inputs, p.result);
+}
+
 // The checks of the designs, one block (or object, or rows) per point.
 BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, Format format,
                         std::optional<double> percent) {
@@ -379,10 +386,10 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
   bool allPass = true;
   std::vector<check::Report> reports;
   for (const Point& p : points) {
-    const auto values = CheckValuesFor(c.code, p.inputs, p.result);
+    const auto values = PrintedParts(c, p);
     std::string error;
     const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "the check does not read its batch results yet: use F2 on its page"));
+    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
     reports.push_back(*report);
     if (simulator) check::Simulate(reports.back());
     allPass = allPass && check::Passes(reports.back(), percent);
@@ -632,10 +639,10 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   if (checking) return CheckOutput(c, points, format, percent);
   if (!spiceFile.empty()) {
     if (points.size() > 1) return Fail(std::string(c.name) + ": --spice writes one design; give single values");
-    const auto values = CheckValuesFor(c.code, points.front().inputs, points.front().result);
+    const auto values = PrintedParts(c, points.front());
     std::string error;
     const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "no deck in the batch form yet"));
+    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
     std::ofstream file(spiceFile);
     file << report->deck;
     file.close();

@@ -39,7 +39,7 @@ TEST(KirvanoCheck, ExitStatusFollowsTheVerdict) {
       {{"check", "monostable-555", "t=0.01", "c=1u"}, 0, "time delay"},
       {{"check", "parallel-resistors"}, 2, "has no circuit to check"},
       {{"check", "vswr", "--json"}, 2, "has no circuit to check"},
-      {{"check", "bandpass-mfb", "q=5", "gain=6", "f0=1k", "c=15n"}, 2, "use F2 on its page"},
+      {{"check", "bandpass-mfb", "q=5", "gain=6", "f0=1k", "c=15n"}, 1, "bandwidth"},
       {{"check", "bandpass-active", "f0=1k", "bw=100", "c1=10n"}, 1, "64 times"},
       {{"check", "supply-interrupt", "vu=20", "vd=2", "vl=12", "i=1", "cs=4700u"}, 0, "hold-up time"},
       {{"check", "lowpass-k-pi", "r=50", "fc=1M", "--tolerance", "x"}, 2, "--tolerance x"},
