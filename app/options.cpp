@@ -62,22 +62,22 @@ CommandLine ParseCommandLine(std::string_view program, const std::vector<std::st
   for (const std::string_view arg : args) {
     const size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const OptionSpec& o : kOptions)
-      if (o.name == name) spec = &o;
-    if (spec == nullptr || arg.size() < 3 || arg.substr(0, 2) != "--") {
+      if (o.name == name) option = &o;
+    if (option == nullptr || arg.size() < 3 || arg.substr(0, 2) != "--") {
       if (arg.empty() || arg[0] != '-') return Refuse(program, "unexpected argument '" + std::string(arg) + "'");
       return Refuse(program, "unknown option '" + std::string(arg) + "'");
     }
     const bool hasValue = equals != std::string_view::npos;
-    if (spec->value == nullptr && hasValue)
+    if (option->value == nullptr && hasValue)
       return Refuse(program, "option '" + std::string(name) + "' takes no value");
-    if (spec->value != nullptr && !hasValue)
+    if (option->value != nullptr && !hasValue)
       return Refuse(program, "option '" + std::string(name) + "' needs a value (" + std::string(name) + "=" +
-                                 spec->value + ")");
+                                 option->value + ")");
     std::string why;
     const std::string_view value = hasValue ? arg.substr(equals + 1) : std::string_view{};
-    if (!spec->set(line, value, why))
+    if (!option->set(line, value, why))
       return Refuse(program, "invalid value '" + std::string(value) + "' for " + std::string(name) +
                                  (why.empty() ? "" : ": " + why));
   }

@@ -285,10 +285,10 @@ std::string TextOf(const Calculator& c, const std::vector<Point>& points) {
     for (const Output& o : p.result.outputs) width = std::max(width, o.name.size());
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& [name, value] : p.shown) {
-      const InputSpec* spec = c.Input(name);
+      const InputSpec* field = c.Input(name);
       // A choice by its word.
-      if (spec != nullptr && spec->rule == Rule::Choice && Keeps(*spec, value)) {
-        const std::string_view word = spec->choices[static_cast<size_t>(value) - 1];
+      if (field != nullptr && field->rule == Rule::Choice && Keeps(*field, value)) {
+        const std::string_view word = field->choices[static_cast<size_t>(value) - 1];
         rows.emplace_back(name, std::string(word.substr(0, word.find('|'))));
       } else {
         rows.emplace_back(name, HumanValue(value, UnitOf(c, name, false)));
@@ -541,32 +541,32 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
                   " --help)");
     const std::string name = arg.substr(0, eq);
     const std::string text = arg.substr(eq + 1);
-    const InputSpec* spec = c.Input(name);
-    if (spec == nullptr) {
+    const InputSpec* field = c.Input(name);
+    if (field == nullptr) {
       std::string inputs;
       for (const InputSpec& in : c.inputs) inputs += (inputs.empty() ? "" : ", ") + std::string(in.name);
       return Fail(std::string(c.name) + " has no input '" + name + "'" +
                   (inputs.empty() ? std::string() : " (inputs: " + inputs + ")"));
     }
     for (const auto& axis : axes)
-      if (axis.first == spec) return Fail(std::string(c.name) + ": input '" + name + "' is given twice");
+      if (axis.first == field) return Fail(std::string(c.name) + ": input '" + name + "' is given twice");
     if (fixed.Has(name)) return Fail(std::string(c.name) + ": input '" + name + "' is given twice");
     std::string error;
     std::optional<std::vector<double>> values;
-    if (spec->rule == Rule::Choice) {
-      if (const int choice = ChoiceOf(*spec, text)) values = std::vector<double>{static_cast<double>(choice)};
-      if (!values) values = ParseValues(text, spec->unit, error);
+    if (field->rule == Rule::Choice) {
+      if (const int choice = ChoiceOf(*field, text)) values = std::vector<double>{static_cast<double>(choice)};
+      if (!values) values = ParseValues(text, field->unit, error);
     } else {
-      values = ParseValues(text, spec->unit, error);
+      values = ParseValues(text, field->unit, error);
     }
     if (!values) return Fail(std::string(c.name) + ": " + name + "=" + text + ": " + error);
     for (double v : *values)
-      if (!Keeps(*spec, v))
-        return Fail(std::string(c.name) + ": " + name + "=" + text + ": " + std::string(name) + " " + RuleText(*spec));
-    if (spec->list) {
+      if (!Keeps(*field, v))
+        return Fail(std::string(c.name) + ": " + name + "=" + text + ": " + std::string(name) + " " + RuleText(*field));
+    if (field->list) {
       fixed.SetList(name, *values);
     } else {
-      axes.emplace_back(spec, std::move(*values));
+      axes.emplace_back(field, std::move(*values));
     }
   }
   if (c.solve == nullptr) return Fail(std::string(c.name) + " has no batch form yet: use the workbench page");
@@ -574,18 +574,18 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   // Of the designs offered, those the calculator refuses for that input are
   // left out (the page, too, stops at the first C1 without a design).
   const InputSpec* offered = nullptr;
-  for (const InputSpec& spec : c.inputs) {
-    bool given = fixed.Has(spec.name);
-    for (const auto& axis : axes) given = given || axis.first == &spec;
+  for (const InputSpec& field : c.inputs) {
+    bool given = fixed.Has(field.name);
+    for (const auto& axis : axes) given = given || axis.first == &field;
     if (given) continue;
-    if (!spec.designs.empty()) {
-      offered = &spec;
-      axes.emplace_back(&spec, spec.designs);
-    } else if (spec.byDefault) {
-      axes.emplace_back(&spec, std::vector<double>{*spec.byDefault});
-    } else if (!spec.unknown) {
-      return Fail(std::string(c.name) + ": input '" + std::string(spec.name) + "' is required (" +
-                  std::string(spec.meaning) + (spec.unit.empty() ? "" : ", " + std::string(spec.unit)) + ")");
+    if (!field.designs.empty()) {
+      offered = &field;
+      axes.emplace_back(&field, field.designs);
+    } else if (field.byDefault) {
+      axes.emplace_back(&field, std::vector<double>{*field.byDefault});
+    } else if (!field.unknown) {
+      return Fail(std::string(c.name) + ": input '" + std::string(field.name) + "' is required (" +
+                  std::string(field.meaning) + (field.unit.empty() ? "" : ", " + std::string(field.unit)) + ")");
     }
   }
   // Catalogue order for the columns.

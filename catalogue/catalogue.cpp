@@ -899,8 +899,8 @@ std::vector<const Calculator*> SubmenuOf(const Family& family) {
   return items;
 }
 
-std::string RuleText(const InputSpec& spec) {
-  switch (spec.rule) {
+std::string RuleText(const InputSpec& field) {
+  switch (field.rule) {
     case Rule::Any:
       return "any number";
     case Rule::Positive:
@@ -908,22 +908,22 @@ std::string RuleText(const InputSpec& spec) {
     case Rule::NonNegative:
       return "must be 0 or more";
     case Rule::UpTo:
-      return "must be greater than 0 and at most " + Number(spec.hi);
+      return "must be greater than 0 and at most " + Number(field.hi);
     case Rule::Range:
-      return "must be from " + Number(spec.lo) + " to " + Number(spec.hi);
+      return "must be from " + Number(field.lo) + " to " + Number(field.hi);
     case Rule::Whole:
       return "must be a whole number, 1 or more";
     case Rule::Choice: {
       std::string text = "must be one of";
-      for (size_t i = 0; i < spec.choices.size(); ++i)
-        text += (i ? ", " : " ") + std::string(spec.choices[i].substr(0, spec.choices[i].find('|')));
+      for (size_t i = 0; i < field.choices.size(); ++i)
+        text += (i ? ", " : " ") + std::string(field.choices[i].substr(0, field.choices[i].find('|')));
       return text;
     }
   }
   return "";
 }
 
-int ChoiceOf(const InputSpec& spec, std::string_view word) {
+int ChoiceOf(const InputSpec& field, std::string_view word) {
   auto same = [](std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -931,8 +931,8 @@ int ChoiceOf(const InputSpec& spec, std::string_view word) {
         return false;
     return true;
   };
-  for (size_t i = 0; i < spec.choices.size(); ++i) {
-    std::string_view spellings = spec.choices[i];
+  for (size_t i = 0; i < field.choices.size(); ++i) {
+    std::string_view spellings = field.choices[i];
     for (;;) {
       const size_t bar = spellings.find('|');
       if (same(spellings.substr(0, bar), word)) return static_cast<int>(i + 1);
@@ -943,9 +943,9 @@ int ChoiceOf(const InputSpec& spec, std::string_view word) {
   return 0;
 }
 
-bool Keeps(const InputSpec& spec, double v) {
+bool Keeps(const InputSpec& field, double v) {
   if (!std::isfinite(v)) return false;
-  switch (spec.rule) {
+  switch (field.rule) {
     case Rule::Any:
       return true;
     case Rule::Positive:
@@ -953,13 +953,13 @@ bool Keeps(const InputSpec& spec, double v) {
     case Rule::NonNegative:
       return v >= 0;
     case Rule::UpTo:
-      return v > 0 && v <= spec.hi;
+      return v > 0 && v <= field.hi;
     case Rule::Range:
-      return v >= spec.lo && v <= spec.hi;
+      return v >= field.lo && v <= field.hi;
     case Rule::Whole:
       return v >= 1 && v == std::floor(v);
     case Rule::Choice:
-      return v >= 1 && v <= static_cast<double>(spec.choices.size()) && v == std::floor(v);
+      return v >= 1 && v <= static_cast<double>(field.choices.size()) && v == std::floor(v);
   }
   return false;
 }
@@ -968,23 +968,23 @@ Result SolveChecked(const Calculator& calc, const Inputs& given) {
   for (const std::string& name : given.Names())
     if (calc.Input(name) == nullptr) return Result::Refuse(name, "is not an input of " + std::string(calc.name));
   Inputs in = given;
-  for (const InputSpec& spec : calc.inputs) {
-    if (spec.list) {
-      const std::vector<double>& values = given.List(spec.name);
-      if (values.empty()) return Result::Refuse(spec.name, "is required (a comma list)");
+  for (const InputSpec& field : calc.inputs) {
+    if (field.list) {
+      const std::vector<double>& values = given.List(field.name);
+      if (values.empty()) return Result::Refuse(field.name, "is required (a comma list)");
       for (double v : values)
-        if (!Keeps(spec, v)) return Result::Refuse(spec.name, RuleText(spec));
+        if (!Keeps(field, v)) return Result::Refuse(field.name, RuleText(field));
       continue;
     }
-    if (!given.Has(spec.name)) {
-      if (spec.byDefault) {
-        in.Set(spec.name, *spec.byDefault);
-      } else if (!spec.unknown && spec.designs.empty()) {
-        return Result::Refuse(spec.name, "is required");
+    if (!given.Has(field.name)) {
+      if (field.byDefault) {
+        in.Set(field.name, *field.byDefault);
+      } else if (!field.unknown && field.designs.empty()) {
+        return Result::Refuse(field.name, "is required");
       }
       continue;
     }
-    if (!Keeps(spec, given.Get(spec.name))) return Result::Refuse(spec.name, RuleText(spec));
+    if (!Keeps(field, given.Get(field.name))) return Result::Refuse(field.name, RuleText(field));
   }
   if (calc.solve == nullptr) return Result::Refuse("", "has no batch form yet: use the workbench page");
   Result result = calc.solve(in);

@@ -87,11 +87,11 @@ const Family* FindFamily(std::string_view name);
 std::vector<const Calculator*> SubmenuOf(const Family& family);
 
 // The rule in words, e.g. "must be greater than 0".
-std::string RuleText(const InputSpec& spec);
+std::string RuleText(const InputSpec& field);
 // The place (1 for the first) of the choice a word names, or 0.
-int ChoiceOf(const InputSpec& spec, std::string_view word);
+int ChoiceOf(const InputSpec& field, std::string_view word);
 // True when the value keeps the rule.
-bool Keeps(const InputSpec& spec, double value);
+bool Keeps(const InputSpec& field, double value);
 
 // The inputs checked against their rules, the defaults filled in, then the
 // solver. A missing required input, a value against its rule or an input the

@@ -106,12 +106,12 @@ Inputs InputsOf(const SupplySpec& s) {
 }
 
 Result Supply(const Inputs& in, SupplyDesign (*design)(const SupplySpec&)) {
-  const SupplySpec spec = SpecOf(in);
-  if (!(spec.VL < spec.VN)) return Result::Refuse("vl", "must be less than the nominal line voltage vn");
-  if (!(spec.VN < 9999)) return Result::Refuse("vn", "must be less than 9999");
-  if (!(spec.VN < spec.VH)) return Result::Refuse("vh", "must be greater than the nominal line voltage vn");
-  if (!(spec.I >= 0.005f)) return Result::Refuse("i", "must be at least .005 amps");
-  const SupplyDesign d = design(spec);
+  const SupplySpec supply = SpecOf(in);
+  if (!(supply.VL < supply.VN)) return Result::Refuse("vl", "must be less than the nominal line voltage vn");
+  if (!(supply.VN < 9999)) return Result::Refuse("vn", "must be less than 9999");
+  if (!(supply.VN < supply.VH)) return Result::Refuse("vh", "must be greater than the nominal line voltage vn");
+  if (!(supply.I >= 0.005f)) return Result::Refuse("i", "must be at least .005 amps");
+  const SupplyDesign d = design(supply);
   return Result()
       .Add("total", d.total)
       .Add("vs", d.Vs)
@@ -219,9 +219,9 @@ void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
 
 // What the check of a regulated supply reads: the requirements, the
 // winding and the capacitor as printed.
-check::Values SupplyValues(const SupplySpec& spec, const SupplyDesign& d) {
-  return {{"Vo", spec.Vo}, {"Vr", spec.Vr}, {"Vp", spec.Vp}, {"VL", spec.VL}, {"VN", spec.VN},
-          {"VH", spec.VH}, {"I", spec.I},   {"Vs", d.Vs},     {"C", d.C * 1e-6}};
+check::Values SupplyValues(const SupplySpec& supply, const SupplyDesign& d) {
+  return {{"Vo", supply.Vo}, {"Vr", supply.Vr}, {"Vp", supply.Vp}, {"VL", supply.VL}, {"VN", supply.VN},
+          {"VH", supply.VH}, {"I", supply.I},   {"Vs", d.Vs},     {"C", d.C * 1e-6}};
 }
 
 SupplySpec AskSupplySpec(Session& s) {
@@ -252,9 +252,9 @@ void TwoDiodeSupply(Session& s) {
                {" This program designs a two-diode full", " wave rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(spec)));
-    const OfferedCheck offer(s, 31, SupplyValues(spec, d));
+    const SupplySpec supply = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(supply)));
+    const OfferedCheck offer(s, 31, SupplyValues(supply, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
@@ -286,9 +286,9 @@ void BridgeSupply(Session& s) {
                {" This program designs a bridge full-wave", " rectified, regulated power supply.",
                 " Enter all voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(spec)));
-    const OfferedCheck offer(s, 32, SupplyValues(spec, d));
+    const SupplySpec supply = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(supply)));
+    const OfferedCheck offer(s, 32, SupplyValues(supply, d));
     PrintValue(s, " Total secondary voltage =", d.total, "volts");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
     PrintValue(s, " Transformer power rating ", d.power, "va");
@@ -317,9 +317,9 @@ void DualOutputSupply(Session& s) {
     }
     PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
     s.con.Locate(13, 1);
-    const SupplySpec spec = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(spec)));
-    const OfferedCheck offer(s, 33, SupplyValues(spec, d));
+    const SupplySpec supply = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(supply)));
+    const OfferedCheck offer(s, 33, SupplyValues(supply, d));
     PrintValue(s, " Total secondary voltage =", d.total, "ct");
     PrintValue(s, " Transformer secondary current =", d.Is, "amp");
     PrintValue(s, " Transformer power rating =", d.power, "va");

@@ -140,14 +140,14 @@ TEST(BothWays, SuppliesAndTheClassAStage) {
   const std::vector<Shown> dual = {{0, " Total secondary voltage =", "total", Form::Plain, "ct"},
                                    {0, " Transformer secondary current =", "is", Form::Plain, "amp"},
                                    {0, " Recommend capacitance =", "c", Form::Plain, "ufd", 1e-6}};
-  const std::vector<std::string> spec = {"vo=12", "vr=3", "vp=1", "vn=117", "vl=105", "vh=130", "i=1"};
+  const std::vector<std::string> requirements = {"vo=12", "vr=3", "vp=1", "vn=117", "vl=105", "vh=130", "i=1"};
   const std::string keys = "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}1{Enter}";
   const std::vector<std::string> heavy = {"vo=5", "vr=2", "vp=.5", "vn=230", "vl=200", "vh=250", "i=3"};
   const std::string heavyKeys = "5{Enter}2{Enter}.5{Enter}230{Enter}200{Enter}250{Enter}3{Enter}";
   const std::vector<BothWays> designs = {
-      {31, "supply-two-diode", spec, keys, twoDiode},
+      {31, "supply-two-diode", requirements, keys, twoDiode},
       {31, "supply-two-diode", heavy, heavyKeys, twoDiode},
-      {32, "supply-bridge", spec, keys, bridge},
+      {32, "supply-bridge", requirements, keys, bridge},
       {33, "supply-dual", heavy, heavyKeys, dual},
       {34,
        "supply-transformerless",

@@ -1,5 +1,5 @@
 // The catalogue against the rest of the workbench: the codes each module
-// knows, the hand-back values, the submenus, and every entry's own specs.
+// knows, the hand-back values, the submenus, and every entry's own inputs and outputs.
 #include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -102,20 +102,20 @@ TEST(Catalogue, EveryExampleRunsAndGivesTheListedOutputs) {
       const std::string_view arg = rest.substr(0, space);
       rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
       const size_t eq = arg.find('=');
-      const InputSpec* spec = c.Input(arg.substr(0, eq));
-      ASSERT_NE(spec, nullptr) << arg;
+      const InputSpec* field = c.Input(arg.substr(0, eq));
+      ASSERT_NE(field, nullptr) << arg;
       std::string error;
-      auto values = ParseValues(arg.substr(eq + 1), spec->unit, error);
-      if (const int choice = ChoiceOf(*spec, arg.substr(eq + 1))) values = std::vector<double>{1.0 * choice};
+      auto values = ParseValues(arg.substr(eq + 1), field->unit, error);
+      if (const int choice = ChoiceOf(*field, arg.substr(eq + 1))) values = std::vector<double>{1.0 * choice};
       ASSERT_TRUE(values.has_value()) << arg << ": " << error;
-      if (spec->list) {
-        in.SetList(spec->name, *values);
+      if (field->list) {
+        in.SetList(field->name, *values);
       } else {
-        in.Set(spec->name, values->front());
+        in.Set(field->name, values->front());
       }
     }
-    for (const InputSpec& spec : c.inputs)
-      if (!in.Has(spec.name) && !spec.designs.empty()) in.Set(spec.name, spec.designs.front());
+    for (const InputSpec& field : c.inputs)
+      if (!in.Has(field.name) && !field.designs.empty()) in.Set(field.name, field.designs.front());
     const Result r = SolveChecked(c, in);
     ASSERT_TRUE(r.Ok()) << r.input << " " << r.reason;
     ASSERT_EQ(r.outputs.size(), c.outputs.size());

@@ -159,18 +159,18 @@ TEST(DualOutputSupplyPage, Results) {
 // field could take, and a load current below .005 A gave a transformer of
 // 0 amps and a 0 ufd capacitor: both are refused with their reason.
 TEST(SupplyPages, RefuseEntriesWithNoDesign) {
-  const std::string spec = "5{Enter}3{Enter}1{Enter}";
-  const Outcome nominal = RunPow(1, 31, spec + "9999{Enter}100{Enter}");
+  const std::string requirements = "5{Enter}3{Enter}1{Enter}";
+  const Outcome nominal = RunPow(1, 31, requirements + "9999{Enter}100{Enter}");
   EXPECT_EQ(nominal.screen.bells, 3);
   EXPECT_EQ(nominal.Row(22), " Nominal line voltage must");
   EXPECT_EQ(nominal.Row(23), " be < 9999.");
   EXPECT_EQ(nominal.Row(16), " Enter nominal line voltage: ____");
-  const Outcome current = RunPow(1, 31, spec + "117{Enter}105{Enter}130{Enter}.001{Enter}");
+  const Outcome current = RunPow(1, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}");
   EXPECT_EQ(current.screen.bells, 3);
   EXPECT_EQ(current.Row(22), " Required current must");
   EXPECT_EQ(current.Row(23), " be at least .005 amps.");
   EXPECT_EQ(current.Row(19), " Enter required current (amps): ____");
-  const Outcome taken = RunPow(1, 31, spec + "117{Enter}105{Enter}130{Enter}.001{Enter}.005{Enter}");
+  const Outcome taken = RunPow(1, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}.005{Enter}");
   EXPECT_EQ(taken.screen.bells, 3);
   EXPECT_NE(taken.Text().find("Recommended capacitance"), std::string::npos);
   EXPECT_EQ(taken.Text().find(" 0 ufd"), std::string::npos);
