@@ -15,6 +15,7 @@
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 #include "toolkit/units.h"
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 #include "toolkit/numbers.h"
 
 // Text screen, cleared; then an empty line (unless `titleOnRow1`) and the

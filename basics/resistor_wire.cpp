@@ -9,6 +9,7 @@
 #include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 #include "toolkit/units.h"
 
 int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_cast<double>(typed))); }

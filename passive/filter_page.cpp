@@ -11,16 +11,9 @@
 #include "toolkit/units.h"
 
 void ShowFilterPage(Session& s, const FilterPage& page) {
-  BeginPage(s);
-  s.con.PrintLine(page.title);
-  for (std::string_view line : page.explanation) s.con.PrintLine(line);
-  if (IsEga(s)) DrawSchematic(s, page.ega, "c14", 14);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, page.cgaTitle);
-    DrawSchematic(s, page.cga, "c1", 1);
-    s.con.Locate(13, 1);
-    for (std::string_view line : page.cgaExplanation) s.con.PrintLine(line);
-  }
+  StartPage(s, {.text = TextScreen::InCga}, page.text,
+            {[&page](Session& on) { DrawSchematic(on, page.ega, "c14", 14); },
+             [&page](Session& on) { DrawSchematic(on, page.cga, "c1", 1); }});
 }
 
 namespace {
@@ -37,20 +30,16 @@ void ReadField(Session& s, int row, std::string_view prompt, int width, Single& 
   }
 }
 
-// Three bells and the refusal on rows 15 to 17; the relation character
-// stands between the two halves of the middle line.
-void RefuseRelation(Session& s, std::string_view first, std::string_view lead, std::string_view relation,
-                    std::string_view rest) {
-  ClearRows(s, 13, 18);
-  s.con.Locate(15, 1);
-  s.con.Bell();
-  s.con.PrintLine(first);
-  s.con.Bell();
-  s.con.Print(lead);
-  s.con.Print(relation);
-  s.con.PrintLine(rest);
-  s.con.Bell();
-  s.con.PrintLine(" Try again");
+// Three bells and the refusal on rows 15 to 17.
+void RefuseRelation(Session& s, std::string_view first, std::string_view second) {
+  const std::string lines[] = {"\a" + std::string(first), "\a" + std::string(second)};
+  const std::string_view shown[] = {lines[0], lines[1]};
+  ShowNotice(s, {.blankFrom = 13,
+                 .blankTo = 18,
+                 .row = 15,
+                 .lines = shown,
+                 .closing = "\a Try again",
+                 .wait = NoticeWait::None});
 }
 
 void BeginResults(Session& s) {
@@ -72,11 +61,11 @@ Inputs EntryCutoff(Session& s, Entry entry) {
     ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
     const bool above = entry == Entry::AboveCutoff;
     if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc))) {
-      RefuseRelation(s, " The frequency of maximum attenuation", " must be ", above ? ">" : "<",
-                     " than the cutoff frequency");
+      RefuseRelation(s, " The frequency of maximum attenuation",
+                     above ? " must be > than the cutoff frequency" : " must be < than the cutoff frequency");
     } else if (!MDerivedSectionExists(fc, fInf)) {
       // So far from fc that the section's shunt arm is 0 or unbounded.
-      RefuseRelation(s, " The frequency of maximum attenuation", " is too far from", "", " the cutoff frequency");
+      RefuseRelation(s, " The frequency of maximum attenuation", " is too far from the cutoff frequency");
     } else {
       break;
     }
@@ -96,7 +85,7 @@ Inputs EntryBand(Session& s) {
     ReadField(s, 22, " Low frequency point (hz): ", 8, f1);
     ReadField(s, 23, " High frequency point (hz): ", 8, f2);
     if (f2 > f1) break;
-    RefuseRelation(s, " The high frequency point must", " be ", ">", " than the low frequency");
+    RefuseRelation(s, " The high frequency point must", " be > than the low frequency");
   }
   BeginResults(s);
   return Inputs{{"r", r}, {"f1", f1}, {"f2", f2}};

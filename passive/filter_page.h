@@ -3,31 +3,36 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/page.h"
 #include "toolkit/schematic.h"
 #include "toolkit/solve.h"
 
-using TextLines = std::span<const std::string_view>;
-
-// Everything a calculator page shows before its questions.
+// Everything a calculator page shows before its questions: the title on
+// row 1 at column 20 and the explanation, the schematic beside it in EGA
+// mode; in CGA mode the drawing screen with the short title, the schematic
+// and the short explanation from row 13.
 struct FilterPage {
-  std::string_view title;
-  TextLines explanation;  // "" is an empty line
+  constexpr FilterPage(std::string_view title, TextLines explanation, Schematic egaSchematic,
+                       std::string_view cgaTitle, Schematic cgaSchematic, TextLines cgaExplanation)
+      : text{.title = title,
+             .titleColumn = 20,
+             .lines = explanation,
+             .cgaTitle = cgaTitle,
+             .cgaRow = 13,
+             .cgaText = cgaExplanation},
+        ega(egaSchematic),
+        cga(cgaSchematic) {}
+  PageText text;
   Schematic ega;
-  std::string_view cgaTitle;
   Schematic cga;
-  TextLines cgaExplanation;
 };
 
-// The start of every pass: the page is cleared (the text screen again in
-// CGA mode), the title and explanation printed; in EGA mode the schematic is
-// drawn beside them; in CGA mode "Press any key to continue", then the CGA
-// drawing screen with the short title, the schematic and the short
-// explanation from row 13.
+// The start of every pass: the page text (the text screen again in CGA
+// mode) and the schematic of the display mode.
 void ShowFilterPage(Session& s, const FilterPage& page);
 
 // Which questions a page asks: R and fc; R, fc and fInf above fc (the

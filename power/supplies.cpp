@@ -7,6 +7,7 @@
 #include "toolkit/entry.h"
 #include "toolkit/check_box.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 
 namespace {
 

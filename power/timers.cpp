@@ -8,6 +8,7 @@
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 #include "toolkit/units.h"
 
 namespace {

@@ -22,12 +22,6 @@ void SetCgaDrawingScreen(Session& s) {
   s.con.Cls();
 }
 
-void BeginPage(Session& s) {
-  if (IsCga(s)) SetTextScreen(s);
-  s.con.Cls();
-  s.con.Locate(1, 20);
-}
-
 void ClearRows(Session& s, int first, int last) {
   for (int row = first; row <= last; ++row) {
     s.con.Locate(row, 1);
@@ -77,12 +71,20 @@ void PrintAt(Session& s, int row, int col, std::string_view text) {
   s.con.PrintLine(text);
 }
 
-void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
+void PrintLines(Session& s, TextLines lines) {
   for (std::string_view line : lines) s.con.PrintLine(line);
 }
 
-void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines) {
+void PrintLines(Session& s, std::initializer_list<std::string_view> lines) {
+  PrintLines(s, TextLines(lines.begin(), lines.size()));
+}
+
+void PrintLines(Session& s, int row, TextLines lines) {
   for (std::string_view line : lines) PrintAt(s, row++, 1, line);
+}
+
+void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines) {
+  PrintLines(s, row, TextLines(lines.begin(), lines.size()));
 }
 
 void ShowRefusal(Session& s, int row, std::string_view reason) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "launcher/chain.h"
@@ -19,9 +20,6 @@ void SetTextScreen(Session& s, bool borderZero = false);
 void SetEgaScreen(Session& s);
 // 320x200, four colours, 40x25 grid, background 8, palette 1, cleared.
 void SetCgaDrawingScreen(Session& s);
-// Page start of the passive filter module: back to the text screen in CGA
-// mode, clear, cursor at row 1, column 20.
-void BeginPage(Session& s);
 // Blanks columns 1 to 40 of rows first..last, then puts the cursor at row
 // `first`, column 1.
 void ClearRows(Session& s, int first, int last);
@@ -32,13 +30,6 @@ bool ReadYesNo(Session& s);
 bool AskYesNo(Session& s, std::string_view prompt);
 // The closing question of the passive filter pages.
 inline constexpr std::string_view kAnotherSetOfValues = " Another set of values?  (Y/N)";
-// The "another set?" loop of a page: one pass after another while the pass
-// returns true (the user asked for another set of values).
-template <typename Pass>
-void RepeatPasses(Pass pass) {
-  while (pass()) {
-  }
-}
 // Blanks columns 1 to 40 of row 23, prints the message there and waits for
 // any key.
 void WaitAnyKey(Session& s, std::string_view message);
@@ -58,9 +49,13 @@ void ShowRefusal(Session& s, int row, std::string_view reason);
 void RingLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
+// Lines of page text, one per row; "" is an empty line.
+using TextLines = std::span<const std::string_view>;
 // Prints each line with a line end, from the cursor on.
+void PrintLines(Session& s, TextLines lines);
 void PrintLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints the lines one per row from column 1 of `row` on.
+void PrintLines(Session& s, int row, TextLines lines);
 void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lines);
 // Prints label, the number in the console's short form and the unit word on
 // one line: (" C = ", 0.47, "ufd") shows " C =  .47 ufd".

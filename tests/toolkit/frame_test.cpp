@@ -1,4 +1,5 @@
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -101,25 +102,6 @@ TEST(ScreenSetUps, EgaAndCgaScreens) {
   Outcome text = bench.Run([](Session& s) { SetTextScreen(s, true); });
   EXPECT_EQ(text.screen.mode, ScreenMode::Text);
   EXPECT_EQ(text.screen.border, 0);
-}
-
-TEST(BeginPage, LeavesTheCgaDrawingScreenAndPutsTheCursorForTheTitle) {
-  Bench bench("", 2);
-  Outcome out = bench.Run([](Session& s) {
-    SetCgaDrawingScreen(s);
-    BeginPage(s);
-  });
-  EXPECT_EQ(out.screen.mode, ScreenMode::Text);
-  EXPECT_EQ(out.screen.cols, 80);
-  EXPECT_EQ(out.screen.cursorRow, 1);
-  EXPECT_EQ(out.screen.cursorCol, 20);
-
-  Bench ega("", 3);
-  Outcome kept = ega.Run([](Session& s) {
-    SetEgaScreen(s);
-    BeginPage(s);
-  });
-  EXPECT_EQ(kept.screen.mode, ScreenMode::Ega);
 }
 
 TEST(ModuleEntry, FilterModulesEnterTheEgaScreenInMode3) {
