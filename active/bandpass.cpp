@@ -169,22 +169,36 @@ Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capN
 // ---------------------------------------------------------------------------
 // Pages
 
+namespace {
+
+constexpr std::string_view kActiveBandpassText[] = {
+    "This bandpass filter is of simple design and can be fabricated with a",
+    "conventional 741 operational amplifier. The program contains nine standard",
+    "values for C1, enabling nine different designs for the same circuit parameters. ",
+    "When run the program request the center frequency, bandwidth and resistor",
+    "tolerance. ",
+};
+constexpr std::string_view kActiveBandpassCga[] = {
+    " This program designs a bandpass",
+    " active filter. You must enter the",
+    " center frequency, bandwidth and",
+    " tolerance of the resistors the",
+    " program will supply component",
+    " values for nine standard values of",
+    " C1. You can then select the most",
+    " convenient set of values to use",
+};
+constexpr PageText kActiveBandpassPage{.title = "Active Bandpass Filters",
+                                       .titleColumn = 25,
+                                       .lines = kActiveBandpassText,
+                                       .cgaTitle = "     Active   Bandpass   Filters",
+                                       .cgaRow = 12,
+                                       .cgaText = kActiveBandpassCga};
+
+}  // namespace
+
 void ActiveBandpass(Session& s) {
-  StartPage(s, 25, "Active Bandpass Filters",
-            {"This bandpass filter is of simple design and can be fabricated with a",
-             "conventional 741 operational amplifier. The program contains nine standard",
-             "values for C1, enabling nine different designs for the same circuit parameters. ",
-             "When run the program request the center frequency, bandwidth and resistor", "tolerance. "});
-  if (IsEga(s)) DrawActiveBandpassSchematic(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, "     Active   Bandpass   Filters");
-    DrawActiveBandpassSchematic(s);
-    s.con.Locate(12, 1);
-    PrintLines(s, {" This program designs a bandpass", " active filter. You must enter the",
-                   " center frequency, bandwidth and", " tolerance of the resistors the",
-                   " program will supply component", " values for nine standard values of",
-                   " C1. You can then select the most", " convenient set of values to use"});
-  }
+  StartPage(s, kActiveScreen, kActiveBandpassPage, PageDrawing::Both(DrawActiveBandpassSchematic));
 
   Single tolerance = 0, f0 = 0, bw = 0;
   InputTolerance(s, 21, 2, " Enter resistor tolerance (%): ", tolerance);
@@ -241,25 +255,35 @@ void ActiveBandpass(Session& s) {
   }
 }
 
+namespace {
+
+constexpr std::string_view kStateVariableBandpassText[] = {
+    "This state variable bandpass filter is built with three operational amplifiers.",
+    "This active filter has several advantages over other types of filters. It can",
+    "provide circuit Qs of over 100. It is stable and insensitive to passive",
+    "component drift. Components used in the filter should be of high quality.",
+    "Carbon resistors are ok but the highest quality capacitors should be used.",
+    "To use the program, the frequency characteristics of the op amp must be known.",
+    "The popular 741 op amp can easily be used.",
+};
+constexpr std::string_view kStateVariableBandpassCga[] = {
+    " This program designs a State Variable",
+    " active bandpass filter using an OP amp",
+    " as the active element.",
+};
+constexpr PageText kStateVariableBandpassPage{.title = "State Variable Bandpass Filters",
+                                              .titleColumn = 30,
+                                              .lines = kStateVariableBandpassText,
+                                              .cgaTitle = " State Variable Bandpass Filters",
+                                              .cgaRow = 13,
+                                              .cgaText = kStateVariableBandpassCga};
+
+}  // namespace
+
 void StateVariableBandpass(Session& s) {
   // A design the op amp cannot reach starts the page over.
   RepeatPasses([&] {
-    StartPage(s, 30, "State Variable Bandpass Filters",
-              {"This state variable bandpass filter is built with three operational amplifiers.",
-               "This active filter has several advantages over other types of filters. It can",
-               "provide circuit Qs of over 100. It is stable and insensitive to passive",
-               "component drift. Components used in the filter should be of high quality.",
-               "Carbon resistors are ok but the highest quality capacitors should be used.",
-               "To use the program, the frequency characteristics of the op amp must be known.",
-               "The popular 741 op amp can easily be used."});
-    if (IsEga(s)) DrawStateVariableSchematic(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " State Variable Bandpass Filters");
-      DrawStateVariableSchematic(s);
-      s.con.Locate(13, 1);
-      PrintLines(s, {" This program designs a State Variable", " active bandpass filter using an OP amp",
-                     " as the active element."});
-    }
+    StartPage(s, kActiveScreen, kStateVariableBandpassPage, PageDrawing::Both(DrawStateVariableSchematic));
 
     ClearRows(s, 16, 23);
     Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
@@ -310,23 +334,34 @@ void StateVariableBandpass(Session& s) {
   });
 }
 
+namespace {
+
+constexpr std::string_view kMultipleFeedbackBandpassText[] = {
+    "Where high circuit Qs are not essential (values of 10 or less), the multiple",
+    "feedback bandpass filter should be considered. It requires only one op amp and",
+    "only five other passive components.",
+    "",
+    "Most of the time it is possible to use the 741 op amp for this circuit. However,",
+    "if the parameters entered indicate that an amplifier with an F(T) of more than",
+    "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
+    "state what the required F(T) should be.",
+};
+constexpr std::string_view kMultipleFeedbackBandpassCga[] = {
+    " This program designs multiple feedback",
+    " active bandpass filters. The Q of this",
+    " filter is limited to 10",
+};
+constexpr PageText kMultipleFeedbackBandpassPage{.title = "Multiple Feedback Bandpass Filters",
+                                                 .titleColumn = 30,
+                                                 .lines = kMultipleFeedbackBandpassText,
+                                                 .cgaTitle = " Multiple Feedback Bandpass Filters",
+                                                 .cgaRow = 13,
+                                                 .cgaText = kMultipleFeedbackBandpassCga};
+
+}  // namespace
+
 void MultipleFeedbackBandpass(Session& s) {
-  StartPage(s, 30, "Multiple Feedback Bandpass Filters",
-            {"Where high circuit Qs are not essential (values of 10 or less), the multiple",
-             "feedback bandpass filter should be considered. It requires only one op amp and",
-             "only five other passive components.", "",
-             "Most of the time it is possible to use the 741 op amp for this circuit. However,",
-             "if the parameters entered indicate that an amplifier with an F(T) of more than",
-             "1 MHz is needed, the program will indicate that a 741 is not suitable and will",
-             "state what the required F(T) should be."});
-  if (IsEga(s)) DrawMultipleFeedbackSchematic(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Multiple Feedback Bandpass Filters");
-    DrawMultipleFeedbackSchematic(s);
-    s.con.Locate(13, 1);
-    PrintLines(s, {" This program designs multiple feedback", " active bandpass filters. The Q of this",
-                   " filter is limited to 10"});
-  }
+  StartPage(s, kActiveScreen, kMultipleFeedbackBandpassPage, PageDrawing::Both(DrawMultipleFeedbackSchematic));
 
   Single q = 0;
   ClearRows(s, 17, 17);

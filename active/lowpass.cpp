@@ -124,33 +124,54 @@ ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Sing
 // ---------------------------------------------------------------------------
 // Pages
 
+namespace {
+
+constexpr std::string_view kActiveLowPass1Text[] = {
+    "A two-pole active low-pass filter that is built with a FET input operational",
+    "amplifier (like the CA3130 or CA3140) can be designed for upper cutoff",
+    "frequencies ranging from hundredths of hertz to tens of kilohertz.",
+    "",
+    "This circuit uses a single amplifier and four other passive components. The",
+    "program is structured so that the user may enter in component values that are",
+    "close to those desired. The program then uses these component values to",
+    "calculate the others. As a result, the filter can be designed to operate with",
+    "components on hand. If a value chosen is not of the proper value, the program",
+    "will instruct the user to select another value.",
+    "",
+};
+constexpr std::string_view kActiveLowPass1Wide[] = {
+    "For best results use a FET input OP",
+    "amp (E.G. CA3140). You must enter",
+    "values for the damping factor (PSI)",
+    "and the ratio of the undamped natural",
+    "frequency to cutoff frequency (WO/WC).",
+    "Amplifier input current drift assumed",
+    "to be 10 na, resulting in a 1 mv change",
+    "in voltage.",
+};
+constexpr std::string_view kActiveLowPass1Cga[] = {
+    " This program designs active low pass",
+    " filters. For best results use a FET",
+    " input OP amp (E.G. CA3140). You must",
+    " enter values for the damping factor",
+    " (PSI) and the ratio of the undamped",
+    " natural frequency to cutoff frequency",
+    " (WO/WC). Amplifier input current drift",
+    " is assumed to be 10 na, resulting in",
+    " a 1 mv change in voltage.",
+};
+constexpr PageText kActiveLowPass1Page{.title = "Active Low Pass Filter  1",
+                                       .titleColumn = 30,
+                                       .lines = kActiveLowPass1Text,
+                                       .wideLines = kActiveLowPass1Wide,
+                                       .cgaTitle = " Active Low Pass Filter  1",
+                                       .cgaRow = 10,
+                                       .cgaText = kActiveLowPass1Cga};
+
+}  // namespace
+
 void ActiveLowPass1(Session& s) {
-  StartPage(s, 30, "Active Low Pass Filter  1",
-            {"A two-pole active low-pass filter that is built with a FET input operational",
-             "amplifier (like the CA3130 or CA3140) can be designed for upper cutoff",
-             "frequencies ranging from hundredths of hertz to tens of kilohertz.", "",
-             "This circuit uses a single amplifier and four other passive components. The",
-             "program is structured so that the user may enter in component values that are",
-             "close to those desired. The program then uses these component values to",
-             "calculate the others. As a result, the filter can be designed to operate with",
-             "components on hand. If a value chosen is not of the proper value, the program",
-             "will instruct the user to select another value.", ""});
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Active Low Pass Filter  1");
-    DrawLowPass1Schematic(s);
-    s.con.Locate(10, 1);
-    PrintLines(s, {" This program designs active low pass", " filters. For best results use a FET",
-                   " input OP amp (E.G. CA3140). You must", " enter values for the damping factor",
-                   " (PSI) and the ratio of the undamped", " natural frequency to cutoff frequency",
-                   " (WO/WC). Amplifier input current drift", " is assumed to be 10 na, resulting in",
-                   " a 1 mv change in voltage."});
-  } else {
-    PrintLines(s, {"For best results use a FET input OP", "amp (E.G. CA3140). You must enter",
-                   "values for the damping factor (PSI)", "and the ratio of the undamped natural",
-                   "frequency to cutoff frequency (WO/WC).", "Amplifier input current drift assumed",
-                   "to be 10 na, resulting in a 1 mv change", "in voltage."});
-    if (IsEga(s)) DrawLowPass1Schematic(s);
-  }
+  StartPage(s, kActiveScreen, kActiveLowPass1Page, PageDrawing::Both(DrawLowPass1Schematic));
 
   Single currentDrift = 1E-08f, voltageDrift = 0.001f;
   s.con.Locate(20, 1);
@@ -208,10 +229,9 @@ void ActiveLowPass1(Session& s) {
     // C2 must be below the suggestion and at least 1 nf: a suggestion of
     // 1 nf or less leaves no C2 to enter.
     if (!(c2Suggested > 1)) {
-      s.con.Bell();
-      PrintValue(s, " Value for C2,", c2Suggested, " nf is too small.");
-      s.con.PrintLine(" Press any key to start over");
-      s.con.WaitKey();
+      const std::string why = " Value for C2," + FormatNumber(c2Suggested) + " nf is too small.";
+      const std::string_view lines[] = {why};
+      ShowNotice(s, {.bells = 1, .lines = lines, .closing = " Press any key to start over"});
       return;
     }
     for (;;) {
@@ -307,30 +327,48 @@ void ActiveLowPass1(Session& s) {
   WaitForMenu(s);
 }
 
+namespace {
+
+constexpr std::string_view kActiveLowPass2Text[] = {
+    "This filter is very similar to Low Pass Filter 1 with two exceptions. It uses",
+    "a conventional op amp instead of a FET input and has a feedback network ",
+    "connected to the output. The network is designed to be implemented as a 100",
+    "kilohm potentiometer. The program contains data for nine standard values for",
+    "C1. This makes possible nine different circuit designs for the same set of",
+    "parameters. The program request a value for the damping ratio. A value of 1.41",
+    "will result in an overdamped design to ensure that the phase shift of the",
+    "circuit never exceeds 170 degrees. This results in a stable filter design.",
+};
+constexpr std::string_view kActiveLowPass2Wide[] = {
+    "",
+    "You must enter the frequency of the 3",
+    "dB point and the desired filter gain",
+    "The program will supply component values",
+    "for nine standard values of C1. You can",
+    "then select the most convenient set of",
+    "values to use.",
+};
+constexpr std::string_view kActiveLowPass2Cga[] = {
+    " This program designs a low pass active",
+    " filter. You must enter the frequency",
+    " of the 3 DB point and the desired",
+    " filter gain. The program will supply",
+    " component values for nine standard",
+    " values of C1. You can then select the",
+    " most convenient set of values to use.",
+};
+constexpr PageText kActiveLowPass2Page{.title = "Active Low Pass Filter  2",
+                                       .titleColumn = 30,
+                                       .lines = kActiveLowPass2Text,
+                                       .wideLines = kActiveLowPass2Wide,
+                                       .cgaTitle = " Active Low Pass Filter  2",
+                                       .cgaRow = 11,
+                                       .cgaText = kActiveLowPass2Cga};
+
+}  // namespace
+
 void ActiveLowPass2(Session& s) {
-  StartPage(s, 30, "Active Low Pass Filter  2",
-            {"This filter is very similar to Low Pass Filter 1 with two exceptions. It uses",
-             "a conventional op amp instead of a FET input and has a feedback network ",
-             "connected to the output. The network is designed to be implemented as a 100",
-             "kilohm potentiometer. The program contains data for nine standard values for",
-             "C1. This makes possible nine different circuit designs for the same set of",
-             "parameters. The program request a value for the damping ratio. A value of 1.41",
-             "will result in an overdamped design to ensure that the phase shift of the",
-             "circuit never exceeds 170 degrees. This results in a stable filter design."});
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Active Low Pass Filter  2");
-    DrawLowPass2Schematic(s);
-    s.con.Locate(11, 1);
-    PrintLines(s, {" This program designs a low pass active", " filter. You must enter the frequency",
-                   " of the 3 DB point and the desired", " filter gain. The program will supply",
-                   " component values for nine standard", " values of C1. You can then select the",
-                   " most convenient set of values to use."});
-  } else {
-    PrintLines(s, {"", "You must enter the frequency of the 3", "dB point and the desired filter gain",
-                   "The program will supply component values", "for nine standard values of C1. You can",
-                   "then select the most convenient set of", "values to use."});
-    if (IsEga(s)) DrawLowPass2Schematic(s);
-  }
+  StartPage(s, kActiveScreen, kActiveLowPass2Page, PageDrawing::Both(DrawLowPass2Schematic));
 
   ClearRows(s, 19, 23);
   Single k = 0;
@@ -424,28 +462,47 @@ void PrintButterworthThompsonTable(Session& s, const Single ohms[5], Single c1, 
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kButterworthThompsonLowPassText[] = {
+    "Low-pass Butterworth-Thompson filter actually includes two designs in one. By",
+    "changing the value of MU, the type of filter designed is changed. For a MU=0,",
+    "the filter designed is a Butterworth filter. For MU=1, it is a linear-phase",
+    "Thompson filter. If MU is somewhere in between, the filter designed is a",
+    "compromise between the flat amplitude response of the Butterworth filter and",
+    "the flat time delay of the Thompson filter.",
+    "",
+    "The program requires manual entering",
+    "of the nearest standard value for",
+    "capacitors. It then takes the actual",
+    "component values and calculates the",
+    "real corner frequency, dc gain and MU.",
+    "The user may change any or all of the ",
+    "component values to see the affect on",
+    "the design.",
+};
+constexpr std::string_view kButterworthThompsonLowPassCga[] = {
+    " This program designs a Butterworth-",
+    " Thompson filter. You must enter the",
+    " corner frequency, DC gain, input",
+    " impedance and MU. When MU=0 it",
+    " corresponds to a Butterworth filter.",
+    " When MU = 1 it corresponds to a linear",
+    " phase Thompson filter. ",
+};
+constexpr PageText kButterworthThompsonLowPassPage{.title = "Butterworth-Thompson Low Pass Filters",
+                                                   .titleColumn = 25,
+                                                   .lines = kButterworthThompsonLowPassText,
+                                                   .cgaTitle = " Butterworth-Thompson Low Pass Filters",
+                                                   .cgaRow = 12,
+                                                   .cgaText = kButterworthThompsonLowPassCga};
+
+}  // namespace
+
 void ButterworthThompsonLowPass(Session& s) {
-  for (;;) {
-    StartPage(s, 25, "Butterworth-Thompson Low Pass Filters",
-              {"Low-pass Butterworth-Thompson filter actually includes two designs in one. By",
-               "changing the value of MU, the type of filter designed is changed. For a MU=0,",
-               "the filter designed is a Butterworth filter. For MU=1, it is a linear-phase",
-               "Thompson filter. If MU is somewhere in between, the filter designed is a",
-               "compromise between the flat amplitude response of the Butterworth filter and",
-               "the flat time delay of the Thompson filter.", "", "The program requires manual entering",
-               "of the nearest standard value for", "capacitors. It then takes the actual",
-               "component values and calculates the", "real corner frequency, dc gain and MU.",
-               "The user may change any or all of the ", "component values to see the affect on", "the design."});
-    if (IsEga(s)) DrawButterworthThompsonSchematic(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " Butterworth-Thompson Low Pass Filters");
-      DrawButterworthThompsonSchematic(s);
-      s.con.Locate(12, 1);
-      PrintLines(s, {" This program designs a Butterworth-", " Thompson filter. You must enter the",
-                     " corner frequency, DC gain, input", " impedance and MU. When MU=0 it",
-                     " corresponds to a Butterworth filter.", " When MU = 1 it corresponds to a linear",
-                     " phase Thompson filter. "});
-    }
+  // A design no part can serve starts the page over.
+  RepeatPasses([&] {
+    StartPage(s, kActiveScreen, kButterworthThompsonLowPassPage, PageDrawing::Both(DrawButterworthThompsonSchematic));
 
     Single tolerance = 0, fc = 0, gain = 0, mu = 0;
     Single r[5] = {};
@@ -456,7 +513,7 @@ void ButterworthThompsonLowPass(Session& s) {
     // largest the field takes leaves C1 beyond its field, start over.
     if (ButterworthThompsonR1Refusal(fc, gain, 9999999, tolerance)) {
       ShowStartOver(s, CursorRow(s), {" C1 would have to exceed 99999 nf", " for any input impedance."});
-      continue;
+      return true;
     }
     const int r1Row = CursorRow(s);
     InputChecked(s, r1Row, 7, " Enter input impedance (Ohms): ", r[1], r1Row + 1,
@@ -471,7 +528,7 @@ void ButterworthThompsonLowPass(Session& s) {
     // the field can hold above it leaves R2 below 1 ohm, no C1 can serve.
     if (ButterworthThompsonC1Refusal(b, mu, tolerance, NextTypeable(b.c1Min, 5))) {
       ShowStartOver(s, c1Row, {" R2 would be below 1 Ohm for any C1:", " enter a larger input impedance."});
-      continue;
+      return true;
     }
     PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
     Single c1 = 0;
@@ -508,7 +565,7 @@ void ButterworthThompsonLowPass(Session& s) {
 
       s.con.Locate(23, 1);
       const OfferedCheck offer(s, 28, printed);
-      if (!AskYesNo(s, " Change component values? (y/n)")) return;
+      if (!AskYesNo(s, " Change component values? (y/n)")) return false;
 
       ClearRows(s, 12, 23);
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
@@ -525,5 +582,5 @@ void ButterworthThompsonLowPass(Session& s) {
       c2 = Store(c2Typed * double{1E-09f});
       gain = Store(static_cast<double>(r[3]) / r[1]);
     }
-  }
+  });
 }

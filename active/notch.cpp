@@ -114,24 +114,34 @@ Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
 // ---------------------------------------------------------------------------
 // Pages
 
+namespace {
+
+constexpr std::string_view kWienBridgeNotchText[] = {
+    "In applications requiring deep notches and high Qs, a Wien bridge filter",
+    "is a good choice Its design is simple. Since it has few frequency determining ",
+    "components, it is easy to adjust the desired notch frequency.",
+    "",
+    "Qs with the Wien bridge filter are higher than those for twin tee filters",
+    "because there is no need for critical balancing between two parallel branch ",
+    "networks. Tuning is simple because there is no interaction between null and",
+    "frequency determining components. ",
+};
+constexpr std::string_view kWienBridgeNotchCga[] = {
+    " This program designs Wien bridge",
+    " notch filters.",
+};
+constexpr PageText kWienBridgeNotchPage{.title = "Wien Bridge Notch Filters",
+                                        .titleColumn = 30,
+                                        .lines = kWienBridgeNotchText,
+                                        .cgaTitle = " Wien Bridge Notch Filters",
+                                        .cgaRow = 16,
+                                        .cgaText = kWienBridgeNotchCga};
+
+}  // namespace
+
 void WienBridgeNotch(Session& s) {
-  StartPage(s, 30, "Wien Bridge Notch Filters",
-            {"In applications requiring deep notches and high Qs, a Wien bridge filter",
-             "is a good choice Its design is simple. Since it has few frequency determining ",
-             "components, it is easy to adjust the desired notch frequency.", "",
-             "Qs with the Wien bridge filter are higher than those for twin tee filters",
-             "because there is no need for critical balancing between two parallel branch ",
-             "networks. Tuning is simple because there is no interaction between null and",
-             "frequency determining components. "});
-  if (IsEga(s)) DrawWienBridgeSchematic(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Wien Bridge Notch Filters");
-    DrawWienBridgeSchematic(s);
-    s.con.Locate(16, 1);
-    PrintLines(s, {" This program designs Wien bridge", " notch filters."});
-  } else {
-    ClearRows(s, 16, 23);
-  }
+  StartPage(s, kActiveScreen, kWienBridgeNotchPage, PageDrawing::Both(DrawWienBridgeSchematic));
+  if (!IsCga(s)) ClearRows(s, 16, 23);
   s.con.PrintLine();
   Single tolerance = 0, f0 = 0, bw = 0;
   InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
@@ -265,26 +275,38 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTwinTeeNotchText[] = {
+    "Twin tee filters are generally inconvenient to work with because they are",
+    "difficult to adjust. Normal variable capacitors have values too low for use",
+    "below 5 kHz, and fixed capacitors limit adjustment flexibility. This circuit ",
+    "overcomes these problems by using a capacitance multiplier in which the",
+    "effective capacitance can be adjusted with a potentiometer. The op amp should",
+    "be a FET, at high frequencies C4 is needed to make the pass-frequency more",
+    "uniform. The circuit can be adjusted to achieve",
+    "a rejection of more than 70 dB.",
+};
+constexpr std::string_view kTwinTeeNotchCga[] = {
+    " This program calculates the components",
+    " for a Twin-Tee notch filter. You supply",
+    " the frequency of the notch and a value",
+    " capacitors C1 and C2",
+    "",
+};
+constexpr PageText kTwinTeeNotchPage{.title = "Twin Tee Notch Filters",
+                                     .titleColumn = 30,
+                                     .lines = kTwinTeeNotchText,
+                                     .cgaTitle = " Twin Tee Notch Filters"};
+
+}  // namespace
+
 void TwinTeeNotch(Session& s) {
   RepeatPasses([&] {
-    StartPage(s, 30, "Twin Tee Notch Filters",
-              {"Twin tee filters are generally inconvenient to work with because they are",
-               "difficult to adjust. Normal variable capacitors have values too low for use",
-               "below 5 kHz, and fixed capacitors limit adjustment flexibility. This circuit ",
-               "overcomes these problems by using a capacitance multiplier in which the",
-               "effective capacitance can be adjusted with a potentiometer. The op amp should",
-               "be a FET, at high frequencies C4 is needed to make the pass-frequency more",
-               "uniform. The circuit can be adjusted to achieve", "a rejection of more than 70 dB."});
-    if (IsEga(s)) DrawTwinTeeSchematic(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " Twin Tee Notch Filters");
-      DrawTwinTeeSchematic(s);
-      ClearRows(s, 14, 23);
-      PrintLines(s, {" This program calculates the components", " for a Twin-Tee notch filter. You supply",
-                     " the frequency of the notch and a value", " capacitors C1 and C2", ""});
-    } else {
-      ClearRows(s, 14, 23);
-    }
+    StartPage(s, kActiveScreen, kTwinTeeNotchPage, PageDrawing::Both(DrawTwinTeeSchematic));
+    // The short text stands on rows blanked below the drawing.
+    ClearRows(s, 14, 23);
+    if (IsCga(s)) PrintLines(s, kTwinTeeNotchCga);
     Single tolerance = 0, f0 = 0;
     InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputHere(s, 5, " Enter notch frequency (hz): ", f0);

@@ -5,6 +5,7 @@
 
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/page.h"
 #include "toolkit/units.h"
 
 void FirstCapShown(Single c1Farads, Single& shown, std::string& unit) {
@@ -53,11 +54,8 @@ void ExactResistor(Single ohms, Single& shown, std::string& unit) {
 }
 
 void ShowNoLargerC1(Session& s, int row) {
-  ClearRows(s, row, 23);
-  s.con.Bell();
-  s.con.Color(14);
-  PrintLines(s, {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."});
-  s.con.Color(15);
+  constexpr std::string_view kWhy[] = {" A larger C1 would need a resistor", " below 1 Ohm at this frequency."};
+  ShowNotice(s, {.blankFrom = row, .blankTo = 23, .bells = 1, .ink = 14, .lines = kWhy, .wait = NoticeWait::None});
   WaitForMenu(s);
 }
 
@@ -115,23 +113,14 @@ void KilohmsOrOhms(Single& value, std::string& unit) {
   }
 }
 
-void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines) {
-  if (IsCga(s) && s.con.screen().mode == ScreenMode::Cga) SetTextScreen(s);
-  s.con.Cls();
-  s.con.Locate(1, titleColumn);
-  s.con.PrintLine(title);
-  PrintLines(s, lines);
-}
-
 void WaitForMenu(Session& s) { WaitAnyKey(s, " Any key to return to Active Filter Menu"); }
 
 void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> lines) {
-  ClearRows(s, row, 23);
-  s.con.Bell();
-  s.con.Color(14);
-  PrintLines(s, lines);
-  s.con.Color(15);
-  s.con.PrintLine(" Press any key to start over");
-  const KeyHelpScope help(s.con, KeyHelp::AnyKey);
-  s.con.WaitKey();
+  ShowNotice(s, {.blankFrom = row,
+                 .blankTo = 23,
+                 .bells = 1,
+                 .ink = 14,
+                 .lines = TextLines(lines.begin(), lines.size()),
+                 .closing = " Press any key to start over",
+                 .wait = NoticeWait::KeyHelp});
 }

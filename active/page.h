@@ -10,6 +10,7 @@
 
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/page.h"
 #include "toolkit/units.h"  // kSmallestResistor
 
 // The nine standard values of C1 in farads, indexed 1 to 9 (1 nF to 10 uF).
@@ -29,10 +30,11 @@ void SecondCapUnits(Single& c2, const std::string& c1Unit, std::string& c2Unit);
 // the value is below one kilohm; `value` is scaled in place.
 void KilohmsOrOhms(Single& value, std::string& unit);
 
-// Clears the screen, prints the title at row 1 and the explanation from
-// row 2. A page that starts again in CGA mode goes back to the text screen
-// first, so its explanation has the 80 columns it was written for.
-void StartPage(Session& s, int titleColumn, std::string_view title, std::initializer_list<std::string_view> lines);
+// The page start of the module: the page cleared on the screen it finds,
+// except that a page that starts again on the CGA drawing screen goes back
+// to the text screen first, so its explanation has the 80 columns it was
+// written for.
+inline constexpr PageScreen kActiveScreen{.text = TextScreen::OffCgaScreen};
 
 // The closing prompt of the module.
 void WaitForMenu(Session& s);

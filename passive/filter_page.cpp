@@ -32,12 +32,13 @@ void ReadField(Session& s, int row, std::string_view prompt, int width, Single& 
 
 // Three bells and the refusal on rows 15 to 17.
 void RefuseRelation(Session& s, std::string_view first, std::string_view second) {
-  const std::string lines[] = {"\a" + std::string(first), "\a" + std::string(second)};
-  const std::string_view shown[] = {lines[0], lines[1]};
+  const std::string rung = "\a" + std::string(second);
+  const std::string_view lines[] = {first, rung};
   ShowNotice(s, {.blankFrom = 13,
                  .blankTo = 18,
                  .row = 15,
-                 .lines = shown,
+                 .bells = 1,
+                 .lines = lines,
                  .closing = "\a Try again",
                  .wait = NoticeWait::None});
 }

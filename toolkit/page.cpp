@@ -49,6 +49,7 @@ bool AskAnother(Session& s, const ClosingQuestion& question) {
 void ShowNotice(Session& s, const Notice& notice) {
   if (notice.blankFrom > 0) ClearRows(s, notice.blankFrom, notice.blankTo);
   if (notice.row > 0) s.con.Locate(notice.row, 1);
+  for (int i = 0; i < notice.bells; ++i) s.con.Bell();
   if (notice.ink >= 0) s.con.Color(notice.ink);
   PrintLines(s, notice.lines);
   if (notice.ink >= 0) s.con.Color(15);

@@ -57,6 +57,8 @@ struct PageScreen {
 // schematic or a short CGA title.
 struct PageDrawing {
   std::function<void(Session&)> ega, cga;
+  // One routine that draws the schematic of either mode.
+  static PageDrawing Both(const std::function<void(Session&)>& draw) { return {draw, draw}; }
 };
 
 // The start of a page: the screen set up, cleared, the title and the
@@ -121,15 +123,16 @@ enum class NoticeWait : uint8_t {
   KeyHelp,  // for any key, under the any-key help
 };
 
-// A refusal that stops a page: rows blanked, the message, a closing line
-// and a wait. A message line that begins with "\a" sounds the bell first
-// (the console's bell character).
+// A refusal that stops a page: rows blanked, the bells, the message, a
+// closing line and a wait. A bell within the message is the console's bell
+// character "\a" at the start of a line.
 struct Notice {
   int blankFrom = 0, blankTo = 0;  // rows blanked first; none when 0
   int row = 0;                     // first row of the message; 0: the cursor's (after blanking: blankFrom)
+  int bells = 0;                   // bells before the message
   int ink = -1;                    // colour of the message lines, then 15; -1 leaves the colour alone
   TextLines lines{};
-  std::string_view closing;  // in the page colour after the message; "" for none
+  std::string_view closing{};  // in the page colour after the message; "" for none
   bool bellAtEnd = false;    // the bell once more after the closing line
   NoticeWait wait = NoticeWait::Key;
 };
