@@ -22,18 +22,54 @@ double Ratio(double a, double b) {
   return std::numeric_limits<double>::infinity();
 }
 
-// The bells and lines of a failed design, then a key: the design starts
-// over.
-void StartOverMessage(Session& s, std::string_view first, std::string_view second) {
-  s.con.Locate(19, 1);
-  s.con.Bell();
-  s.con.PrintLine(first);
-  s.con.Bell();
-  if (!second.empty()) s.con.PrintLine(second);
-  s.con.PrintLine(" Press any key to start over.");
-  s.con.Bell();
-  s.con.WaitKey();
-}
+// A failed design: the bells and its reason from row 19, then a key, and
+// the design starts over.
+constexpr std::string_view kNarrowRange[] = {" The range of IE is too narrow."};
+constexpr Notice kNarrowRangeNotice{.row = 19,
+                                    .bells = 1,
+                                    .lines = kNarrowRange,
+                                    .closing = "\a Press any key to start over.",
+                                    .bellAtEnd = true};
+constexpr std::string_view kNoNetwork[] = {" No usable bias network: R1, R2 or", "\a R3 comes out below 1 Ohm."};
+constexpr Notice kNoNetworkNotice{.row = 19,
+                                  .bells = 1,
+                                  .lines = kNoNetwork,
+                                  .closing = " Press any key to start over.",
+                                  .bellAtEnd = true};
+constexpr std::string_view kNoHeadroom[] = {" Emitter current and / or", " R4 is too large.",
+                                            " Vce+.001*R4*IE MAX must be"};
+constexpr Notice kNoHeadroomNotice{.blankFrom = 19,
+                                   .blankTo = 23,
+                                   .bells = 1,
+                                   .lines = kNoHeadroom,
+                                   .closing = "\a less than the supply voltage Vcc. Press any key to start over.",
+                                   .bellAtEnd = true};
+
+constexpr std::string_view kClassAText[] = {
+    "Computer-aided circuit design is popular among engineers because it enables",
+    "the designer to change the value of one or more components and lets him see",
+    "what the effect will be on the rest of the design. It does this quickly,",
+    "without the need for actually building the circuit.",
+    "",
+    "This program solves the circuit equations for a stabilized, self-biased ",
+    "transistor operating as a class A amplifier under small signal conditions.",
+    "The method used in the program involves simultaneously solving the circuit",
+    "equation at both temperature extremes. An assumption is made that ICBO=0",
+    "at the low temperature extreme.",
+};
+constexpr std::string_view kClassAShort[] = {
+    " This program solves the circuit",
+    " equations for a stabilized, self-biased",
+    " transistor operating as a class A",
+    " amplifier under small signal conditions",
+};
+constexpr PageText kClassAPage{.title = "Class A Transistor Amplifier Design",
+                               .titleColumn = 25,
+                               .lines = kClassAText,
+                               .cgaTitle = " Class A Transistor Amplifier Design",
+                               .cgaRow = 14,
+                               .cgaText = kClassAShort,
+                               .cgaTextEverywhere = true};
 
 }  // namespace
 
@@ -131,29 +167,10 @@ Result SolveClassAAmplifier(const Inputs& in) {
 void ClassAAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
-  SetTextScreen(s, true);
-  if (IsEga(s)) SetEgaScreen(s);
-  s.con.Cls();
-  s.con.Locate(1, 25);
-  s.con.PrintLine("Class A Transistor Amplifier Design");
-  PrintLines(s, 2,
-             {"Computer-aided circuit design is popular among engineers because it enables",
-              "the designer to change the value of one or more components and lets him see",
-              "what the effect will be on the rest of the design. It does this quickly,",
-              "without the need for actually building the circuit.", "",
-              "This program solves the circuit equations for a stabilized, self-biased ",
-              "transistor operating as a class A amplifier under small signal conditions.",
-              "The method used in the program involves simultaneously solving the circuit",
-              "equation at both temperature extremes. An assumption is made that ICBO=0",
-              "at the low temperature extreme."});
-  if (IsEga(s)) DrawClassAEga(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Class A Transistor Amplifier Design");
-    DrawClassACga(s);
-  }
-  PrintLines(s, 14,
-             {" This program solves the circuit", " equations for a stabilized, self-biased",
-              " transistor operating as a class A", " amplifier under small signal conditions"});
+  // The text screen with border 0 in every mode, before the EGA screen in
+  // EGA mode.
+  StartPage(s, {.text = TextScreen::Always, .borderZero = true, .ega = true}, kClassAPage,
+            {DrawClassAEga, DrawClassACga});
 
   ClassAInputs in;
   Result d;
@@ -255,23 +272,16 @@ void ClassAAmplifier(Session& s) {
 
     d = SolveClassAAmplifier(InputsOf(in));
     if (d.reason == kClassANoHeadroom) {
-      ClearRows(s, 19, 23);
-      s.con.Bell();
-      PrintLines(s, {" Emitter current and / or", " R4 is too large.", " Vce+.001*R4*IE MAX must be"});
-      s.con.Bell();
-      s.con.Print(" less than the supply voltage Vcc.");
-      s.con.PrintLine(" Press any key to start over.");
-      s.con.Bell();
-      s.con.WaitKey();
+      ShowNotice(s, kNoHeadroomNotice);
       continue;
     }
 
     if (d.reason == kClassANarrowRange) {
-      StartOverMessage(s, " The range of IE is too narrow.", "");
+      ShowNotice(s, kNarrowRangeNotice);
       continue;
     }
     if (d.reason == kClassANoNetwork) {
-      StartOverMessage(s, " No usable bias network: R1, R2 or", " R3 comes out below 1 Ohm.");
+      ShowNotice(s, kNoNetworkNotice);
       continue;
     }
     break;

@@ -112,24 +112,35 @@ void ShownBandwidth(Single hertz, Single& shown, std::string& unit) {
   shown = Store(RoundTo(shown, 1));
 }
 
+namespace {
+
+constexpr std::string_view kInvertingAmplifierText[] = {
+    "The basic operational amplifier circuit is an inverting amplifier where the",
+    "closed-loop gain is determined by the ratio of the input resistor R1 and the",
+    "feedback resistor R2. The input impedance is equal to R1 and the closed-loop",
+    "bandwidth is equal to the unity-gain frequency of the operational amplifier",
+    "divided by one plus the closed-loop gain.",
+};
+constexpr std::string_view kInvertingAmplifierShort[] = {
+    " This program designs inverting OP amps.",
+    " You must enter the gain (Vout/Vin), the",
+    " input impedance, % tolerance of the",
+    " resistors and the unity gain bandwidth",
+};
+constexpr PageText kInvertingAmplifierPage{.title = "Inverting Operational Amplifier",
+                                           .titleColumn = 25,
+                                           .lines = kInvertingAmplifierText,
+                                           .cgaTitle = " Inverting Operational Amplifiers",
+                                           .cgaRow = 13,
+                                           .cgaText = kInvertingAmplifierShort,
+                                           .cgaTextEverywhere = true};
+
+}  // namespace
+
 void InvertingAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
-  StartSchematicPage(s);
-  PrintPageText(s, 25, "Inverting Operational Amplifier",
-                {"The basic operational amplifier circuit is an inverting amplifier where the",
-                 "closed-loop gain is determined by the ratio of the input resistor R1 and the",
-                 "feedback resistor R2. The input impedance is equal to R1 and the closed-loop",
-                 "bandwidth is equal to the unity-gain frequency of the operational amplifier",
-                 "divided by one plus the closed-loop gain."});
-  if (IsEga(s)) DrawInvertingEga(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Inverting Operational Amplifiers");
-    DrawInvertingCga(s);
-  }
-  PrintLines(s, 13,
-             {" This program designs inverting OP amps.", " You must enter the gain (Vout/Vin), the",
-              " input impedance, % tolerance of the", " resistors and the unity gain bandwidth"});
+  StartPage(s, kSchematicScreen, kInvertingAmplifierPage, {DrawInvertingEga, DrawInvertingCga});
   Single T = 0, G = 0, GBW = 0;
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   // Each entry is checked on the design so far: a resistor below an ohm,
@@ -169,25 +180,39 @@ void InvertingAmplifier(Session& s) {
   WaitAnyKey(s, kBackToMenu);
 }
 
+namespace {
+
+constexpr std::string_view kNonInvertingAmplifierText[] = {
+    "The Non-Inverting operational amplifier is a high input impedance circuit.",
+    "This circuit gives a closed-loop gain equal to the ratio of the sum of R1 and",
+    "R2 to R1. The closed-loop bandwidth at 3 DB is equal to the amplifier unity-gain",
+    "frequency divided by the closed-loop gain.",
+    "",
+    "The amplifier output will go into saturation if the input is allowed to float.",
+    "",
+};
+constexpr std::string_view kNonInvertingAmplifierShort[] = {
+    " This program designs Non-Inverting ",
+    " OP amps. You must enter the gain",
+    " (Eout/Ein) > 1.1, the % tolerance",
+    " of the resistors, a value for the",
+    " feedback resistor R2, and the unity",
+    " gain bandwidth.",
+};
+constexpr PageText kNonInvertingAmplifierPage{.title = "Non-Inverting Operational Amplifier",
+                                              .titleColumn = 25,
+                                              .lines = kNonInvertingAmplifierText,
+                                              .cgaTitle = " Non-Inverting Operational amplifiers",
+                                              .cgaRow = 13,
+                                              .cgaText = kNonInvertingAmplifierShort,
+                                              .cgaTextEverywhere = true};
+
+}  // namespace
+
 void NonInvertingAmplifier(Session& s) {
   Single R[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
-  StartSchematicPage(s);
-  PrintPageText(s, 25, "Non-Inverting Operational Amplifier",
-                {"The Non-Inverting operational amplifier is a high input impedance circuit.",
-                 "This circuit gives a closed-loop gain equal to the ratio of the sum of R1 and",
-                 "R2 to R1. The closed-loop bandwidth at 3 DB is equal to the amplifier unity-gain",
-                 "frequency divided by the closed-loop gain.", "",
-                 "The amplifier output will go into saturation if the input is allowed to float.", ""});
-  if (IsEga(s)) DrawNonInvertingEga(s);
-  if (IsCga(s)) {
-    BeginCgaDrawing(s, " Non-Inverting Operational amplifiers");
-    DrawNonInvertingCga(s);
-  }
-  PrintLines(s, 13,
-             {" This program designs Non-Inverting ", " OP amps. You must enter the gain",
-              " (Eout/Ein) > 1.1, the % tolerance", " of the resistors, a value for the",
-              " feedback resistor R2, and the unity", " gain bandwidth."});
+  StartPage(s, kSchematicScreen, kNonInvertingAmplifierPage, {DrawNonInvertingEga, DrawNonInvertingCga});
   Single T = 0, G = 0, GBW = 0;
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   s.con.Locate(20, 1);

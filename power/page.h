@@ -1,15 +1,8 @@
-// Page routines shared by the calculators of this module.
+// The page start of the calculators of this module that show a schematic.
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
+#include "toolkit/page.h"
 
-#include "launcher/chain.h"
-
-// Page start of a calculator with a schematic: the 80-column text screen
-// with border 0 in CGA mode, the EGA screen in EGA mode, then a cleared
-// screen.
-void StartSchematicPage(Session& s);
-// Prints `title` at row 1, column `titleCol`, then one line per row from
-// row 2, column 1.
-void PrintPageText(Session& s, int titleCol, std::string_view title, std::initializer_list<std::string_view> lines);
+// The 80-column text screen with border 0 in CGA mode, the EGA screen in EGA
+// mode, then a cleared screen.
+inline constexpr PageScreen kSchematicScreen{.text = TextScreen::InCga, .borderZero = true, .ega = true};

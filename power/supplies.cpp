@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "launcher/menu.h"
 #include "power/page.h"
 #include "toolkit/entry.h"
 #include "toolkit/check_box.h"
@@ -233,25 +232,35 @@ SupplySpec AskSupplySpec(Session& s) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTwoDiodeSupplyText[] = {
+    "This program makes designing full-wave supplies a snap. The design takes into",
+    "account factors often ignored, such as high and low line voltages. To use the",
+    "program , the high, low, and nominal line voltages must be entered along with",
+    "the voltage regulator drop, peak-to-peak ripple voltage, desired output voltage,",
+    "and load current. All voltages are entered in volts, and the load current is ",
+    "entered in amperes. The regulator, indicated as a block, can be either a ",
+    "discrete regulator or an integrated circuit.",
+};
+constexpr std::string_view kTwoDiodeSupplyShort[] = {
+    " This program designs a two-diode full",
+    " wave rectified, regulated power supply.",
+    " Enter all voltages in volts.",
+};
+constexpr PageText kTwoDiodeSupplyPage{.title = "TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
+                                       .titleColumn = 25,
+                                       .lines = kTwoDiodeSupplyText,
+                                       .cgaTitle = " TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
+                                       .cgaRow = 10,
+                                       .cgaText = kTwoDiodeSupplyShort,
+                                       .cgaTextEverywhere = true};
+
+}  // namespace
+
 void TwoDiodeSupply(Session& s) {
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    PrintPageText(s, 25, "TWO-DIODE FULL WAVE RECTIFIED SUPPLY",
-                  {"This program makes designing full-wave supplies a snap. The design takes into",
-                   "account factors often ignored, such as high and low line voltages. To use the",
-                   "program , the high, low, and nominal line voltages must be entered along with",
-                   "the voltage regulator drop, peak-to-peak ripple voltage, desired output voltage,",
-                   "and load current. All voltages are entered in volts, and the load current is ",
-                   "entered in amperes. The regulator, indicated as a block, can be either a ",
-                   "discrete regulator or an integrated circuit."});
-    if (IsEga(s)) DrawTwoDiodeEga(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
-      DrawTwoDiodeCga(s);
-    }
-    PrintLines(s, 10,
-               {" This program designs a two-diode full", " wave rectified, regulated power supply.",
-                " Enter all voltages in volts."});
+    StartPage(s, kSchematicScreen, kTwoDiodeSupplyPage, {DrawTwoDiodeEga, DrawTwoDiodeCga});
     s.con.Locate(13, 1);
     const SupplySpec supply = AskSupplySpec(s);
     const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(supply)));
@@ -267,25 +276,35 @@ void TwoDiodeSupply(Session& s) {
   });
 }
 
+namespace {
+
+constexpr std::string_view kBridgeSupplyText[] = {
+    "A bridge rectified power supply is not a good choice for low-voltage supplies",
+    "because the extra two diodes in the bridge circuit cause an additional voltage",
+    "drop that may not always be tolerable. For most other applications, however,",
+    "the bridge rectifier is an excellent choice. Two reasons for this are that",
+    "center-tapped secondary transformers are not needed and the voltage of the",
+    "secondary winding is lower with the bridge circuit. Of course the current will",
+    "have to be higher to get the same output power.",
+};
+constexpr std::string_view kBridgeSupplyShort[] = {
+    " This program designs a bridge full-wave",
+    " rectified, regulated power supply.",
+    " Enter all voltages in volts.",
+};
+constexpr PageText kBridgeSupplyPage{.title = "BRIDGE FULL-WAVE RECTIFIED",
+                                     .titleColumn = 25,
+                                     .lines = kBridgeSupplyText,
+                                     .cgaTitle = "  BRIDGE FULL-WAVE RECTIFIED",
+                                     .cgaRow = 10,
+                                     .cgaText = kBridgeSupplyShort,
+                                     .cgaTextEverywhere = true};
+
+}  // namespace
+
 void BridgeSupply(Session& s) {
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    PrintPageText(s, 25, "BRIDGE FULL-WAVE RECTIFIED",
-                  {"A bridge rectified power supply is not a good choice for low-voltage supplies",
-                   "because the extra two diodes in the bridge circuit cause an additional voltage",
-                   "drop that may not always be tolerable. For most other applications, however,",
-                   "the bridge rectifier is an excellent choice. Two reasons for this are that",
-                   "center-tapped secondary transformers are not needed and the voltage of the",
-                   "secondary winding is lower with the bridge circuit. Of course the current will",
-                   "have to be higher to get the same output power."});
-    if (IsEga(s)) DrawBridgeEga(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, "  BRIDGE FULL-WAVE RECTIFIED");
-      DrawBridgeCga(s);
-    }
-    PrintLines(s, 10,
-               {" This program designs a bridge full-wave", " rectified, regulated power supply.",
-                " Enter all voltages in volts."});
+    StartPage(s, kSchematicScreen, kBridgeSupplyPage, {DrawBridgeEga, DrawBridgeCga});
     s.con.Locate(13, 1);
     const SupplySpec supply = AskSupplySpec(s);
     const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(supply)));
@@ -300,23 +319,34 @@ void BridgeSupply(Session& s) {
   });
 }
 
+namespace {
+
+constexpr std::string_view kDualOutputSupplyText[] = {
+    "While most digital circuits require only a single supply voltage, a few linear",
+    "integrated circuits must have symmetrical output voltages that are +V and -V. ",
+    "A power supply to meet these requirements could simply be composed of two",
+    "supplies in series. But a more effective way of building such a supply is to",
+    "use a full-wave complementary rectifier design. This circuit combines both the",
+    "two-diode and bridge full-wave rectifiers into a circuit that will supply both",
+    "positive and negative voltages.",
+};
+constexpr std::string_view kDualOutputSupplyShort[] = {
+    " This program designs a dual regulated",
+    " power supply. All voltages in volts.",
+};
+constexpr PageText kDualOutputSupplyPage{.title = "SYMMETRICAL DUAL-OUTPUT REGULATED POWER SUPPLY",
+                                         .titleColumn = 25,
+                                         .lines = kDualOutputSupplyText,
+                                         .cgaTitle = " SYMMETRICAL DUAL-OUTPUT SUPPLY",
+                                         .cgaRow = 10,
+                                         .cgaText = kDualOutputSupplyShort,
+                                         .cgaTextEverywhere = true};
+
+}  // namespace
+
 void DualOutputSupply(Session& s) {
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    PrintPageText(s, 25, "SYMMETRICAL DUAL-OUTPUT REGULATED POWER SUPPLY",
-                  {"While most digital circuits require only a single supply voltage, a few linear",
-                   "integrated circuits must have symmetrical output voltages that are +V and -V. ",
-                   "A power supply to meet these requirements could simply be composed of two",
-                   "supplies in series. But a more effective way of building such a supply is to",
-                   "use a full-wave complementary rectifier design. This circuit combines both the",
-                   "two-diode and bridge full-wave rectifiers into a circuit that will supply both",
-                   "positive and negative voltages."});
-    if (IsEga(s)) DrawDualOutputEga(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " SYMMETRICAL DUAL-OUTPUT SUPPLY");
-      DrawDualOutputCga(s);
-    }
-    PrintLines(s, 10, {" This program designs a dual regulated", " power supply. All voltages in volts."});
+    StartPage(s, kSchematicScreen, kDualOutputSupplyPage, {DrawDualOutputEga, DrawDualOutputCga});
     s.con.Locate(13, 1);
     const SupplySpec supply = AskSupplySpec(s);
     const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(supply)));
@@ -331,30 +361,59 @@ void DualOutputSupply(Session& s) {
   });
 }
 
+namespace {
+
+constexpr std::string_view kTransformerlessText[] = {
+    "This is an unregulated power supply and the range of output current is rather",
+    "limited. The regulation and current can be improved by adding a Zener diode  ",
+    "across the load. ",
+    "",
+    "When using a power supply of this type, there are a few important things to ",
+    "remember. First, the output voltage in inversely proportional to the frequency.",
+    "Another important point is that this power supply is not isolated from the line.",
+    "If the case of the device being powered is not nonconductive or grounded, the",
+    "possibility of electrical shock exists.",
+};
+constexpr std::string_view kTransformerlessShort[] = {
+    " This program designs a low cost, trans-",
+    " formerless, DC power supply. You must ",
+    " enter the AC line voltage (110/220) and",
+    " the frequency (50/60 Hz). Also required",
+    " are the load resistance and desired ",
+    " load voltage.",
+};
+constexpr PageText kTransformerlessPage{.title = "TRANSFORMERLESS POWER SUPPLY",
+                                        .titleColumn = 25,
+                                        .lines = kTransformerlessText,
+                                        .cgaTitle = " TRANSFORMERLESS POWER SUPPLY",
+                                        .cgaRow = 12,
+                                        .cgaText = kTransformerlessShort,
+                                        .cgaTextEverywhere = true};
+
+constexpr std::string_view kInterruptTimeText[] = {
+    "This program will calculate the amount of time a regulated power supply will",
+    "continue to provide a regulated output after the line voltage has been      ",
+    "interrupted. You must enter the power supply parameters as follows:",
+};
+constexpr PageText kInterruptTimePage{.title = " POWER SUPPLY INTERRUPT TIME ",
+                                      .style = TitleStyle::Bar,
+                                      .textRow = 5,
+                                      .lines = kInterruptTimeText};
+
+// The impossible data of the interrupt time: the bells, the message and a
+// key before the data are entered again.
+constexpr std::string_view kImpossibleData[] = {"IMPOSSIBLE DATA"};
+constexpr Notice kImpossibleDataNotice{.row = 22,
+                                       .bells = 2,
+                                       .lines = kImpossibleData,
+                                       .closing = "\aPress any key to re-enter data",
+                                       .bellAtEnd = true};
+
+}  // namespace
+
 void TransformerlessSupply(Session& s) {
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    s.con.Locate(1, 25);
-    s.con.PrintLine("TRANSFORMERLESS POWER SUPPLY");
-    PrintLines(s, 2,
-               {"This is an unregulated power supply and the range of output current is rather",
-                "limited. The regulation and current can be improved by adding a Zener diode  ",
-                "across the load. "});
-    PrintLines(s, 6,
-               {"When using a power supply of this type, there are a few important things to ",
-                "remember. First, the output voltage in inversely proportional to the frequency.",
-                "Another important point is that this power supply is not isolated from the line.",
-                "If the case of the device being powered is not nonconductive or grounded, the",
-                "possibility of electrical shock exists."});
-    if (IsEga(s)) DrawTransformerlessEga(s);
-    if (IsCga(s)) {
-      BeginCgaDrawing(s, " TRANSFORMERLESS POWER SUPPLY");
-      DrawTransformerlessCga(s);
-    }
-    PrintLines(s, 12,
-               {" This program designs a low cost, trans-", " formerless, DC power supply. You must ",
-                " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
-                " are the load resistance and desired ", " load voltage."});
+    StartPage(s, kSchematicScreen, kTransformerlessPage, {DrawTransformerlessEga, DrawTransformerlessCga});
     Single Vdc = 0, Vac = 0, f = 0, RL = 0;
     while (!(Vdc < Vac)) {
       ClearRows(s, 19, 20);
@@ -393,12 +452,7 @@ void TransformerlessSupply(Session& s) {
 
 void InterruptTime(Session& s) {
   RepeatPasses([&] {
-    s.con.Cls();
-    DrawTitleBar(s, " POWER SUPPLY INTERRUPT TIME ");
-    PrintLines(s, 5,
-               {"This program will calculate the amount of time a regulated power supply will",
-                "continue to provide a regulated output after the line voltage has been      ",
-                "interrupted. You must enter the power supply parameters as follows:"});
+    StartPage(s, {.text = TextScreen::Keep}, kInterruptTimePage);
     Single t = 0;
     check::Values printed;
     for (;;) {
@@ -415,10 +469,7 @@ void InterruptTime(Session& s) {
         printed = {{"Vu", Vu}, {"Vd", Vd}, {"Vl", Vl}, {"I", I}, {"Cs", Cs * 1e-6}, {"t", t / 1000.0}};
         break;
       }
-      s.con.Bell();
-      s.con.Locate(22, 1);
-      RingLines(s, {"IMPOSSIBLE DATA", "Press any key to re-enter data"});
-      s.con.WaitKey();
+      ShowNotice(s, kImpossibleDataNotice);
     }
     s.con.PrintLine();
     s.con.PrintLine("This power supply will continue to supply the load with regulated voltage");

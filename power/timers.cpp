@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::string_view kAnotherTimer = " Another set of values (y/n)";
+constexpr std::string_view kPressToRestart = " press any key to restart";
 
 // The entry start: rows 19 to 23 cleared, the two lines of the 0 / -1 rule.
 void EntryStart(Session& s) {
@@ -37,23 +38,24 @@ void KeptField(Session& s, std::string_view prompt, int width, Single& kept, std
 // Rows 22 and 23: the short refusal, then a key and back to the entry
 // start.
 void DataOutOfRange(Session& s) {
-  ClearRows(s, 22, 23);
-  s.con.Bell();
-  s.con.PrintLine(" Data out of range");
-  s.con.PrintLine(" press any key to restart");
-  s.con.Bell();
-  s.con.WaitKey();
+  constexpr std::string_view kLines[] = {" Data out of range"};
+  ShowNotice(s, {.blankFrom = 22,
+                 .blankTo = 23,
+                 .bells = 1,
+                 .lines = kLines,
+                 .closing = kPressToRestart,
+                 .bellAtEnd = true});
 }
 
 // The same with its reason between the two lines, on rows 21 to 23.
 void DataOutOfRange(Session& s, std::string_view reason) {
-  ClearRows(s, 21, 23);
-  s.con.Bell();
-  s.con.PrintLine(" Data out of range");
-  s.con.PrintLine(reason);
-  s.con.PrintLine(" press any key to restart");
-  s.con.Bell();
-  s.con.WaitKey();
+  const std::string_view lines[] = {" Data out of range", reason};
+  ShowNotice(s, {.blankFrom = 21,
+                 .blankTo = 23,
+                 .bells = 1,
+                 .lines = lines,
+                 .closing = kPressToRestart,
+                 .bellAtEnd = true});
 }
 
 // Whether a timing resistor has a standard value of at least an ohm.
@@ -170,31 +172,37 @@ Result SolveAstableTimer(const Inputs& in) {
       .Add("d", D);
 }
 
+namespace {
+
+constexpr std::string_view kMonostableText[] = {
+    "In this mode of operation, the timer functions as a one-shot. The external",
+    "capacitor, C1, is initially held discharged by a transistor inside the timer.",
+    "Upon application of a negative trigger pulse of less than 1/3 Vcc to pin 2,",
+    "the flip flop is set which both releases the short circuit across C1 and",
+    "drives the output high. The voltage across C1 then increases exponentially",
+    "for a period of 1.1 * R1 * C1, at the end of which time the voltage equals ",
+    "2/3 Vcc. The comparator then resets the flip flop which in turn discharges C1",
+    "and drives the output to its low state.",
+    "",
+    "During the timing cycle when the output is high, the further application of a",
+    "trigger pulse will not affect the circuit. However, the circuit can be reset",
+    "during this time by the application of a negative pulse to the reset terminal",
+    "pin 4. The output will then remain in the low state until a trigger pulse is",
+    "again applied.",
+};
+constexpr PageText kMonostablePage{.title = "555 Monostable Timer", .titleColumn = 30, .lines = kMonostableText};
+
+}  // namespace
+
 void MonostableTimer(Session& s, int variant) {
   Single T = 0, C = 0, R = 0, P = 0;
   Single Rt[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    PrintPageText(s, 30, "555 Monostable Timer",
-                  {"In this mode of operation, the timer functions as a one-shot. The external",
-                   "capacitor, C1, is initially held discharged by a transistor inside the timer.",
-                   "Upon application of a negative trigger pulse of less than 1/3 Vcc to pin 2,",
-                   "the flip flop is set which both releases the short circuit across C1 and",
-                   "drives the output high. The voltage across C1 then increases exponentially",
-                   "for a period of 1.1 * R1 * C1, at the end of which time the voltage equals ",
-                   "2/3 Vcc. The comparator then resets the flip flop which in turn discharges C1",
-                   "and drives the output to its low state.", "",
-                   "During the timing cycle when the output is high, the further application of a",
-                   "trigger pulse will not affect the circuit. However, the circuit can be reset",
-                   "during this time by the application of a negative pulse to the reset terminal",
-                   "pin 4. The output will then remain in the low state until a trigger pulse is",
-                   "again applied."});
-    if (IsCga(s)) {
-      PressAnyKeyToContinue(s);
-      SetCgaDrawingScreen(s);
-    }
-    DrawTimerSchematic(s, variant);
+    // In CGA mode the drawing screen follows with no short title.
+    StartPage(s, kSchematicScreen, kMonostablePage,
+              {[variant](Session& on) { DrawTimerSchematicEga(on, variant); },
+               [variant](Session& on) { DrawTimerSchematicCga(on, variant); }});
     for (;;) {
       EntryStart(s);
       KeptField(s, " Enter time delay in seconds:", 5, T);
@@ -209,12 +217,14 @@ void MonostableTimer(Session& s, int variant) {
         continue;
       }
       if (MonostableEntryRefusal(T, C, 1) != nullptr) {
-        ClearRows(s, 19, 23);
-        s.con.Bell();
-        PrintLines(s, {" Data out of range ", " Time delay and capacitance", " both equal to 0.",
-                       " press any key to restart"});
-        s.con.Bell();
-        s.con.WaitKey();
+        constexpr std::string_view kBothZero[] = {" Data out of range ", " Time delay and capacitance",
+                                                  " both equal to 0."};
+        ShowNotice(s, {.blankFrom = 19,
+                       .blankTo = 23,
+                       .bells = 1,
+                       .lines = kBothZero,
+                       .closing = kPressToRestart,
+                       .bellAtEnd = true});
         continue;
       }
       KeptField(s, " Enter R1 Ohms: ", 7, R);
@@ -242,25 +252,30 @@ void MonostableTimer(Session& s, int variant) {
   });
 }
 
+namespace {
+
+constexpr std::string_view kAstableText[] = {
+    "If the 555 is connected as shown (pins 2 and 6 connected) it will trigger itself",
+    "and free run as a multivibrator. The external capacitor, C1, charges through",
+    "R1 + R2 and discharges through R2. Thus the duty cycle may be precisely set by",
+    "the ratio of these two resistors. In this mode of operation, C1 charges and ",
+    "discharges between 1/3 Vcc and 2/3 Vcc. As in the triggered mode, the charge ",
+    "and discharge times, and therefore the frequency are independent of the supply",
+    "voltage. ",
+};
+constexpr PageText kAstablePage{.title = "555 Astable Multivibrator", .titleColumn = 30, .lines = kAstableText};
+
+}  // namespace
+
 void AstableTimer(Session& s, int variant) {
   Single F = 0, C = 0, R1 = 0, R2 = 0, D = 0, P = 0;
   Single Rt[7] = {0, 0, 0, 0, 0, 0, 0};
   std::string U[7];
   RepeatPasses([&] {
-    StartSchematicPage(s);
-    PrintPageText(s, 30, "555 Astable Multivibrator",
-                  {"If the 555 is connected as shown (pins 2 and 6 connected) it will trigger itself",
-                   "and free run as a multivibrator. The external capacitor, C1, charges through",
-                   "R1 + R2 and discharges through R2. Thus the duty cycle may be precisely set by",
-                   "the ratio of these two resistors. In this mode of operation, C1 charges and ",
-                   "discharges between 1/3 Vcc and 2/3 Vcc. As in the triggered mode, the charge ",
-                   "and discharge times, and therefore the frequency are independent of the supply",
-                   "voltage. "});
-    if (IsCga(s)) {
-      PressAnyKeyToContinue(s);
-      SetCgaDrawingScreen(s);
-    }
-    DrawTimerSchematic(s, variant);
+    // In CGA mode the drawing screen follows with no short title.
+    StartPage(s, kSchematicScreen, kAstablePage,
+              {[variant](Session& on) { DrawTimerSchematicEga(on, variant); },
+               [variant](Session& on) { DrawTimerSchematicCga(on, variant); }});
     for (;;) {
       EntryStart(s);
       KeptField(s, " in Hz (F<=100 Khz): ", 6, F, " Enter frequency");
