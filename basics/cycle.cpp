@@ -1,25 +1,11 @@
 #include "basics/cycle.h"
 
-#include "launcher/menu.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
-void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
-  SetTextScreen(s);
-  s.con.Cls();
-  if (!titleOnRow1) s.con.PrintLine();
-  DrawTitleBar(s, title);
-}
-
 void StartOver(Session& s, std::string_view first, std::string_view second) {
-  s.con.PrintLine();
-  s.con.Color(14, 1);
-  s.con.PrintLine(first);
-  s.con.PrintLine(second);
-  s.con.PrintLine();
-  s.con.Color(15, 1);
-  s.con.PrintLine("Press any key to start over.");
-  s.con.WaitKey();
+  const std::string_view lines[] = {"", first, second, ""};
+  ShowNotice(s, {.ink = 14, .lines = lines, .closing = "Press any key to start over."});
 }
 
 void BlankRow(Session& s, int row) {
@@ -34,11 +20,6 @@ void RefuseEntry(Session& s, int row, std::string_view reason) {
   s.con.Color(14);
   s.con.Print(reason);
   s.con.Color(15);
-}
-
-bool AnotherCalculation(Session& s) {
-  s.con.Locate(23, 1);
-  return AskYesNo(s, "Do you want to try another calculation (Y/N)");
 }
 
 std::string LetterField(Session& s, int length, std::string_view allowed) {

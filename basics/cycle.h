@@ -1,6 +1,6 @@
-// What the basic and communications calculators share: the page start of
-// their cycle, the closing question, the letter field and the resistance
-// line.
+// What the basic and communications calculators share: the page screen,
+// the closing question, the start-over message, the letter field and the
+// resistance line.
 #pragma once
 
 #include <string>
@@ -11,13 +11,12 @@
 #include "toolkit/page.h"
 #include "toolkit/numbers.h"
 
-// Text screen, cleared; then an empty line (unless `titleOnRow1`) and the
-// framed title bar.
-void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1 = false);
+// Every page starts on the text screen, cleared; its title is the framed
+// title bar on row 2 (row 1 on a few pages).
+inline constexpr PageScreen kBasicsScreen{.text = TextScreen::Always};
 
-// Row 23, column 1: "Do you want to try another calculation (Y/N)"; true
-// for yes.
-bool AnotherCalculation(Session& s);
+// The closing question of the pages, on row 23.
+inline constexpr ClosingQuestion kAnotherCalculation{"Do you want to try another calculation (Y/N)", 23};
 
 // Reads up to `length` characters from `allowed` at the cursor; returns them
 // padded with spaces to `length`. Esc leaves for the main menu.
@@ -27,25 +26,9 @@ std::string LetterField(Session& s, int length, std::string_view allowed);
 // "KilOhms" or " MegOhms") and a line end.
 void PrintResistance(Session& s, std::string_view label, Single ohms);
 
-// Runs a calculator page until the user declines another calculation.
-template <typename Page>
-void RunCycle(Session& s, Page page) {
-  RepeatPasses([&] {
-    page(s);
-    return AnotherCalculation(s);
-  });
-}
-
 // The yellow message of refused entries, then a wait before the page starts
-// over.
+// over; the page then returns PassEnd::StartOver.
 void StartOver(Session& s, std::string_view first, std::string_view second);
-
-// The cycle of a page that may ask to start over instead of reaching its
-// results: the closing question follows only a finished page.
-template <typename Page>
-void RunCycleWithStartOver(Session& s, Page page) {
-  RepeatPasses([&] { return !page(s) || AnotherCalculation(s); });
-}
 
 // A refused entry: the bell and `reason` in yellow on `row` (blanked
 // first); the caller asks again and blanks the row once an entry is taken.

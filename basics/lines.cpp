@@ -104,20 +104,29 @@ void ClearLineRows(Session& s) {
   }
 }
 
-bool LosslessLinePage(Session& s) {
-  BeginBasicsPage(s, " Lossless Transmission Lines ");
-  PrintLines(s, {"", "", "Solving lossless RF transmission-line problems with equations and a calculator",
-                 "can be tedious. Even with a Smith chart, you don't always get the accuracy you",
-                 "need. This program combines speed and accuracy to solve these problems.", "",
-                 "The program calculates the impedance of the line as well as its normalized",
-                 "impedance. It also yields the SWR, referenced to a particular impedance.", "",
-                 "To use the program, the characteristic impedance of the line, the reference",
-                 "impedance for the SWR, and the velocity factor must be entered, In addition the",
-                 "input resistance and reactance, the frequency, and the length of the line must",
-                 "be entered. When entering the length of the line, a sign must also be given.",
-                 "If the load is at the far end of the line, the sign is negative; if the ",
-                 "generator is at the far end, the sign is positive. The length of the line",
-                 "should be entered in meters."});
+constexpr std::string_view kLosslessLineText[] = {
+    "",
+    "",
+    "Solving lossless RF transmission-line problems with equations and a calculator",
+    "can be tedious. Even with a Smith chart, you don't always get the accuracy you",
+    "need. This program combines speed and accuracy to solve these problems.",
+    "",
+    "The program calculates the impedance of the line as well as its normalized",
+    "impedance. It also yields the SWR, referenced to a particular impedance.",
+    "",
+    "To use the program, the characteristic impedance of the line, the reference",
+    "impedance for the SWR, and the velocity factor must be entered, In addition the",
+    "input resistance and reactance, the frequency, and the length of the line must",
+    "be entered. When entering the length of the line, a sign must also be given.",
+    "If the load is at the far end of the line, the sign is negative; if the ",
+    "generator is at the far end, the sign is positive. The length of the line",
+    "should be entered in meters.",
+};
+constexpr PageText kLosslessLinePage{
+    .title = " Lossless Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLosslessLineText};
+
+PassEnd LosslessLinePage(Session& s) {
+  StartPage(s, kBasicsScreen, kLosslessLinePage);
 
   Single z0 = 0, zr = 0, vf = 0;
   InputNumber(s, 19, 6, "Enter line impedance (Ohms): ", z0);
@@ -145,7 +154,7 @@ bool LosslessLinePage(Session& s) {
       {{"z0", z0}, {"zr", zr}, {"vf", vf}, {"length", length}, {"f", mhz * kMega}, {"r", r}, {"x", x}});
   if (!solved.Ok()) {
     StartOver(s, "The impedance of this line and load is beyond the range of the", "calculation: enter other values. ");
-    return false;
+    return PassEnd::StartOver;
   }
   const LosslessLineResult line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
                                 Store(solved.Value("swr"))};
@@ -164,7 +173,7 @@ bool LosslessLinePage(Session& s) {
     PrintRounded3(s, line.swr);
   }
   s.con.PrintLine();
-  return true;
+  return PassEnd::Finished;
 }
 
 // The solver's line in the page's units; not valid when it was refused.
@@ -189,13 +198,21 @@ void PrintWireLine(Session& s, const WireLine& line) {
 
 // True when the page got as far as its results (the closing question is
 // asked); false when it ended with a request to start over.
-bool SingleWireLinePage(Session& s) {
-  BeginBasicsPage(s, " Single-Wire Transmission Lines ");
-  PrintLines(s, {"", "", "This program calculates the characteristics of a single-wire transmission line",
-                 "located near the ground.", "",
-                 "The diameter of the wire, its distance above the ground, and the frequency at",
-                 "which it is to be used must be entered. The output is the characteristic ",
-                 "impedance and the inductance, capacitance, and resistance per meter."});
+constexpr std::string_view kSingleWireLineText[] = {
+    "",
+    "",
+    "This program calculates the characteristics of a single-wire transmission line",
+    "located near the ground.",
+    "",
+    "The diameter of the wire, its distance above the ground, and the frequency at",
+    "which it is to be used must be entered. The output is the characteristic ",
+    "impedance and the inductance, capacitance, and resistance per meter.",
+};
+constexpr PageText kSingleWireLinePage{
+    .title = " Single-Wire Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kSingleWireLineText};
+
+PassEnd SingleWireLinePage(Session& s) {
+  StartPage(s, kBasicsScreen, kSingleWireLinePage);
   Single d = 0, h = 0, f = 0;
   InputNumber(s, 12, 6, "Enter wire diameter (CM): ", d);
   InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
@@ -204,22 +221,30 @@ bool SingleWireLinePage(Session& s) {
   const WireLine line = WireLineOf(SolveSingleWireLineDesign({{"d", d}, {"h", h}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance above ground must be greater than one", "quarter of the wire diameter. ");
-    return false;
+    return PassEnd::StartOver;
   }
   PrintWireLine(s, line);
-  return true;
+  return PassEnd::Finished;
 }
 
-bool TwoWireLinePage(Session& s) {
-  BeginBasicsPage(s, " Two-Wire Transmission Lines ");
-  PrintLines(s, {"", "", "This program calculates the characteristics of a two-wire open transmission",
-                 "line. Details of the line (such as the wire diameter, the distance between ",
-                 "the wires, and the frequency at which it is to be used) are entered. The",
-                 "program then calculates the characteristic impedance of the line and its",
-                 "inductance, capacitance, and resistance per meter.", "",
-                 "Although the program specifies that the diameter and distance between wires",
-                 "be entered in centimeters, any consistent units can be used since the units",
-                 "cancel out in the calculation."});
+constexpr std::string_view kTwoWireLineText[] = {
+    "",
+    "",
+    "This program calculates the characteristics of a two-wire open transmission",
+    "line. Details of the line (such as the wire diameter, the distance between ",
+    "the wires, and the frequency at which it is to be used) are entered. The",
+    "program then calculates the characteristic impedance of the line and its",
+    "inductance, capacitance, and resistance per meter.",
+    "",
+    "Although the program specifies that the diameter and distance between wires",
+    "be entered in centimeters, any consistent units can be used since the units",
+    "cancel out in the calculation.",
+};
+constexpr PageText kTwoWireLinePage{
+    .title = " Two-Wire Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kTwoWireLineText};
+
+PassEnd TwoWireLinePage(Session& s) {
+  StartPage(s, kBasicsScreen, kTwoWireLinePage);
   Single d = 0, spacing = 0, f = 0;
   InputNumber(s, CursorRow(s) + 1, 6, "Enter wire diameter (CM): ", d);
   InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
@@ -228,23 +253,30 @@ bool TwoWireLinePage(Session& s) {
   const WireLine line = WireLineOf(SolveTwoWireLineDesign({{"d", d}, {"spacing", spacing}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance between the wires must be greater than", "half the wire diameter. ");
-    return false;
+    return PassEnd::StartOver;
   }
   PrintWireLine(s, line);
-  return true;
+  return PassEnd::Finished;
 }
 
-bool VswrFromPowerPage(Session& s) {
-  BeginBasicsPage(s, " Vswr Calculator ");
-  s.con.Locate(5, 1);
-  PrintLines(s, {"The VSRW is the ratio of the maximum voltage to the minimum voltage",
-                 "along the line. It is a measure of the mismatch between the line and",
-                 "its load. When the line and the load are perfectly matched, the VSRW",
-                 "is equal to 1. For mismatch conditions, the VSWR increases in value.",
-                 "As it does, the power loss in the line increases, limiting the amount",
-                 "of power radiated by the transmitter.", "",
-                 "This program calculates the voltage standing wave ratio when the powers",
-                 "of the reflected and incident waves are known.", "", ""});
+constexpr std::string_view kVswrFromPowerText[] = {
+    "The VSRW is the ratio of the maximum voltage to the minimum voltage",
+    "along the line. It is a measure of the mismatch between the line and",
+    "its load. When the line and the load are perfectly matched, the VSRW",
+    "is equal to 1. For mismatch conditions, the VSWR increases in value.",
+    "As it does, the power loss in the line increases, limiting the amount",
+    "of power radiated by the transmitter.",
+    "",
+    "This program calculates the voltage standing wave ratio when the powers",
+    "of the reflected and incident waves are known.",
+    "",
+    "",
+};
+constexpr PageText kVswrFromPowerPage{
+    .title = " Vswr Calculator ", .style = TitleStyle::Bar, .titleRow = 2, .textRow = 5, .lines = kVswrFromPowerText};
+
+PassEnd VswrFromPowerPage(Session& s) {
+  StartPage(s, kBasicsScreen, kVswrFromPowerPage);
   Single reflected = 0, incident = 0;
   s.con.Print("Enter reflected wave power: ");
   EditLine(s, 5, "", reflected);
@@ -254,18 +286,18 @@ bool VswrFromPowerPage(Session& s) {
   s.con.PrintLine();
   if (incident <= reflected) {
     StartOver(s, "The incident wave power must be greater than the reflected", "power. ");
-    return false;
+    return PassEnd::StartOver;
   }
   s.con.PrintLine();
   s.con.Print("VSWR = ");
   s.con.PrintNumber(Store(SolveVswr({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
   s.con.PrintLine();
-  return true;
+  return PassEnd::Finished;
 }
 
 }  // namespace
 
-void LosslessLine(Session& s) { RunCycleWithStartOver(s, LosslessLinePage); }
-void SingleWireLine(Session& s) { RunCycleWithStartOver(s, SingleWireLinePage); }
-void TwoWireLine(Session& s) { RunCycleWithStartOver(s, TwoWireLinePage); }
-void VswrFromPower(Session& s) { RunCycleWithStartOver(s, VswrFromPowerPage); }
+void LosslessLine(Session& s) { RepeatPasses(s, kAnotherCalculation, LosslessLinePage); }
+void SingleWireLine(Session& s) { RepeatPasses(s, kAnotherCalculation, SingleWireLinePage); }
+void TwoWireLine(Session& s) { RepeatPasses(s, kAnotherCalculation, TwoWireLinePage); }
+void VswrFromPower(Session& s) { RepeatPasses(s, kAnotherCalculation, VswrFromPowerPage); }

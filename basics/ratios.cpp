@@ -110,11 +110,19 @@ void PrintDrawing(Session& s, const std::string_view* drawing, const std::string
   for (int i = 0; i < lines; ++i) PrintBeside(s, lefts[i], kDrawingColumn, drawing[i]);
 }
 
+constexpr std::string_view kTransformerTurnsRatioText[] = {
+    "This program calculates the turns ratio required for a transformer given",
+    "the desired input and output impedance.",
+    "",
+};
+constexpr PageText kTransformerTurnsRatioPage{.title = " Transformer Turns Ratio ",
+                                              .style = TitleStyle::Bar,
+                                              .titleRow = 2,
+                                              .textRow = 5,
+                                              .lines = kTransformerTurnsRatioText};
+
 void TransformerTurnsRatioPage(Session& s) {
-  BeginBasicsPage(s, " Transformer Turns Ratio ");
-  s.con.Locate(5, 1);
-  PrintLines(s, {"This program calculates the turns ratio required for a transformer given",
-                 "the desired input and output impedance.", ""});
+  StartPage(s, kBasicsScreen, kTransformerTurnsRatioPage);
   Single zp = 0, zs = 0;
   InputNumber(s, 8, 7, "Enter primary impedance: ", zp);
   InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
@@ -128,10 +136,15 @@ void TransformerTurnsRatioPage(Session& s) {
   s.con.PrintLine(": 1");
 }
 
+constexpr std::string_view kDeltaToWyeText[] = {
+    "",
+    "",
+};
+constexpr PageText kDeltaToWyePage{
+    .title = " Delta to Wye Transformations ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kDeltaToWyeText};
+
 void DeltaToWyePage(Session& s) {
-  BeginBasicsPage(s, " Delta to Wye Transformations ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+  StartPage(s, kBasicsScreen, kDeltaToWyePage);
   constexpr std::string_view top[8] = {
       "Very often in the analysis of",
       "circuits it is useful to replace a",
@@ -167,10 +180,15 @@ void DeltaToWyePage(Session& s) {
   PrintResistance(s, "R3 =", Store(w.Value("r3")));
 }
 
+constexpr std::string_view kWyeToDeltaText[] = {
+    "",
+    "",
+};
+constexpr PageText kWyeToDeltaPage{
+    .title = " Wye to Delta Transformations ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kWyeToDeltaText};
+
 void WyeToDeltaPage(Session& s) {
-  BeginBasicsPage(s, " Wye to Delta Transformations ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+  StartPage(s, kBasicsScreen, kWyeToDeltaPage);
   constexpr std::string_view top[11] = {
       "It is often desirable to convert",
       "a Wye (or T) network of resistors",
@@ -213,28 +231,50 @@ void PrintRatio(Session& s, std::string_view what, Single a, Single b, Single db
   s.con.PrintLine("dB.");
 }
 
+constexpr std::string_view kVoltageRatioDbText[] = {
+    "",
+    "",
+    "This program converts voltage ratios to dB.",
+    "You must enter the voltages V2 and V1.",
+};
+constexpr PageText kVoltageRatioDbPage{
+    .title = " Voltage Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kVoltageRatioDbText};
+
 void VoltageRatioDbPage(Session& s) {
-  BeginBasicsPage(s, " Voltage Ratio ");
-  PrintLines(s, {"", "", "This program converts voltage ratios to dB.", "You must enter the voltages V2 and V1."});
+  StartPage(s, kBasicsScreen, kVoltageRatioDbPage);
   Single v2 = 0, v1 = 0;
   InputNumber(s, 8, 6, "Enter voltage V2: ", v2);
   InputNumber(s, 9, 6, "Enter voltage V1: ", v1);
   PrintRatio(s, "voltage", v2, v1, Store(SolveVoltageRatioDb({{"v2", v2}, {"v1", v1}}).Value("db")));
 }
 
+constexpr std::string_view kCurrentRatioDbText[] = {
+    "",
+    "",
+    "This program converts current ratios to dB. Current values are automatically",
+    "inverted to calculate the sign. You must enter the currents I1 and I2",
+};
+constexpr PageText kCurrentRatioDbPage{
+    .title = " Current Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kCurrentRatioDbText};
+
 void CurrentRatioDbPage(Session& s) {
-  BeginBasicsPage(s, " Current Ratio ");
-  PrintLines(s, {"", "", "This program converts current ratios to dB. Current values are automatically",
-                 "inverted to calculate the sign. You must enter the currents I1 and I2"});
+  StartPage(s, kBasicsScreen, kCurrentRatioDbPage);
   Single i2 = 0, i1 = 0;
   InputNumber(s, 8, 6, "Enter current I2: ", i2);
   InputNumber(s, 9, 6, "Enter current I1: ", i1);
   PrintRatio(s, "current", i1, i2, Store(SolveCurrentRatioDb({{"i2", i2}, {"i1", i1}}).Value("db")));
 }
 
+constexpr std::string_view kPowerRatioDbText[] = {
+    "",
+    "",
+    "This program converts power ratios to dB. You must enter the powers P2 and P1.",
+};
+constexpr PageText kPowerRatioDbPage{
+    .title = " Power Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kPowerRatioDbText};
+
 void PowerRatioDbPage(Session& s) {
-  BeginBasicsPage(s, " Power Ratio ");
-  PrintLines(s, {"", "", "This program converts power ratios to dB. You must enter the powers P2 and P1."});
+  StartPage(s, kBasicsScreen, kPowerRatioDbPage);
   Single p2 = 0, p1 = 0;
   InputNumber(s, 8, 6, "Enter power P2: ", p2);
   InputNumber(s, 9, 6, "Enter power P1: ", p1);
@@ -243,9 +283,9 @@ void PowerRatioDbPage(Session& s) {
 
 }  // namespace
 
-void TransformerTurnsRatio(Session& s) { RunCycle(s, TransformerTurnsRatioPage); }
-void DeltaToWye(Session& s) { RunCycle(s, DeltaToWyePage); }
-void WyeToDelta(Session& s) { RunCycle(s, WyeToDeltaPage); }
-void VoltageRatioDb(Session& s) { RunCycle(s, VoltageRatioDbPage); }
-void CurrentRatioDb(Session& s) { RunCycle(s, CurrentRatioDbPage); }
-void PowerRatioDb(Session& s) { RunCycle(s, PowerRatioDbPage); }
+void TransformerTurnsRatio(Session& s) { RepeatPasses(s, kAnotherCalculation, TransformerTurnsRatioPage); }
+void DeltaToWye(Session& s) { RepeatPasses(s, kAnotherCalculation, DeltaToWyePage); }
+void WyeToDelta(Session& s) { RepeatPasses(s, kAnotherCalculation, WyeToDeltaPage); }
+void VoltageRatioDb(Session& s) { RepeatPasses(s, kAnotherCalculation, VoltageRatioDbPage); }
+void CurrentRatioDb(Session& s) { RepeatPasses(s, kAnotherCalculation, CurrentRatioDbPage); }
+void PowerRatioDb(Session& s) { RepeatPasses(s, kAnotherCalculation, PowerRatioDbPage); }

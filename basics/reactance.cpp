@@ -91,11 +91,18 @@ namespace {
 // The solver's output in the page's unit.
 Single Out(const Result& r, std::string_view name, double scale = 1) { return Store(r.Value(name) / scale); }
 
+constexpr std::string_view kCapacitiveReactanceText[] = {
+    "This program calculates the capacitive reactance of a capacitor. You supply",
+    "the value of capacitance in microfarads and the frequency in Hertz.",
+};
+constexpr PageText kCapacitiveReactancePage{.title = " Capacitive Reactance Calculator ",
+                                            .style = TitleStyle::Bar,
+                                            .titleRow = 2,
+                                            .textRow = 5,
+                                            .lines = kCapacitiveReactanceText};
+
 void CapacitiveReactancePage(Session& s) {
-  BeginBasicsPage(s, " Capacitive Reactance Calculator ");
-  s.con.Locate(5, 1);
-  s.con.PrintLine("This program calculates the capacitive reactance of a capacitor. You supply");
-  s.con.PrintLine("the value of capacitance in microfarads and the frequency in Hertz.");
+  StartPage(s, kBasicsScreen, kCapacitiveReactancePage);
   Single f = 0;
   InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
   const Single typed = f;
@@ -116,11 +123,18 @@ void CapacitiveReactancePage(Session& s) {
   PrintResistance(s, "is", xc);
 }
 
+constexpr std::string_view kInductiveReactanceText[] = {
+    "This program calculates the inductive reactance of an inductor. You must supply",
+    "the value of inductance in Henries and the frequency in Hertz.",
+};
+constexpr PageText kInductiveReactancePage{.title = " Inductive Reactance Calculator ",
+                                           .style = TitleStyle::Bar,
+                                           .titleRow = 2,
+                                           .textRow = 5,
+                                           .lines = kInductiveReactanceText};
+
 void InductiveReactancePage(Session& s) {
-  BeginBasicsPage(s, " Inductive Reactance Calculator ");
-  s.con.Locate(5, 1);
-  s.con.PrintLine("This program calculates the inductive reactance of an inductor. You must supply");
-  s.con.PrintLine("the value of inductance in Henries and the frequency in Hertz.");
+  StartPage(s, kBasicsScreen, kInductiveReactancePage);
   Single f = 0;
   InputNumber(s, 8, 9, "Enter frequency (Hz): ", f);
   const Single typed = f;
@@ -141,10 +155,17 @@ void InductiveReactancePage(Session& s) {
   PrintResistance(s, "is", xl);
 }
 
+constexpr std::string_view kLcCapacitanceText[] = {
+    "",
+    "",
+    "This program calculates the capacitance of a L-C network.  You must supply the",
+    "values for the inductor and frequency.",
+};
+constexpr PageText kLcCapacitancePage{
+    .title = " Capacitance ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcCapacitanceText};
+
 void LcCapacitancePage(Session& s) {
-  BeginBasicsPage(s, " Capacitance ");
-  PrintLines(s, {"", "", "This program calculates the capacitance of a L-C network.  You must supply the",
-                 "values for the inductor and frequency."});
+  StartPage(s, kBasicsScreen, kLcCapacitancePage);
   Single f = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single l = 0;
@@ -156,10 +177,17 @@ void LcCapacitancePage(Session& s) {
   PrintValue(s, "Capacitance = ", c, unit);
 }
 
+constexpr std::string_view kLcFrequencyText[] = {
+    "",
+    "",
+    "This program calculates the frequency of a L-C network.  You must supply the",
+    "values for the inductor and capacitor.",
+};
+constexpr PageText kLcFrequencyPage{
+    .title = " Frequency ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcFrequencyText};
+
 void LcFrequencyPage(Session& s) {
-  BeginBasicsPage(s, " Frequency ");
-  PrintLines(s, {"", "", "This program calculates the frequency of a L-C network.  You must supply the",
-                 "values for the inductor and capacitor."});
+  StartPage(s, kBasicsScreen, kLcFrequencyPage);
   Single c = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter capacitance (uf): ", c);
   Single l = 0;
@@ -172,10 +200,17 @@ void LcFrequencyPage(Session& s) {
   s.con.PrintLine();
 }
 
+constexpr std::string_view kLcInductanceText[] = {
+    "",
+    "",
+    "This program calculates the inductance of a L-C network.  You must supply the",
+    "values for the capacitor and frequency.",
+};
+constexpr PageText kLcInductancePage{
+    .title = " Inductance ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcInductanceText};
+
 void LcInductancePage(Session& s) {
-  BeginBasicsPage(s, " Inductance ");
-  PrintLines(s, {"", "", "This program calculates the inductance of a L-C network.  You must supply the",
-                 "values for the capacitor and frequency."});
+  StartPage(s, kBasicsScreen, kLcInductancePage);
   Single f = 0;
   InputNumber(s, CursorRow(s) + 1, 9, "Enter frequency (hz): ", f);
   Single c = 0;
@@ -187,12 +222,21 @@ void LcInductancePage(Session& s) {
   PrintValue(s, "Inductance =", l, unit);
 }
 
+constexpr std::string_view kBypassCapacitorText[] = {
+    "This program calculates the value of a bypass capacitor for a cathode or",
+    "emitter resistor in an amplifier circuit. You must enter the lowest frequency",
+    "(3dB attenuation point) to be bypassed and the value of the resistor it",
+    "is bypassing.",
+    "",
+};
+constexpr PageText kBypassCapacitorPage{.title = " Bypass Capacitor Calculator ",
+                                        .style = TitleStyle::Bar,
+                                        .titleRow = 2,
+                                        .textRow = 5,
+                                        .lines = kBypassCapacitorText};
+
 void BypassCapacitorPage(Session& s) {
-  BeginBasicsPage(s, " Bypass Capacitor Calculator ");
-  s.con.Locate(5, 1);
-  PrintLines(s, {"This program calculates the value of a bypass capacitor for a cathode or",
-                 "emitter resistor in an amplifier circuit. You must enter the lowest frequency",
-                 "(3dB attenuation point) to be bypassed and the value of the resistor it", "is bypassing.", ""});
+  StartPage(s, kBasicsScreen, kBypassCapacitorPage);
   Single f = 0;
   InputNumber(s, 11, 8, "Enter bypass frequency (Hertz): ", f);
   Single r = 0;
@@ -207,9 +251,9 @@ void BypassCapacitorPage(Session& s) {
 
 }  // namespace
 
-void CapacitiveReactance(Session& s) { RunCycle(s, CapacitiveReactancePage); }
-void InductiveReactance(Session& s) { RunCycle(s, InductiveReactancePage); }
-void LcCapacitance(Session& s) { RunCycle(s, LcCapacitancePage); }
-void LcFrequency(Session& s) { RunCycle(s, LcFrequencyPage); }
-void LcInductance(Session& s) { RunCycle(s, LcInductancePage); }
-void BypassCapacitor(Session& s) { RunCycle(s, BypassCapacitorPage); }
+void CapacitiveReactance(Session& s) { RepeatPasses(s, kAnotherCalculation, CapacitiveReactancePage); }
+void InductiveReactance(Session& s) { RepeatPasses(s, kAnotherCalculation, InductiveReactancePage); }
+void LcCapacitance(Session& s) { RepeatPasses(s, kAnotherCalculation, LcCapacitancePage); }
+void LcFrequency(Session& s) { RepeatPasses(s, kAnotherCalculation, LcFrequencyPage); }
+void LcInductance(Session& s) { RepeatPasses(s, kAnotherCalculation, LcInductancePage); }
+void BypassCapacitor(Session& s) { RepeatPasses(s, kAnotherCalculation, BypassCapacitorPage); }

@@ -70,11 +70,17 @@ Result SolveWireSizeFromCurrent(const Inputs& in) {
 
 namespace {
 
+constexpr std::string_view kParallelResistanceText[] = {
+    "This program will calculate the resistance of any number of parallel resistors.",
+    "You supply the number of resistors and the values of the resistors in Ohms.",
+};
+constexpr PageText kParallelResistancePage{.title = " Parallel Resistance Calculator ",
+                                           .style = TitleStyle::Bar,
+                                           .textRow = 5,
+                                           .lines = kParallelResistanceText};
+
 void ParallelResistancePage(Session& s) {
-  BeginBasicsPage(s, " Parallel Resistance Calculator ", true);
-  s.con.Locate(5, 1);
-  s.con.PrintLine("This program will calculate the resistance of any number of parallel resistors.");
-  s.con.PrintLine("You supply the number of resistors and the values of the resistors in Ohms.");
+  StartPage(s, kBasicsScreen, kParallelResistancePage);
   std::vector<double> resistors;
   Single typed = 0;
   int count = 0;
@@ -117,11 +123,17 @@ void ParallelResistancePage(Session& s) {
   PrintResistance(s, "The equivalent parallel resistance is:", Store(SolveParallelResistance(in).Value("r")));
 }
 
+constexpr std::string_view kStandardValueResistorText[] = {
+    "This program computes the closest standard value of resistors. You must",
+    "enter the non-standard value and the % of tolerance desired.",
+};
+constexpr PageText kStandardValueResistorPage{.title = " Standard Value Resistor Calculator ",
+                                              .style = TitleStyle::Bar,
+                                              .textRow = 5,
+                                              .lines = kStandardValueResistorText};
+
 void StandardValueResistorPage(Session& s) {
-  BeginBasicsPage(s, " Standard Value Resistor Calculator ", true);
-  s.con.Locate(5, 1);
-  s.con.PrintLine("This program computes the closest standard value of resistors. You must");
-  s.con.PrintLine("enter the non-standard value and the % of tolerance desired.");
+  StartPage(s, kBasicsScreen, kStandardValueResistorPage);
   Single value = 0;
   InputNumber(s, 8, 9, "Enter non-standard resistance value: ", value);
   Single tolerance = 0;
@@ -150,15 +162,23 @@ WireMaterial AskMaterial(Session& s) {
   }
 }
 
+constexpr std::string_view kWireResistanceText[] = {
+    "Long lengths of wire run between two points can often lead to the degradation",
+    "of the signal because the resistance of the wire is too high. With this       ",
+    "program, the resistance of a length of wire of a specific size and material",
+    "can be quickly calculated.",
+    "",
+    "The resistivity constants for aluminum and copper are already in the program,",
+    "so either of the materials can be specified.",
+};
+constexpr PageText kWireResistancePage{.title = " Wire Resistance Calculator ",
+                                       .style = TitleStyle::Bar,
+                                       .titleRow = 2,
+                                       .textRow = 5,
+                                       .lines = kWireResistanceText};
+
 void WireResistancePage(Session& s) {
-  BeginBasicsPage(s, " Wire Resistance Calculator ");
-  s.con.Locate(5, 1);
-  PrintLines(s, {"Long lengths of wire run between two points can often lead to the degradation",
-                 "of the signal because the resistance of the wire is too high. With this       ",
-                 "program, the resistance of a length of wire of a specific size and material",
-                 "can be quickly calculated.", "",
-                 "The resistivity constants for aluminum and copper are already in the program,",
-                 "so either of the materials can be specified."});
+  StartPage(s, kBasicsScreen, kWireResistancePage);
   Single gauge = 0, feet = 0;
   // A gauge so fine that the longest wire the page takes has no finite
   // resistance is refused on row 21 (the wire's cross-section vanishes).
@@ -185,13 +205,22 @@ void WireResistancePage(Session& s) {
   PrintValue(s, "a resistance of", ohms, "ohms.");
 }
 
+constexpr std::string_view kWireSizeFromResistanceText[] = {
+    "This program determines the American Wire Gauge (AWG) number to provide a given",
+    "resistance for a given length of wire.  The program can accommodate both copper",
+    "and aluminum wires.",
+    "",
+    "This program will find the largest diameter wire that will produce a given",
+    "resistance for a given length of wire.",
+};
+constexpr PageText kWireSizeFromResistancePage{.title = " Wire Size From Resistance and Length ",
+                                               .style = TitleStyle::Bar,
+                                               .titleRow = 2,
+                                               .textRow = 5,
+                                               .lines = kWireSizeFromResistanceText};
+
 void WireSizeFromResistancePage(Session& s) {
-  BeginBasicsPage(s, " Wire Size From Resistance and Length ");
-  s.con.Locate(5, 1);
-  PrintLines(s, {"This program determines the American Wire Gauge (AWG) number to provide a given",
-                 "resistance for a given length of wire.  The program can accommodate both copper",
-                 "and aluminum wires.", "", "This program will find the largest diameter wire that will produce a given",
-                 "resistance for a given length of wire."});
+  StartPage(s, kBasicsScreen, kWireSizeFromResistancePage);
   Single ohms = 0, feet = 0;
   InputNumber(s, 12, 8, "Enter the desired resistance (Ohms): ", ohms);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);
@@ -212,18 +241,29 @@ void WireSizeFromResistancePage(Session& s) {
 
 }  // namespace
 
-void ParallelResistance(Session& s) { RunCycle(s, ParallelResistancePage); }
-void StandardValueResistor(Session& s) { RunCycle(s, StandardValueResistorPage); }
-void WireResistance(Session& s) { RunCycle(s, WireResistancePage); }
-void WireSizeFromResistance(Session& s) { RunCycle(s, WireSizeFromResistancePage); }
+void ParallelResistance(Session& s) { RepeatPasses(s, kAnotherCalculation, ParallelResistancePage); }
+void StandardValueResistor(Session& s) { RepeatPasses(s, kAnotherCalculation, StandardValueResistorPage); }
+void WireResistance(Session& s) { RepeatPasses(s, kAnotherCalculation, WireResistancePage); }
+void WireSizeFromResistance(Session& s) { RepeatPasses(s, kAnotherCalculation, WireSizeFromResistancePage); }
+
+namespace {
+
+constexpr std::string_view kWireSizeFromCurrentText[] = {
+    "This program will find the largest diameter wire that can carry a desired",
+    "amount of current. You must indicate if it is for general use or military",
+    "environment (-55 to 125 C)",
+    "",
+};
+constexpr PageText kWireSizeFromCurrentPage{.title = " Wire Size From Current Capacity ",
+                                            .style = TitleStyle::Bar,
+                                            .textRow = 5,
+                                            .lines = kWireSizeFromCurrentText};
+
+}  // namespace
 
 void WireSizeFromCurrent(Session& s) {
-  RepeatPasses([&] {
-    BeginBasicsPage(s, " Wire Size From Current Capacity ", true);
-    s.con.Locate(5, 1);
-    PrintLines(s, {"This program will find the largest diameter wire that can carry a desired",
-                   "amount of current. You must indicate if it is for general use or military",
-                   "environment (-55 to 125 C)", ""});
+  RepeatPasses(s, {"Another wire size calculation? (Y/N)"}, [&] {
+    StartPage(s, kBasicsScreen, kWireSizeFromCurrentPage);
     Single amperes = 0;
     InputNumber(s, 9, 4, "Enter current capacity (amps): ", amperes);
     s.con.Print("General use (G) or Military use (M). Enter G or M: ");
@@ -242,6 +282,5 @@ void WireSizeFromCurrent(Session& s) {
     s.con.PrintNumber(amperes);
     s.con.PrintLine(" amperes.");
     s.con.PrintLine();
-    return AskYesNo(s, "Another wire size calculation? (Y/N)");
   });
 }

@@ -86,12 +86,20 @@ Inputs LineInputs(Single z0, Single substrate, Single conductor, Single dielectr
 
 LineDesign ToLine(const Result& r) { return {Store(r.Value("width")), Store(r.Value("vf"))}; }
 
+constexpr std::string_view kRfAirCoreInductorText[] = {
+    "This program designs air-core inductors foe RF circuitry. You supply the",
+    "diameter of the wire and coil form, both dimensions in inches, and the",
+    "desired inductance in uH.",
+    "",
+};
+constexpr PageText kRfAirCoreInductorPage{.title = " RF Air-core inductor design ",
+                                          .style = TitleStyle::Bar,
+                                          .titleRow = 2,
+                                          .textRow = 6,
+                                          .lines = kRfAirCoreInductorText};
+
 void RfAirCoreInductorPage(Session& s) {
-  BeginBasicsPage(s, " RF Air-core inductor design ");
-  s.con.Locate(6, 1);
-  PrintLines(s, {"This program designs air-core inductors foe RF circuitry. You supply the",
-                 "diameter of the wire and coil form, both dimensions in inches, and the", "desired inductance in uH.",
-                 ""});
+  StartPage(s, kBasicsScreen, kRfAirCoreInductorPage);
   Single d = 0, form = 0, microhenries = 0;
   InputNumber(s, 10, 5, "Enter the wire diameter (inches): ", d);
   InputNumber(s, 11, 6, "Enter the coil form diameter (inches): ", form);
@@ -161,10 +169,15 @@ void PrintLineDesign(Session& s, int firstRow, const LineEntries& e, const LineD
   s.con.PrintLine();
 }
 
+constexpr std::string_view kStripLineDesignText[] = {
+    "",
+    "",
+};
+constexpr PageText kStripLineDesignPage{
+    .title = " Strip-Line Design ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kStripLineDesignText};
+
 void StripLineDesignPage(Session& s) {
-  BeginBasicsPage(s, " Strip-Line Design ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+  StartPage(s, kBasicsScreen, kStripLineDesignPage);
   // Cross-section: the conductor in the middle of the substrate between the
   // two ground planes; the substrate thickness is the distance between them.
   PrintBeside(s, "A strip-line is a low-loss transmission", 40, "");
@@ -185,10 +198,15 @@ void StripLineDesignPage(Session& s) {
   PrintLineDesign(s, 18, e, ToLine(SolveStripLine(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
+constexpr std::string_view kMicrostripDesignText[] = {
+    "",
+    "",
+};
+constexpr PageText kMicrostripDesignPage{
+    .title = " MicroStrip Design ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kMicrostripDesignText};
+
 void MicrostripDesignPage(Session& s) {
-  BeginBasicsPage(s, " MicroStrip Design ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+  StartPage(s, kBasicsScreen, kMicrostripDesignPage);
   // Cross-section: the conductor on top of the substrate, the ground plane
   // under it.
   PrintBeside(s, "A microstrip is a low loss transmission", 38, "");
@@ -208,16 +226,28 @@ void MicrostripDesignPage(Session& s) {
   PrintLineDesign(s, 17, e, ToLine(SolveMicrostrip(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
+constexpr std::string_view kGaussianPulseBandwidthText[] = {
+    "",
+    "",
+    "When digital pulses are sent over communications channels, the sharpmess of",
+    "the pulse received is determined by the bandwidth of the channel.",
+    "",
+    "For mathematical analysis, it is often possible to assume that the received",
+    "pulse has a Gaussian wave shape. With this assumption, it is easy to calculate",
+    "the bandwidth required to pass a pulse with a specified amplitude and pulse",
+    "width.",
+    "",
+    "The bandwidth calculated by this program contains over 95 percent of the pulse",
+    "power. To use the program, the pulse width in nanoseconds and the normalized",
+    "amplitude must be entered. The frequency is rounded of to the nearest megahertz.",
+};
+constexpr PageText kGaussianPulseBandwidthPage{.title = " Gaussian Pulse Bandwidth Calculation ",
+                                               .style = TitleStyle::Bar,
+                                               .titleRow = 2,
+                                               .lines = kGaussianPulseBandwidthText};
+
 void GaussianPulseBandwidthPage(Session& s) {
-  BeginBasicsPage(s, " Gaussian Pulse Bandwidth Calculation ");
-  PrintLines(s, {"", "", "When digital pulses are sent over communications channels, the sharpmess of",
-                 "the pulse received is determined by the bandwidth of the channel.", "",
-                 "For mathematical analysis, it is often possible to assume that the received",
-                 "pulse has a Gaussian wave shape. With this assumption, it is easy to calculate",
-                 "the bandwidth required to pass a pulse with a specified amplitude and pulse", "width.", "",
-                 "The bandwidth calculated by this program contains over 95 percent of the pulse",
-                 "power. To use the program, the pulse width in nanoseconds and the normalized",
-                 "amplitude must be entered. The frequency is rounded of to the nearest megahertz."});
+  StartPage(s, kBasicsScreen, kGaussianPulseBandwidthPage);
   const int row = CursorRow(s) + 1;
   Single width = 0, amplitude = 0;
   InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);
@@ -246,7 +276,7 @@ void GaussianPulseBandwidthPage(Session& s) {
 
 }  // namespace
 
-void RfAirCoreInductor(Session& s) { RunCycle(s, RfAirCoreInductorPage); }
-void GaussianPulseBandwidth(Session& s) { RunCycle(s, GaussianPulseBandwidthPage); }
-void StripLineDesign(Session& s) { RunCycle(s, StripLineDesignPage); }
-void MicrostripDesign(Session& s) { RunCycle(s, MicrostripDesignPage); }
+void RfAirCoreInductor(Session& s) { RepeatPasses(s, kAnotherCalculation, RfAirCoreInductorPage); }
+void GaussianPulseBandwidth(Session& s) { RepeatPasses(s, kAnotherCalculation, GaussianPulseBandwidthPage); }
+void StripLineDesign(Session& s) { RepeatPasses(s, kAnotherCalculation, StripLineDesignPage); }
+void MicrostripDesign(Session& s) { RepeatPasses(s, kAnotherCalculation, MicrostripDesignPage); }

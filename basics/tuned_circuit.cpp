@@ -300,11 +300,25 @@ void CoilWindingPage(Session& s, TunedValues& v) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTunedCircuitAndCoilText[] = {
+    "    Go directly to coil winding",
+    "    Tuned circuits",
+    "    QUIT",
+};
+constexpr PageText kTunedCircuitAndCoilPage{.title = " Tuned Circuit and Coil Winding ",
+                                            .style = TitleStyle::Bar,
+                                            .titleRow = 2,
+                                            .textRow = 4,
+                                            .lines = kTunedCircuitAndCoilText};
+
+}  // namespace
+
 void TunedCircuitAndCoil(Session& s) {
   TunedValues values;
   for (;;) {
-    BeginBasicsPage(s, " Tuned Circuit and Coil Winding ");
-    PrintLines(s, 4, {"    Go directly to coil winding", "    Tuned circuits", "    QUIT"});
+    StartPage(s, kBasicsScreen, kTunedCircuitAndCoilPage);
     const int item = MenuSelect(s, 4, 6);
     if (item == 1) {
       CoilWindingPage(s, values);

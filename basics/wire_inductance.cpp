@@ -59,16 +59,27 @@ void PrintDiameterAndPermeability(Session& s, std::string_view opening, Single d
   s.con.PrintLine();
 }
 
-bool StraightWireInductancePage(Session& s) {
-  BeginBasicsPage(s, " Inductance of a Straight Wire ");
-  PrintLines(s, {"", "", "Circuit designs using high speed logic, such as ECL, can be seriously affected",
-                 "by the inductance of interconnecting leads. To overcome such potential problems,",
-                 "it is necessary to determine the inductance of these leads.", "",
-                 "For a straight wire, the inductance increases as its length and permeability",
-                 "increases, and decreases as its diameter increases. These relationships are not",
-                 "linear, however, and cannot be determined without calculation.", "",
-                 "This program performs these calculations. The user must enter the diameter and",
-                 "length of the wire, in centimeters, and the permeability (MU) of the wire."});
+constexpr std::string_view kStraightWireInductanceText[] = {
+    "",
+    "",
+    "Circuit designs using high speed logic, such as ECL, can be seriously affected",
+    "by the inductance of interconnecting leads. To overcome such potential problems,",
+    "it is necessary to determine the inductance of these leads.",
+    "",
+    "For a straight wire, the inductance increases as its length and permeability",
+    "increases, and decreases as its diameter increases. These relationships are not",
+    "linear, however, and cannot be determined without calculation.",
+    "",
+    "This program performs these calculations. The user must enter the diameter and",
+    "length of the wire, in centimeters, and the permeability (MU) of the wire.",
+};
+constexpr PageText kStraightWireInductancePage{.title = " Inductance of a Straight Wire ",
+                                               .style = TitleStyle::Bar,
+                                               .titleRow = 2,
+                                               .lines = kStraightWireInductanceText};
+
+PassEnd StraightWireInductancePage(Session& s) {
+  StartPage(s, kBasicsScreen, kStraightWireInductancePage);
   Single d = 0, mu = 0, l = 0;
   InputNumber(s, 16, 8, "Enter the diameter of the wire (CM): ", d);
   InputNumber(s, 17, 4, "Enter permeability of the wire (MU): ", mu);
@@ -76,7 +87,7 @@ bool StraightWireInductancePage(Session& s) {
   const Result solved = SolveStraightWireInductance({{"d", d}, {"mu", mu}, {"length", l}});
   if (!solved.Ok()) {
     StartOverNoInductance(s);
-    return false;
+    return PassEnd::StartOver;
   }
   const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
@@ -86,13 +97,20 @@ bool StraightWireInductancePage(Session& s) {
   s.con.Print("centimeters has an inductance of");
   s.con.PrintNumber(inductance);
   s.con.PrintLine("microhenries");
-  return true;
+  return PassEnd::Finished;
 }
 
-bool WirePairInductancePage(Session& s) {
-  BeginBasicsPage(s, " Inductance of a Parallel Wire Pair ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+constexpr std::string_view kWirePairInductanceText[] = {
+    "",
+    "",
+};
+constexpr PageText kWirePairInductancePage{.title = " Inductance of a Parallel Wire Pair ",
+                                           .style = TitleStyle::Bar,
+                                           .titleRow = 2,
+                                           .lines = kWirePairInductanceText};
+
+PassEnd WirePairInductancePage(Session& s) {
+  StartPage(s, kBasicsScreen, kWirePairInductancePage);
   // Side view of the pair: the two wires joined at their far end, the
   // length L1 above, the spacing D1 on the right, the diameter D below.
   PrintBeside(s, "This program finds the inductance of", 44, "│─────── L1 ─────────────│");
@@ -111,7 +129,7 @@ bool WirePairInductancePage(Session& s) {
   const Result solved = SolveWirePairInductance({{"d", d}, {"mu", mu}, {"length", l}, {"spacing", spacing}});
   if (!solved.Ok()) {
     StartOverNoInductance(s);
-    return false;
+    return PassEnd::StartOver;
   }
   const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
@@ -122,13 +140,20 @@ bool WirePairInductancePage(Session& s) {
   s.con.PrintNumber(spacing);
   s.con.PrintLine("centimeters will have an");
   PrintValue(s, "inductance of", inductance, "microhenries.");
-  return true;
+  return PassEnd::Finished;
 }
 
-bool WireGroupInductancePage(Session& s) {
-  BeginBasicsPage(s, " Inductance of a Circularly Arranged Group of Parallel Wires ");
-  s.con.PrintLine();
-  s.con.PrintLine();
+constexpr std::string_view kWireGroupInductanceText[] = {
+    "",
+    "",
+};
+constexpr PageText kWireGroupInductancePage{.title = " Inductance of a Circularly Arranged Group of Parallel Wires ",
+                                            .style = TitleStyle::Bar,
+                                            .titleRow = 2,
+                                            .lines = kWireGroupInductanceText};
+
+PassEnd WireGroupInductancePage(Session& s) {
+  StartPage(s, kBasicsScreen, kWireGroupInductancePage);
   // Side view of the bundle with its length L1, and beside it the end view:
   // the wires on a circle of radius R, each of diameter D.
   PrintBeside(s, "Sometimes to reduce the inductance", 40, "  Inductance (L)          ──>│D│<──");
@@ -159,7 +184,7 @@ bool WireGroupInductancePage(Session& s) {
   const Result solved = SolveWireGroupInductance({{"d", d}, {"mu", mu}, {"length", l}, {"radius", radius}, {"n", wires}});
   if (!solved.Ok()) {
     StartOverNoInductance(s);
-    return false;
+    return PassEnd::StartOver;
   }
   const Single inductance = Store(solved.Value("l") / kMicro);
   s.con.PrintLine();
@@ -174,11 +199,11 @@ bool WireGroupInductancePage(Session& s) {
   s.con.PrintNumber(l);
   s.con.PrintLine("centimeters long has an");
   PrintValue(s, "inductance of", inductance, "microhenries.");
-  return true;
+  return PassEnd::Finished;
 }
 
 }  // namespace
 
-void StraightWireInductance(Session& s) { RunCycleWithStartOver(s, StraightWireInductancePage); }
-void WirePairInductance(Session& s) { RunCycleWithStartOver(s, WirePairInductancePage); }
-void WireGroupInductance(Session& s) { RunCycleWithStartOver(s, WireGroupInductancePage); }
+void StraightWireInductance(Session& s) { RepeatPasses(s, kAnotherCalculation, StraightWireInductancePage); }
+void WirePairInductance(Session& s) { RepeatPasses(s, kAnotherCalculation, WirePairInductancePage); }
+void WireGroupInductance(Session& s) { RepeatPasses(s, kAnotherCalculation, WireGroupInductancePage); }
