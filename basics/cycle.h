@@ -15,6 +15,13 @@
 // title bar on row 2 (row 1 on a few pages).
 inline constexpr PageScreen kBasicsScreen{.text = TextScreen::Always};
 
+// A page text of the module: `title` in the framed title bar on `titleRow`,
+// the explanation from column 1 of `textRow` (0: from the row after the
+// bar).
+constexpr PageText BasicsPageText(std::string_view title, TextLines lines, int textRow = 0, int titleRow = 2) {
+  return {.title = title, .style = TitleStyle::Bar, .titleRow = titleRow, .textRow = textRow, .lines = lines};
+}
+
 // The closing question of the pages, on row 23.
 inline constexpr ClosingQuestion kAnotherCalculation{"Do you want to try another calculation (Y/N)", 23};
 

@@ -122,8 +122,7 @@ constexpr std::string_view kLosslessLineText[] = {
     "generator is at the far end, the sign is positive. The length of the line",
     "should be entered in meters.",
 };
-constexpr PageText kLosslessLinePage{
-    .title = " Lossless Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLosslessLineText};
+constexpr PageText kLosslessLinePage = BasicsPageText(" Lossless Transmission Lines ", kLosslessLineText);
 
 PassEnd LosslessLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kLosslessLinePage);
@@ -208,8 +207,7 @@ constexpr std::string_view kSingleWireLineText[] = {
     "which it is to be used must be entered. The output is the characteristic ",
     "impedance and the inductance, capacitance, and resistance per meter.",
 };
-constexpr PageText kSingleWireLinePage{
-    .title = " Single-Wire Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kSingleWireLineText};
+constexpr PageText kSingleWireLinePage = BasicsPageText(" Single-Wire Transmission Lines ", kSingleWireLineText);
 
 PassEnd SingleWireLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kSingleWireLinePage);
@@ -240,8 +238,7 @@ constexpr std::string_view kTwoWireLineText[] = {
     "be entered in centimeters, any consistent units can be used since the units",
     "cancel out in the calculation.",
 };
-constexpr PageText kTwoWireLinePage{
-    .title = " Two-Wire Transmission Lines ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kTwoWireLineText};
+constexpr PageText kTwoWireLinePage = BasicsPageText(" Two-Wire Transmission Lines ", kTwoWireLineText);
 
 PassEnd TwoWireLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kTwoWireLinePage);
@@ -272,8 +269,7 @@ constexpr std::string_view kVswrFromPowerText[] = {
     "",
     "",
 };
-constexpr PageText kVswrFromPowerPage{
-    .title = " Vswr Calculator ", .style = TitleStyle::Bar, .titleRow = 2, .textRow = 5, .lines = kVswrFromPowerText};
+constexpr PageText kVswrFromPowerPage = BasicsPageText(" Vswr Calculator ", kVswrFromPowerText, 5);
 
 PassEnd VswrFromPowerPage(Session& s) {
   StartPage(s, kBasicsScreen, kVswrFromPowerPage);

@@ -115,11 +115,8 @@ constexpr std::string_view kTransformerTurnsRatioText[] = {
     "the desired input and output impedance.",
     "",
 };
-constexpr PageText kTransformerTurnsRatioPage{.title = " Transformer Turns Ratio ",
-                                              .style = TitleStyle::Bar,
-                                              .titleRow = 2,
-                                              .textRow = 5,
-                                              .lines = kTransformerTurnsRatioText};
+constexpr PageText kTransformerTurnsRatioPage =
+    BasicsPageText(" Transformer Turns Ratio ", kTransformerTurnsRatioText, 5);
 
 void TransformerTurnsRatioPage(Session& s) {
   StartPage(s, kBasicsScreen, kTransformerTurnsRatioPage);
@@ -140,8 +137,7 @@ constexpr std::string_view kDeltaToWyeText[] = {
     "",
     "",
 };
-constexpr PageText kDeltaToWyePage{
-    .title = " Delta to Wye Transformations ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kDeltaToWyeText};
+constexpr PageText kDeltaToWyePage = BasicsPageText(" Delta to Wye Transformations ", kDeltaToWyeText);
 
 void DeltaToWyePage(Session& s) {
   StartPage(s, kBasicsScreen, kDeltaToWyePage);
@@ -184,8 +180,7 @@ constexpr std::string_view kWyeToDeltaText[] = {
     "",
     "",
 };
-constexpr PageText kWyeToDeltaPage{
-    .title = " Wye to Delta Transformations ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kWyeToDeltaText};
+constexpr PageText kWyeToDeltaPage = BasicsPageText(" Wye to Delta Transformations ", kWyeToDeltaText);
 
 void WyeToDeltaPage(Session& s) {
   StartPage(s, kBasicsScreen, kWyeToDeltaPage);
@@ -237,8 +232,7 @@ constexpr std::string_view kVoltageRatioDbText[] = {
     "This program converts voltage ratios to dB.",
     "You must enter the voltages V2 and V1.",
 };
-constexpr PageText kVoltageRatioDbPage{
-    .title = " Voltage Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kVoltageRatioDbText};
+constexpr PageText kVoltageRatioDbPage = BasicsPageText(" Voltage Ratio ", kVoltageRatioDbText);
 
 void VoltageRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kVoltageRatioDbPage);
@@ -254,8 +248,7 @@ constexpr std::string_view kCurrentRatioDbText[] = {
     "This program converts current ratios to dB. Current values are automatically",
     "inverted to calculate the sign. You must enter the currents I1 and I2",
 };
-constexpr PageText kCurrentRatioDbPage{
-    .title = " Current Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kCurrentRatioDbText};
+constexpr PageText kCurrentRatioDbPage = BasicsPageText(" Current Ratio ", kCurrentRatioDbText);
 
 void CurrentRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kCurrentRatioDbPage);
@@ -270,8 +263,7 @@ constexpr std::string_view kPowerRatioDbText[] = {
     "",
     "This program converts power ratios to dB. You must enter the powers P2 and P1.",
 };
-constexpr PageText kPowerRatioDbPage{
-    .title = " Power Ratio ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kPowerRatioDbText};
+constexpr PageText kPowerRatioDbPage = BasicsPageText(" Power Ratio ", kPowerRatioDbText);
 
 void PowerRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kPowerRatioDbPage);

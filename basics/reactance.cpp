@@ -95,11 +95,8 @@ constexpr std::string_view kCapacitiveReactanceText[] = {
     "This program calculates the capacitive reactance of a capacitor. You supply",
     "the value of capacitance in microfarads and the frequency in Hertz.",
 };
-constexpr PageText kCapacitiveReactancePage{.title = " Capacitive Reactance Calculator ",
-                                            .style = TitleStyle::Bar,
-                                            .titleRow = 2,
-                                            .textRow = 5,
-                                            .lines = kCapacitiveReactanceText};
+constexpr PageText kCapacitiveReactancePage =
+    BasicsPageText(" Capacitive Reactance Calculator ", kCapacitiveReactanceText, 5);
 
 void CapacitiveReactancePage(Session& s) {
   StartPage(s, kBasicsScreen, kCapacitiveReactancePage);
@@ -127,11 +124,8 @@ constexpr std::string_view kInductiveReactanceText[] = {
     "This program calculates the inductive reactance of an inductor. You must supply",
     "the value of inductance in Henries and the frequency in Hertz.",
 };
-constexpr PageText kInductiveReactancePage{.title = " Inductive Reactance Calculator ",
-                                           .style = TitleStyle::Bar,
-                                           .titleRow = 2,
-                                           .textRow = 5,
-                                           .lines = kInductiveReactanceText};
+constexpr PageText kInductiveReactancePage =
+    BasicsPageText(" Inductive Reactance Calculator ", kInductiveReactanceText, 5);
 
 void InductiveReactancePage(Session& s) {
   StartPage(s, kBasicsScreen, kInductiveReactancePage);
@@ -161,8 +155,7 @@ constexpr std::string_view kLcCapacitanceText[] = {
     "This program calculates the capacitance of a L-C network.  You must supply the",
     "values for the inductor and frequency.",
 };
-constexpr PageText kLcCapacitancePage{
-    .title = " Capacitance ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcCapacitanceText};
+constexpr PageText kLcCapacitancePage = BasicsPageText(" Capacitance ", kLcCapacitanceText);
 
 void LcCapacitancePage(Session& s) {
   StartPage(s, kBasicsScreen, kLcCapacitancePage);
@@ -183,8 +176,7 @@ constexpr std::string_view kLcFrequencyText[] = {
     "This program calculates the frequency of a L-C network.  You must supply the",
     "values for the inductor and capacitor.",
 };
-constexpr PageText kLcFrequencyPage{
-    .title = " Frequency ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcFrequencyText};
+constexpr PageText kLcFrequencyPage = BasicsPageText(" Frequency ", kLcFrequencyText);
 
 void LcFrequencyPage(Session& s) {
   StartPage(s, kBasicsScreen, kLcFrequencyPage);
@@ -206,8 +198,7 @@ constexpr std::string_view kLcInductanceText[] = {
     "This program calculates the inductance of a L-C network.  You must supply the",
     "values for the capacitor and frequency.",
 };
-constexpr PageText kLcInductancePage{
-    .title = " Inductance ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kLcInductanceText};
+constexpr PageText kLcInductancePage = BasicsPageText(" Inductance ", kLcInductanceText);
 
 void LcInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kLcInductancePage);
@@ -229,11 +220,7 @@ constexpr std::string_view kBypassCapacitorText[] = {
     "is bypassing.",
     "",
 };
-constexpr PageText kBypassCapacitorPage{.title = " Bypass Capacitor Calculator ",
-                                        .style = TitleStyle::Bar,
-                                        .titleRow = 2,
-                                        .textRow = 5,
-                                        .lines = kBypassCapacitorText};
+constexpr PageText kBypassCapacitorPage = BasicsPageText(" Bypass Capacitor Calculator ", kBypassCapacitorText, 5);
 
 void BypassCapacitorPage(Session& s) {
   StartPage(s, kBasicsScreen, kBypassCapacitorPage);

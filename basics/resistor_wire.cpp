@@ -74,10 +74,8 @@ constexpr std::string_view kParallelResistanceText[] = {
     "This program will calculate the resistance of any number of parallel resistors.",
     "You supply the number of resistors and the values of the resistors in Ohms.",
 };
-constexpr PageText kParallelResistancePage{.title = " Parallel Resistance Calculator ",
-                                           .style = TitleStyle::Bar,
-                                           .textRow = 5,
-                                           .lines = kParallelResistanceText};
+constexpr PageText kParallelResistancePage =
+    BasicsPageText(" Parallel Resistance Calculator ", kParallelResistanceText, 5, 1);
 
 void ParallelResistancePage(Session& s) {
   StartPage(s, kBasicsScreen, kParallelResistancePage);
@@ -127,10 +125,8 @@ constexpr std::string_view kStandardValueResistorText[] = {
     "This program computes the closest standard value of resistors. You must",
     "enter the non-standard value and the % of tolerance desired.",
 };
-constexpr PageText kStandardValueResistorPage{.title = " Standard Value Resistor Calculator ",
-                                              .style = TitleStyle::Bar,
-                                              .textRow = 5,
-                                              .lines = kStandardValueResistorText};
+constexpr PageText kStandardValueResistorPage =
+    BasicsPageText(" Standard Value Resistor Calculator ", kStandardValueResistorText, 5, 1);
 
 void StandardValueResistorPage(Session& s) {
   StartPage(s, kBasicsScreen, kStandardValueResistorPage);
@@ -171,11 +167,7 @@ constexpr std::string_view kWireResistanceText[] = {
     "The resistivity constants for aluminum and copper are already in the program,",
     "so either of the materials can be specified.",
 };
-constexpr PageText kWireResistancePage{.title = " Wire Resistance Calculator ",
-                                       .style = TitleStyle::Bar,
-                                       .titleRow = 2,
-                                       .textRow = 5,
-                                       .lines = kWireResistanceText};
+constexpr PageText kWireResistancePage = BasicsPageText(" Wire Resistance Calculator ", kWireResistanceText, 5);
 
 void WireResistancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWireResistancePage);
@@ -213,11 +205,8 @@ constexpr std::string_view kWireSizeFromResistanceText[] = {
     "This program will find the largest diameter wire that will produce a given",
     "resistance for a given length of wire.",
 };
-constexpr PageText kWireSizeFromResistancePage{.title = " Wire Size From Resistance and Length ",
-                                               .style = TitleStyle::Bar,
-                                               .titleRow = 2,
-                                               .textRow = 5,
-                                               .lines = kWireSizeFromResistanceText};
+constexpr PageText kWireSizeFromResistancePage =
+    BasicsPageText(" Wire Size From Resistance and Length ", kWireSizeFromResistanceText, 5);
 
 void WireSizeFromResistancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWireSizeFromResistancePage);
@@ -254,10 +243,8 @@ constexpr std::string_view kWireSizeFromCurrentText[] = {
     "environment (-55 to 125 C)",
     "",
 };
-constexpr PageText kWireSizeFromCurrentPage{.title = " Wire Size From Current Capacity ",
-                                            .style = TitleStyle::Bar,
-                                            .textRow = 5,
-                                            .lines = kWireSizeFromCurrentText};
+constexpr PageText kWireSizeFromCurrentPage =
+    BasicsPageText(" Wire Size From Current Capacity ", kWireSizeFromCurrentText, 5, 1);
 
 }  // namespace
 

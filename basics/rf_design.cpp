@@ -92,11 +92,7 @@ constexpr std::string_view kRfAirCoreInductorText[] = {
     "desired inductance in uH.",
     "",
 };
-constexpr PageText kRfAirCoreInductorPage{.title = " RF Air-core inductor design ",
-                                          .style = TitleStyle::Bar,
-                                          .titleRow = 2,
-                                          .textRow = 6,
-                                          .lines = kRfAirCoreInductorText};
+constexpr PageText kRfAirCoreInductorPage = BasicsPageText(" RF Air-core inductor design ", kRfAirCoreInductorText, 6);
 
 void RfAirCoreInductorPage(Session& s) {
   StartPage(s, kBasicsScreen, kRfAirCoreInductorPage);
@@ -173,8 +169,7 @@ constexpr std::string_view kStripLineDesignText[] = {
     "",
     "",
 };
-constexpr PageText kStripLineDesignPage{
-    .title = " Strip-Line Design ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kStripLineDesignText};
+constexpr PageText kStripLineDesignPage = BasicsPageText(" Strip-Line Design ", kStripLineDesignText);
 
 void StripLineDesignPage(Session& s) {
   StartPage(s, kBasicsScreen, kStripLineDesignPage);
@@ -202,8 +197,7 @@ constexpr std::string_view kMicrostripDesignText[] = {
     "",
     "",
 };
-constexpr PageText kMicrostripDesignPage{
-    .title = " MicroStrip Design ", .style = TitleStyle::Bar, .titleRow = 2, .lines = kMicrostripDesignText};
+constexpr PageText kMicrostripDesignPage = BasicsPageText(" MicroStrip Design ", kMicrostripDesignText);
 
 void MicrostripDesignPage(Session& s) {
   StartPage(s, kBasicsScreen, kMicrostripDesignPage);
@@ -241,10 +235,8 @@ constexpr std::string_view kGaussianPulseBandwidthText[] = {
     "power. To use the program, the pulse width in nanoseconds and the normalized",
     "amplitude must be entered. The frequency is rounded of to the nearest megahertz.",
 };
-constexpr PageText kGaussianPulseBandwidthPage{.title = " Gaussian Pulse Bandwidth Calculation ",
-                                               .style = TitleStyle::Bar,
-                                               .titleRow = 2,
-                                               .lines = kGaussianPulseBandwidthText};
+constexpr PageText kGaussianPulseBandwidthPage =
+    BasicsPageText(" Gaussian Pulse Bandwidth Calculation ", kGaussianPulseBandwidthText);
 
 void GaussianPulseBandwidthPage(Session& s) {
   StartPage(s, kBasicsScreen, kGaussianPulseBandwidthPage);

@@ -307,11 +307,8 @@ constexpr std::string_view kTunedCircuitAndCoilText[] = {
     "    Tuned circuits",
     "    QUIT",
 };
-constexpr PageText kTunedCircuitAndCoilPage{.title = " Tuned Circuit and Coil Winding ",
-                                            .style = TitleStyle::Bar,
-                                            .titleRow = 2,
-                                            .textRow = 4,
-                                            .lines = kTunedCircuitAndCoilText};
+constexpr PageText kTunedCircuitAndCoilPage =
+    BasicsPageText(" Tuned Circuit and Coil Winding ", kTunedCircuitAndCoilText, 4);
 
 }  // namespace
 

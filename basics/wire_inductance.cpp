@@ -73,10 +73,8 @@ constexpr std::string_view kStraightWireInductanceText[] = {
     "This program performs these calculations. The user must enter the diameter and",
     "length of the wire, in centimeters, and the permeability (MU) of the wire.",
 };
-constexpr PageText kStraightWireInductancePage{.title = " Inductance of a Straight Wire ",
-                                               .style = TitleStyle::Bar,
-                                               .titleRow = 2,
-                                               .lines = kStraightWireInductanceText};
+constexpr PageText kStraightWireInductancePage =
+    BasicsPageText(" Inductance of a Straight Wire ", kStraightWireInductanceText);
 
 PassEnd StraightWireInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kStraightWireInductancePage);
@@ -104,10 +102,8 @@ constexpr std::string_view kWirePairInductanceText[] = {
     "",
     "",
 };
-constexpr PageText kWirePairInductancePage{.title = " Inductance of a Parallel Wire Pair ",
-                                           .style = TitleStyle::Bar,
-                                           .titleRow = 2,
-                                           .lines = kWirePairInductanceText};
+constexpr PageText kWirePairInductancePage =
+    BasicsPageText(" Inductance of a Parallel Wire Pair ", kWirePairInductanceText);
 
 PassEnd WirePairInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWirePairInductancePage);
@@ -147,10 +143,8 @@ constexpr std::string_view kWireGroupInductanceText[] = {
     "",
     "",
 };
-constexpr PageText kWireGroupInductancePage{.title = " Inductance of a Circularly Arranged Group of Parallel Wires ",
-                                            .style = TitleStyle::Bar,
-                                            .titleRow = 2,
-                                            .lines = kWireGroupInductanceText};
+constexpr PageText kWireGroupInductancePage =
+    BasicsPageText(" Inductance of a Circularly Arranged Group of Parallel Wires ", kWireGroupInductanceText);
 
 PassEnd WireGroupInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWireGroupInductancePage);
