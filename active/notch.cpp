@@ -327,11 +327,9 @@ void TwinTeeNotch(Session& s) {
       PrintTwinTeeTable(s, d, tolerance);
       const OfferedCheck offer(s, 25, *ActiveFilterCheckValues(25, design, solved));
       s.con.Locate(22, 1);
-      s.con.PrintLine(" Another value for C1 and C2 (y/n)?");
-      if (ReadYesNo(s)) continue;
+      if (AskYesNo(s, " Another value for C1 and C2 (y/n)?")) continue;
       ClearRows(s, 22, 22);
-      s.con.PrintLine(" Change the notch frequency (y/n)?");
-      return ReadYesNo(s);
+      return AskYesNo(s, " Change the notch frequency (y/n)?");
     }
   });
 }
