@@ -314,15 +314,15 @@ constexpr PageText kTunedCircuitAndCoilPage =
 
 void TunedCircuitAndCoil(Session& s) {
   TunedValues values;
-  for (;;) {
+  // The menu again after each page, until QUIT.
+  RepeatPasses([&] {
     StartPage(s, kBasicsScreen, kTunedCircuitAndCoilPage);
     const int item = MenuSelect(s, 4, 6);
     if (item == 1) {
       CoilWindingPage(s, values);
     } else if (item == 2) {
       TunedCircuits(s, values);
-    } else {
-      return;
     }
-  }
+    return item == 1 || item == 2;
+  });
 }

@@ -230,6 +230,22 @@ SupplySpec AskSupplySpec(Session& s) {
   return supply;
 }
 
+// The passes of a regulated supply page: the page, the requirements, the
+// design (F2 checks it while the closing question waits), the page's own
+// result lines and the closing question.
+void RunRegulatedSupply(Session& s, const PageText& page, const PageDrawing& drawing, Solver solve, int code,
+                        void (*print)(Session&, const SupplyDesign&)) {
+  RepeatPasses([&] {
+    StartPage(s, kSchematicScreen, page, drawing);
+    s.con.Locate(13, 1);
+    const SupplySpec supply = AskSupplySpec(s);
+    const SupplyDesign d = DesignOf(solve(InputsOf(supply)));
+    const OfferedCheck offer(s, code, SupplyValues(supply, d));
+    print(s, d);
+    return AskYesNo(s, kAnotherSupply);
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -259,21 +275,16 @@ constexpr PageText kTwoDiodeSupplyPage{.title = "TWO-DIODE FULL WAVE RECTIFIED S
 }  // namespace
 
 void TwoDiodeSupply(Session& s) {
-  RepeatPasses([&] {
-    StartPage(s, kSchematicScreen, kTwoDiodeSupplyPage, {DrawTwoDiodeEga, DrawTwoDiodeCga});
-    s.con.Locate(13, 1);
-    const SupplySpec supply = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveTwoDiodeSupply(InputsOf(supply)));
-    const OfferedCheck offer(s, 31, SupplyValues(supply, d));
-    PrintValue(s, " Total secondary voltage =", d.total, "volts");
-    PrintValue(s, " Each half of the secondary =", d.Vs, "volts");
-    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
-    PrintValue(s, " Transformer power rating =", d.power, "va");
-    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
-    s.con.PrintLine();
-    PrintLightLoadDrop(s, d.drop, "volts.");
-    return AskYesNo(s, kAnotherSupply);
-  });
+  RunRegulatedSupply(s, kTwoDiodeSupplyPage, {DrawTwoDiodeEga, DrawTwoDiodeCga}, SolveTwoDiodeSupply, 31,
+                     [](Session& on, const SupplyDesign& d) {
+                       PrintValue(on, " Total secondary voltage =", d.total, "volts");
+                       PrintValue(on, " Each half of the secondary =", d.Vs, "volts");
+                       PrintValue(on, " Transformer secondary current =", d.Is, "amp");
+                       PrintValue(on, " Transformer power rating =", d.power, "va");
+                       PrintValue(on, " Recommended capacitance =", d.C, "ufd");
+                       on.con.PrintLine();
+                       PrintLightLoadDrop(on, d.drop, "volts.");
+                     });
 }
 
 namespace {
@@ -303,20 +314,15 @@ constexpr PageText kBridgeSupplyPage{.title = "BRIDGE FULL-WAVE RECTIFIED",
 }  // namespace
 
 void BridgeSupply(Session& s) {
-  RepeatPasses([&] {
-    StartPage(s, kSchematicScreen, kBridgeSupplyPage, {DrawBridgeEga, DrawBridgeCga});
-    s.con.Locate(13, 1);
-    const SupplySpec supply = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveBridgeSupply(InputsOf(supply)));
-    const OfferedCheck offer(s, 32, SupplyValues(supply, d));
-    PrintValue(s, " Total secondary voltage =", d.total, "volts");
-    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
-    PrintValue(s, " Transformer power rating ", d.power, "va");
-    PrintValue(s, " Recommended capacitance =", d.C, "ufd");
-    s.con.PrintLine();
-    PrintLightLoadDrop(s, d.drop, "volts.");
-    return AskYesNo(s, kAnotherSupply);
-  });
+  RunRegulatedSupply(s, kBridgeSupplyPage, {DrawBridgeEga, DrawBridgeCga}, SolveBridgeSupply, 32,
+                     [](Session& on, const SupplyDesign& d) {
+                       PrintValue(on, " Total secondary voltage =", d.total, "volts");
+                       PrintValue(on, " Transformer secondary current =", d.Is, "amp");
+                       PrintValue(on, " Transformer power rating ", d.power, "va");
+                       PrintValue(on, " Recommended capacitance =", d.C, "ufd");
+                       on.con.PrintLine();
+                       PrintLightLoadDrop(on, d.drop, "volts.");
+                     });
 }
 
 namespace {
@@ -345,20 +351,15 @@ constexpr PageText kDualOutputSupplyPage{.title = "SYMMETRICAL DUAL-OUTPUT REGUL
 }  // namespace
 
 void DualOutputSupply(Session& s) {
-  RepeatPasses([&] {
-    StartPage(s, kSchematicScreen, kDualOutputSupplyPage, {DrawDualOutputEga, DrawDualOutputCga});
-    s.con.Locate(13, 1);
-    const SupplySpec supply = AskSupplySpec(s);
-    const SupplyDesign d = DesignOf(SolveDualOutputSupply(InputsOf(supply)));
-    const OfferedCheck offer(s, 33, SupplyValues(supply, d));
-    PrintValue(s, " Total secondary voltage =", d.total, "ct");
-    PrintValue(s, " Transformer secondary current =", d.Is, "amp");
-    PrintValue(s, " Transformer power rating =", d.power, "va");
-    PrintValue(s, " Recommend capacitance =", d.C, "ufd");
-    s.con.PrintLine();
-    PrintLightLoadDrop(s, d.drop, "volts");
-    return AskYesNo(s, kAnotherSupply);
-  });
+  RunRegulatedSupply(s, kDualOutputSupplyPage, {DrawDualOutputEga, DrawDualOutputCga}, SolveDualOutputSupply, 33,
+                     [](Session& on, const SupplyDesign& d) {
+                       PrintValue(on, " Total secondary voltage =", d.total, "ct");
+                       PrintValue(on, " Transformer secondary current =", d.Is, "amp");
+                       PrintValue(on, " Transformer power rating =", d.power, "va");
+                       PrintValue(on, " Recommend capacitance =", d.C, "ufd");
+                       on.con.PrintLine();
+                       PrintLightLoadDrop(on, d.drop, "volts");
+                     });
 }
 
 namespace {
