@@ -6,7 +6,7 @@
 #include <string>
 
 #include "active/page.h"
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 
 // True when the bandwidth is not less than half the center frequency.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "active/page.h"
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 
 // Low pass 1. Largest total resistance for the drift (amperes, volts);

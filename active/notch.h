@@ -5,7 +5,7 @@
 #include <string>
 
 #include "active/page.h"
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 
 // Wien bridge notch. The advice word for R1 ("HIGH" for a bandwidth of a

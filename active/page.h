@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/units.h"  // kSmallestResistor
 

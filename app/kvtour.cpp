@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workbench.h"
+#include "chain/chain.h"
 #include "console/console.h"
-#include "console/headless.h"
-#include "launcher/chain.h"
+#include "headless/headless.h"
+#include "workbench/workbench.h"
 
 namespace {
 

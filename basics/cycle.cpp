@@ -1,7 +1,7 @@
 #include "basics/cycle.h"
 
-#include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 #include "toolkit/units.h"
 
 void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {

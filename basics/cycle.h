@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/frame.h"
 #include "toolkit/numbers.h"
 

@@ -3,7 +3,7 @@
 // incident and reflected powers.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 
 // The impedance a lossless line of characteristic impedance z0 shows at its

@@ -2,6 +2,6 @@
 // 91 to 101.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 
 void RunQorbas(Session& s);

@@ -2,7 +2,7 @@
 // ratio, delta to wye and wye to delta, voltage, current and power ratios.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

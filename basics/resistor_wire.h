@@ -3,7 +3,7 @@
 // current.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

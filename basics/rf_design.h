@@ -2,7 +2,7 @@
 // and the bandwidth of a Gaussian pulse.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/schematic.h"
 #include "toolkit/solve.h"

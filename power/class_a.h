@@ -2,7 +2,7 @@
 // both temperature extremes.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 

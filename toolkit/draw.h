@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 
 // A turtle-drawing string: commands U D L R E F G H (moves), A (angle),
 // S (scale), C (colour), each followed by a number; either case; spaces

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/numbers.h"
 
 // Edits a field of `width` places at the cursor: characters enter at the

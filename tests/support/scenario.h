@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "chain/chain.h"
 #include "console/console.h"
-#include "console/headless.h"
-#include "launcher/chain.h"
+#include "headless/headless.h"
 
 struct Outcome {
   Screen screen;
