@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/chain.h"
 #include "console/console.h"
 #include "headless/headless.h"
+#include "toolkit/session.h"
 #include "workbench/workbench.h"
 
 namespace {

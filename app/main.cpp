@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "chain/chain.h"
 #include "console/console.h"
 #include "options/options.h"
 #include "terminal/terminal.h"
+#include "toolkit/session.h"
 #include "workbench/workbench.h"
 #ifdef KIRVANO_HAVE_WINDOW
 #include "window/window.h"

@@ -17,12 +17,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "chain/chain.h"
 #include "console/console.h"
 #include "headless/headless.h"
 #include "snapshot/snapshot.h"
 #include "toolkit/draw.h"
 #include "toolkit/frame.h"
+#include "toolkit/session.h"
 #include "workbench/workbench.h"
 
 namespace {

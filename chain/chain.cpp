@@ -1,6 +1,7 @@
 #include "chain/chain.h"
 
 #include <cstring>
+#include <initializer_list>
 
 const char* ProgramName(Program p) {
   switch (p) {
@@ -22,11 +23,11 @@ Program ProgramFromName(const char* name) {
   return Program::Qorvex;
 }
 
-void ChainTo(Session&, Program next) { throw HandOver{next}; }
+void ChainTo(Program next) { throw HandOver{next}; }
 
-void LeaveForMainMenu(Session& session) {
-  session.chain.selection = 9;
-  ChainTo(session, Program::Qorvex);
+void LeaveForMainMenu(ChainState& chain) {
+  chain.selection = 9;
+  ChainTo(Program::Qorvex);
 }
 
 bool IsKnownCode(Program module, int code) {

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "console/console.h"
-
 using VideoMode = int16_t;      // 0 not chosen, 1 text, 2 CGA, 3 EGA/VGA
 using SelectionCode = int16_t;  // calculator code in, submenu number back
 
@@ -21,30 +19,6 @@ struct ChainState {
   bool operator==(const ChainState&) const = default;
 };
 
-// The pen of the turtle-drawing language: program state, reset whenever a
-// program unit starts.
-struct TurtlePen {
-  int x = 0;
-  int y = 0;
-  int colour = 15;
-  int angle = 0;
-  int scale = 4;
-};
-
-// What a running program unit works with: the console (which survives every
-// hand-over untouched), the chain state, and its drawing pen.
-// The design a results page offers to the check key (toolkit/check_box.h).
-struct CheckOffer;
-
-struct Session {
-  Console& con;
-  ChainState chain;
-  TurtlePen pen;
-  // Set while a results page of a circuit calculator waits at its closing
-  // prompt.
-  const CheckOffer* checkOffer = nullptr;
-};
-
 // Thrown by ChainTo and caught by the workbench loop, which then starts the
 // named program unit with the same chain state.
 struct HandOver {
@@ -52,10 +26,10 @@ struct HandOver {
 };
 
 // Ends the running program and starts `next` with the current chain state.
-[[noreturn]] void ChainTo(Session& session, Program next);
+[[noreturn]] void ChainTo(Program next);
 
-// The Esc rule: store 9 and hand over to the launcher's main menu.
-[[noreturn]] void LeaveForMainMenu(Session& session);
+// The Esc rule: store 9 in `chain` and hand over to the launcher's main menu.
+[[noreturn]] void LeaveForMainMenu(ChainState& chain);
 
 // The program that holds calculator `code`, as the launcher routes it.
 // Codes no submenu stores still go to the launcher.

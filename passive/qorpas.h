@@ -1,6 +1,6 @@
 // The passive LC filter designer, selection codes 1 to 14.
 #pragma once
 
-#include "chain/chain.h"
+#include "toolkit/session.h"
 
 void RunQorpas(Session& s);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/chain.h"
 #include "check/report.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 struct CheckOffer {

@@ -40,7 +40,7 @@ void MenuStep(Session& s, int last, int& result, int& current, const std::string
     result = current - first + 1;
     return;
   }
-  if (key == "\x1b") LeaveForMainMenu(s);
+  if (key == "\x1b") LeaveForMainMenu(s.chain);
   key = key.substr(key.size() - 1);
   if (key == "H" || key == "8") MarkerUp(s, last, current, marker, first);
   if (key == "P" || key == "2") MarkerDown(s, last, current, marker, first);

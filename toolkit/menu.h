@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "chain/chain.h"
+#include "toolkit/session.h"
 
 // Prints n characters 205, the title and n characters 205 at the cursor,
 // without a line end, n = INT((80 - length) / 2).

@@ -16,7 +16,7 @@ void RunUnit(Session& s, Program program) {
     case Program::Qorbas: RunQorbas(s); break;
   }
   // A module that ran to its end goes back to the launcher.
-  ChainTo(s, Program::Qorvex);
+  ChainTo(Program::Qorvex);
 }
 
 void RunWorkbench(Session& s, Program first) {

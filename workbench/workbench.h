@@ -2,7 +2,7 @@
 // hand-overs between them.
 #pragma once
 
-#include "chain/chain.h"
+#include "toolkit/session.h"
 
 // Runs one program unit from its beginning (its pen reset). Returns when the
 // launcher ends the workbench; a hand-over leaves by the HandOver exception.

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "chain/chain.h"
 #include "console/console.h"
 #include "headless/headless.h"
+#include "toolkit/session.h"
 
 struct Outcome {
   Screen screen;
