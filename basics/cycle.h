@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Every page starts on the text screen, cleared; its title is the framed
 // title bar on row 2 (row 1 on a few pages).

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/page.h"
 #include "toolkit/schematic.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // Everything a calculator page shows before its questions: the title on

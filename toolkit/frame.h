@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // The display chosen on the launcher's title screen.
 inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }

@@ -1,6 +1,6 @@
 #include "toolkit/page.h"
 
-#include "launcher/menu.h"
+#include "toolkit/menu.h"
 #include "toolkit/check_box.h"
 #include "toolkit/frame.h"
 

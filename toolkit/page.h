@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 #include "toolkit/frame.h"  // TextLines
 
 // Where the title of a page stands.
