@@ -7,6 +7,7 @@
 
 #include "basics/cycle.h"
 #include "basics/wire_line_solvers.h"
+#include "console/number_form.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
@@ -99,15 +100,12 @@ void ParallelResistancePage(Session& s) {
     EditLine(s, 9, "", ohms);
     s.con.PrintLine();
     if (ohms == 0) {
-      s.con.Bell();
+      // The whole message stays yellow while it waits.
       ClearRows(s, 21, 23);
       s.con.Color(14);
-      s.con.PrintLine("The last resistor value was 0 ");
-      s.con.PrintLine("press any key and re-enter");
-      s.con.Print("resistor");
-      s.con.PrintNumber(i);
-      s.con.PrintLine();
-      s.con.WaitKey();
+      const std::string which = "resistor" + FormatNumber(i);
+      const std::string_view lines[] = {"The last resistor value was 0 ", "press any key and re-enter", which};
+      ShowNotice(s, {.bells = 1, .lines = lines});
       s.con.Color(15);
       ClearRows(s, 21, 23);
       --i;

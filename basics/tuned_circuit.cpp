@@ -231,12 +231,8 @@ void TunedCircuits(Session& s, TunedValues& v) {
 
   const Result solved = SolveTunedCircuit({{"f", r.f}, {"c", r.c}, {"l", r.l}, {"x", r.x}});
   if (!solved.Ok()) {
-    s.con.Locate(22, 1);
-    s.con.Color(31);
-    s.con.PrintLine("Impossible data");
-    s.con.Color(15);
-    s.con.PrintLine("Press any key to continue");
-    s.con.WaitKey();
+    constexpr std::string_view kImpossible[] = {"Impossible data"};
+    ShowNotice(s, {.row = 22, .ink = 31, .lines = kImpossible, .closing = "Press any key to continue"});
     return;
   }
   r = Resonance{Store(solved.Value("f")), Store(solved.Value("c")), Store(solved.Value("l")), Store(solved.Value("x"))};
