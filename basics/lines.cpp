@@ -105,8 +105,6 @@ void ClearLineRows(Session& s) {
 }
 
 constexpr std::string_view kLosslessLineText[] = {
-    "",
-    "",
     "Solving lossless RF transmission-line problems with equations and a calculator",
     "can be tedious. Even with a Smith chart, you don't always get the accuracy you",
     "need. This program combines speed and accuracy to solve these problems.",
@@ -122,7 +120,7 @@ constexpr std::string_view kLosslessLineText[] = {
     "generator is at the far end, the sign is positive. The length of the line",
     "should be entered in meters.",
 };
-constexpr PageText kLosslessLinePage = BasicsPageText(" Lossless Transmission Lines ", kLosslessLineText);
+constexpr PageText kLosslessLinePage = BasicsPageText(" Lossless Transmission Lines ", kLosslessLineText, 4);
 
 PassEnd LosslessLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kLosslessLinePage);
@@ -198,8 +196,6 @@ void PrintWireLine(Session& s, const WireLine& line) {
 // True when the page got as far as its results (the closing question is
 // asked); false when it ended with a request to start over.
 constexpr std::string_view kSingleWireLineText[] = {
-    "",
-    "",
     "This program calculates the characteristics of a single-wire transmission line",
     "located near the ground.",
     "",
@@ -207,7 +203,7 @@ constexpr std::string_view kSingleWireLineText[] = {
     "which it is to be used must be entered. The output is the characteristic ",
     "impedance and the inductance, capacitance, and resistance per meter.",
 };
-constexpr PageText kSingleWireLinePage = BasicsPageText(" Single-Wire Transmission Lines ", kSingleWireLineText);
+constexpr PageText kSingleWireLinePage = BasicsPageText(" Single-Wire Transmission Lines ", kSingleWireLineText, 4);
 
 PassEnd SingleWireLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kSingleWireLinePage);
@@ -226,8 +222,6 @@ PassEnd SingleWireLinePage(Session& s) {
 }
 
 constexpr std::string_view kTwoWireLineText[] = {
-    "",
-    "",
     "This program calculates the characteristics of a two-wire open transmission",
     "line. Details of the line (such as the wire diameter, the distance between ",
     "the wires, and the frequency at which it is to be used) are entered. The",
@@ -238,7 +232,7 @@ constexpr std::string_view kTwoWireLineText[] = {
     "be entered in centimeters, any consistent units can be used since the units",
     "cancel out in the calculation.",
 };
-constexpr PageText kTwoWireLinePage = BasicsPageText(" Two-Wire Transmission Lines ", kTwoWireLineText);
+constexpr PageText kTwoWireLinePage = BasicsPageText(" Two-Wire Transmission Lines ", kTwoWireLineText, 4);
 
 PassEnd TwoWireLinePage(Session& s) {
   StartPage(s, kBasicsScreen, kTwoWireLinePage);

@@ -133,11 +133,7 @@ void TransformerTurnsRatioPage(Session& s) {
   s.con.PrintLine(": 1");
 }
 
-constexpr std::string_view kDeltaToWyeText[] = {
-    "",
-    "",
-};
-constexpr PageText kDeltaToWyePage = BasicsPageText(" Delta to Wye Transformations ", kDeltaToWyeText);
+constexpr PageText kDeltaToWyePage = BasicsPageText(" Delta to Wye Transformations ", {}, 4);
 
 void DeltaToWyePage(Session& s) {
   StartPage(s, kBasicsScreen, kDeltaToWyePage);
@@ -176,11 +172,7 @@ void DeltaToWyePage(Session& s) {
   PrintResistance(s, "R3 =", Store(w.Value("r3")));
 }
 
-constexpr std::string_view kWyeToDeltaText[] = {
-    "",
-    "",
-};
-constexpr PageText kWyeToDeltaPage = BasicsPageText(" Wye to Delta Transformations ", kWyeToDeltaText);
+constexpr PageText kWyeToDeltaPage = BasicsPageText(" Wye to Delta Transformations ", {}, 4);
 
 void WyeToDeltaPage(Session& s) {
   StartPage(s, kBasicsScreen, kWyeToDeltaPage);
@@ -227,12 +219,10 @@ void PrintRatio(Session& s, std::string_view what, Single a, Single b, Single db
 }
 
 constexpr std::string_view kVoltageRatioDbText[] = {
-    "",
-    "",
     "This program converts voltage ratios to dB.",
     "You must enter the voltages V2 and V1.",
 };
-constexpr PageText kVoltageRatioDbPage = BasicsPageText(" Voltage Ratio ", kVoltageRatioDbText);
+constexpr PageText kVoltageRatioDbPage = BasicsPageText(" Voltage Ratio ", kVoltageRatioDbText, 4);
 
 void VoltageRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kVoltageRatioDbPage);
@@ -243,12 +233,10 @@ void VoltageRatioDbPage(Session& s) {
 }
 
 constexpr std::string_view kCurrentRatioDbText[] = {
-    "",
-    "",
     "This program converts current ratios to dB. Current values are automatically",
     "inverted to calculate the sign. You must enter the currents I1 and I2",
 };
-constexpr PageText kCurrentRatioDbPage = BasicsPageText(" Current Ratio ", kCurrentRatioDbText);
+constexpr PageText kCurrentRatioDbPage = BasicsPageText(" Current Ratio ", kCurrentRatioDbText, 4);
 
 void CurrentRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kCurrentRatioDbPage);
@@ -259,11 +247,9 @@ void CurrentRatioDbPage(Session& s) {
 }
 
 constexpr std::string_view kPowerRatioDbText[] = {
-    "",
-    "",
     "This program converts power ratios to dB. You must enter the powers P2 and P1.",
 };
-constexpr PageText kPowerRatioDbPage = BasicsPageText(" Power Ratio ", kPowerRatioDbText);
+constexpr PageText kPowerRatioDbPage = BasicsPageText(" Power Ratio ", kPowerRatioDbText, 4);
 
 void PowerRatioDbPage(Session& s) {
   StartPage(s, kBasicsScreen, kPowerRatioDbPage);

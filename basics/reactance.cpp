@@ -150,12 +150,10 @@ void InductiveReactancePage(Session& s) {
 }
 
 constexpr std::string_view kLcCapacitanceText[] = {
-    "",
-    "",
     "This program calculates the capacitance of a L-C network.  You must supply the",
     "values for the inductor and frequency.",
 };
-constexpr PageText kLcCapacitancePage = BasicsPageText(" Capacitance ", kLcCapacitanceText);
+constexpr PageText kLcCapacitancePage = BasicsPageText(" Capacitance ", kLcCapacitanceText, 4);
 
 void LcCapacitancePage(Session& s) {
   StartPage(s, kBasicsScreen, kLcCapacitancePage);
@@ -171,12 +169,10 @@ void LcCapacitancePage(Session& s) {
 }
 
 constexpr std::string_view kLcFrequencyText[] = {
-    "",
-    "",
     "This program calculates the frequency of a L-C network.  You must supply the",
     "values for the inductor and capacitor.",
 };
-constexpr PageText kLcFrequencyPage = BasicsPageText(" Frequency ", kLcFrequencyText);
+constexpr PageText kLcFrequencyPage = BasicsPageText(" Frequency ", kLcFrequencyText, 4);
 
 void LcFrequencyPage(Session& s) {
   StartPage(s, kBasicsScreen, kLcFrequencyPage);
@@ -193,12 +189,10 @@ void LcFrequencyPage(Session& s) {
 }
 
 constexpr std::string_view kLcInductanceText[] = {
-    "",
-    "",
     "This program calculates the inductance of a L-C network.  You must supply the",
     "values for the capacitor and frequency.",
 };
-constexpr PageText kLcInductancePage = BasicsPageText(" Inductance ", kLcInductanceText);
+constexpr PageText kLcInductancePage = BasicsPageText(" Inductance ", kLcInductanceText, 4);
 
 void LcInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kLcInductancePage);

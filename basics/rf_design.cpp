@@ -165,11 +165,7 @@ void PrintLineDesign(Session& s, int firstRow, const LineEntries& e, const LineD
   s.con.PrintLine();
 }
 
-constexpr std::string_view kStripLineDesignText[] = {
-    "",
-    "",
-};
-constexpr PageText kStripLineDesignPage = BasicsPageText(" Strip-Line Design ", kStripLineDesignText);
+constexpr PageText kStripLineDesignPage = BasicsPageText(" Strip-Line Design ", {}, 4);
 
 void StripLineDesignPage(Session& s) {
   StartPage(s, kBasicsScreen, kStripLineDesignPage);
@@ -193,11 +189,7 @@ void StripLineDesignPage(Session& s) {
   PrintLineDesign(s, 18, e, ToLine(SolveStripLine(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
-constexpr std::string_view kMicrostripDesignText[] = {
-    "",
-    "",
-};
-constexpr PageText kMicrostripDesignPage = BasicsPageText(" MicroStrip Design ", kMicrostripDesignText);
+constexpr PageText kMicrostripDesignPage = BasicsPageText(" MicroStrip Design ", {}, 4);
 
 void MicrostripDesignPage(Session& s) {
   StartPage(s, kBasicsScreen, kMicrostripDesignPage);
@@ -221,8 +213,6 @@ void MicrostripDesignPage(Session& s) {
 }
 
 constexpr std::string_view kGaussianPulseBandwidthText[] = {
-    "",
-    "",
     "When digital pulses are sent over communications channels, the sharpmess of",
     "the pulse received is determined by the bandwidth of the channel.",
     "",
@@ -236,7 +226,7 @@ constexpr std::string_view kGaussianPulseBandwidthText[] = {
     "amplitude must be entered. The frequency is rounded of to the nearest megahertz.",
 };
 constexpr PageText kGaussianPulseBandwidthPage =
-    BasicsPageText(" Gaussian Pulse Bandwidth Calculation ", kGaussianPulseBandwidthText);
+    BasicsPageText(" Gaussian Pulse Bandwidth Calculation ", kGaussianPulseBandwidthText, 4);
 
 void GaussianPulseBandwidthPage(Session& s) {
   StartPage(s, kBasicsScreen, kGaussianPulseBandwidthPage);

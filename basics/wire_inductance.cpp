@@ -60,8 +60,6 @@ void PrintDiameterAndPermeability(Session& s, std::string_view opening, Single d
 }
 
 constexpr std::string_view kStraightWireInductanceText[] = {
-    "",
-    "",
     "Circuit designs using high speed logic, such as ECL, can be seriously affected",
     "by the inductance of interconnecting leads. To overcome such potential problems,",
     "it is necessary to determine the inductance of these leads.",
@@ -74,7 +72,7 @@ constexpr std::string_view kStraightWireInductanceText[] = {
     "length of the wire, in centimeters, and the permeability (MU) of the wire.",
 };
 constexpr PageText kStraightWireInductancePage =
-    BasicsPageText(" Inductance of a Straight Wire ", kStraightWireInductanceText);
+    BasicsPageText(" Inductance of a Straight Wire ", kStraightWireInductanceText, 4);
 
 PassEnd StraightWireInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kStraightWireInductancePage);
@@ -98,12 +96,7 @@ PassEnd StraightWireInductancePage(Session& s) {
   return PassEnd::Finished;
 }
 
-constexpr std::string_view kWirePairInductanceText[] = {
-    "",
-    "",
-};
-constexpr PageText kWirePairInductancePage =
-    BasicsPageText(" Inductance of a Parallel Wire Pair ", kWirePairInductanceText);
+constexpr PageText kWirePairInductancePage = BasicsPageText(" Inductance of a Parallel Wire Pair ", {}, 4);
 
 PassEnd WirePairInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWirePairInductancePage);
@@ -139,12 +132,8 @@ PassEnd WirePairInductancePage(Session& s) {
   return PassEnd::Finished;
 }
 
-constexpr std::string_view kWireGroupInductanceText[] = {
-    "",
-    "",
-};
 constexpr PageText kWireGroupInductancePage =
-    BasicsPageText(" Inductance of a Circularly Arranged Group of Parallel Wires ", kWireGroupInductanceText);
+    BasicsPageText(" Inductance of a Circularly Arranged Group of Parallel Wires ", {}, 4);
 
 PassEnd WireGroupInductancePage(Session& s) {
   StartPage(s, kBasicsScreen, kWireGroupInductancePage);

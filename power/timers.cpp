@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::string_view kAnotherTimer = " Another set of values (y/n)";
-constexpr std::string_view kPressToRestart = " press any key to restart";
 
 // The entry start: rows 19 to 23 cleared, the two lines of the 0 / -1 rule.
 void EntryStart(Session& s) {
@@ -35,27 +34,27 @@ void KeptField(Session& s, std::string_view prompt, int width, Single& kept, std
   if (value >= 0) kept = value;
 }
 
-// Rows 22 and 23: the short refusal, then a key and back to the entry
-// start.
-void DataOutOfRange(Session& s) {
-  constexpr std::string_view kLines[] = {" Data out of range"};
-  ShowNotice(s, {.blankFrom = 22,
+// From `firstRow` to row 23: the bell, the refusal, " press any key to
+// restart", the bell again and a key; then back to the entry start.
+void DataOutOfRange(Session& s, int firstRow, TextLines lines) {
+  ShowNotice(s, {.blankFrom = firstRow,
                  .blankTo = 23,
                  .bells = 1,
-                 .lines = kLines,
-                 .closing = kPressToRestart,
+                 .lines = lines,
+                 .closing = " press any key to restart",
                  .bellAtEnd = true});
+}
+
+// The short refusal on rows 22 and 23.
+void DataOutOfRange(Session& s) {
+  constexpr std::string_view kShort[] = {" Data out of range"};
+  DataOutOfRange(s, 22, kShort);
 }
 
 // The same with its reason between the two lines, on rows 21 to 23.
 void DataOutOfRange(Session& s, std::string_view reason) {
   const std::string_view lines[] = {" Data out of range", reason};
-  ShowNotice(s, {.blankFrom = 21,
-                 .blankTo = 23,
-                 .bells = 1,
-                 .lines = lines,
-                 .closing = kPressToRestart,
-                 .bellAtEnd = true});
+  DataOutOfRange(s, 21, lines);
 }
 
 // Whether a timing resistor has a standard value of at least an ohm.
@@ -219,12 +218,7 @@ void MonostableTimer(Session& s, int variant) {
       if (MonostableEntryRefusal(T, C, 1) != nullptr) {
         constexpr std::string_view kBothZero[] = {" Data out of range ", " Time delay and capacitance",
                                                   " both equal to 0."};
-        ShowNotice(s, {.blankFrom = 19,
-                       .blankTo = 23,
-                       .bells = 1,
-                       .lines = kBothZero,
-                       .closing = kPressToRestart,
-                       .bellAtEnd = true});
+        DataOutOfRange(s, 19, kBothZero);
         continue;
       }
       KeptField(s, " Enter R1 Ohms: ", 7, R);
