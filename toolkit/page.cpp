@@ -1,8 +1,8 @@
 #include "toolkit/page.h"
 
-#include "toolkit/menu.h"
 #include "toolkit/check_box.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "toolkit/session.h"
 #include "toolkit/frame.h"  // TextLines
+#include "toolkit/session.h"
 
 // Where the title of a page stands.
 enum class TitleStyle : uint8_t {
@@ -132,8 +132,8 @@ struct Notice {
   int bells = 0;                   // bells before the message
   int ink = -1;                    // colour of the message lines, then 15; -1 leaves the colour alone
   TextLines lines{};
-  std::string_view closing{};  // in the page colour after the message; "" for none
-  bool bellAtEnd = false;    // the bell once more after the closing line
+  std::string_view closing{};  // after the message (in 15 when `ink` is set); "" for none
+  bool bellAtEnd = false;      // the bell once more after the closing line
   NoticeWait wait = NoticeWait::Key;
 };
 

@@ -75,8 +75,8 @@ TEST(StartPage, TextAndEgaModesShowTheWholeExplanation) {
   for (VideoMode mode : {VideoMode{1}, VideoMode{3}}) {
     Bench bench("", mode);
     Drawn drawn;
-    Outcome out = bench.Run(
-        [&](Session& s) { StartPage(s, {.text = TextScreen::InCga, .ega = true}, kPlain, drawn.Drawing()); });
+    Outcome out =
+        bench.Run([&](Session& s) { StartPage(s, {.text = TextScreen::InCga, .ega = true}, kPlain, drawn.Drawing()); });
     ExpectRows(out, 1, {std::string(19, ' ') + "The Title", "First line", "", "Third line", "Wide line", ""});
     EXPECT_EQ(out.Row(12), "");  // the short text belongs to the CGA drawing screen
     EXPECT_EQ(out.keysRead, 0u);
@@ -103,8 +103,8 @@ TEST(StartPage, CgaModeHandsOverToTheDrawingScreenAfterAKey) {
 }
 
 TEST(StartPage, ShortTextEverywhereAndTheTitleBar) {
-  constexpr PageText kEverywhere{.title = "Plain", .titleColumn = 3, .cgaRow = 10, .cgaText = kShort,
-                                 .cgaTextEverywhere = true};
+  constexpr PageText kEverywhere{
+      .title = "Plain", .titleColumn = 3, .cgaRow = 10, .cgaText = kShort, .cgaTextEverywhere = true};
   Outcome text = Bench("").Run([&](Session& s) { StartPage(s, {}, kEverywhere); });
   ExpectRows(text, 10, {" Short one", " Short two"});
 
@@ -169,9 +169,8 @@ TEST(ShowNotice, BellsColoursRowsAndTheWait) {
   EXPECT_EQ(before.At(23, 2).fg, 15);
   EXPECT_EQ(before.screen.fg, 15);
 
-  Outcome passing = Bench("").Run([&](Session& s) {
-    ShowNotice(s, {.lines = kMessage, .closing = " Try again", .wait = NoticeWait::None});
-  });
+  Outcome passing = Bench("").Run(
+      [&](Session& s) { ShowNotice(s, {.lines = kMessage, .closing = " Try again", .wait = NoticeWait::None}); });
   EXPECT_TRUE(passing.returned);
   EXPECT_EQ(passing.screen.bells, 1);
   EXPECT_EQ(passing.keysRead, 0u);
