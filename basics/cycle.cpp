@@ -1,7 +1,6 @@
 #include "basics/cycle.h"
 
 #include "toolkit/frame.h"
-#include "toolkit/menu.h"
 #include "toolkit/units.h"
 
 void StartOver(Session& s, std::string_view first, std::string_view second) {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "toolkit/frame.h"
-#include "toolkit/page.h"
 #include "toolkit/numbers.h"
+#include "toolkit/page.h"
 #include "toolkit/session.h"
 
 // Every page starts on the text screen, cleared; its title is the framed
