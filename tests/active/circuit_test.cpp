@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/active/active_run.h"
+#include "active/qoract.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -192,7 +192,7 @@ TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
       {"1{Enter}1000{Enter}100{Enter}y", 100, 40},
   };
   for (const Case& k : cases) {
-    const Outcome out = RunActive(21, k.keys);
+    const Outcome out = RunPage(RunQoract, 21, k.keys);
     Circuit c;
     c.nodes = 5;  // 1 in, 2 X, 3 plus, 4 out, 5 tap
     c.R(1, 2, Printed(out, " R 1 ="));
@@ -212,7 +212,7 @@ TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
 
 TEST(ActiveCircuits, StateVariableBandpassMeetsQGainAndFrequency) {
   // 741 op-amps (1 MHz), 1 %, 1000 Hz, 20 dB, Q 5, C = 1.5 nF.
-  const Outcome out = RunActive(22, "1{Enter}1{Enter}1000{Enter}20{Enter}5{Enter}1.5{Enter}");
+  const Outcome out = RunPage(RunQoract, 22, "1{Enter}1{Enter}1000{Enter}20{Enter}5{Enter}1.5{Enter}");
   Circuit c;
   c.nodes = 8;  // 1 in, 2 sum minus, 3 high pass, 4 band pass, 5 low pass, 6 sum plus, 7, 8 integrator inputs
   c.gbw = 1e6;
@@ -240,7 +240,7 @@ TEST(ActiveCircuits, StateVariableBandpassMeetsQGainAndFrequency) {
 TEST(ActiveCircuits, MultipleFeedbackBandpassMeetsQGainAndFrequency) {
   // Q 2, 1 %, 6 dB, 1000 Hz, C = 82 nF: the formula before the correction
   // centred this at 1118 Hz with Q 2.24.
-  const Outcome out = RunActive(23, "2{Enter}1{Enter}6{Enter}1000{Enter}82{Enter}");
+  const Outcome out = RunPage(RunQoract, 23, "2{Enter}1{Enter}6{Enter}1000{Enter}82{Enter}");
   Circuit c;
   c.nodes = 4;  // 1 in, 2 A, 3 minus, 4 out
   const double cap = Printed(out, " C 1 =");
@@ -262,7 +262,7 @@ TEST(ActiveCircuits, WienBridgeNullsAtItsFrequency) {
   // 1 %, 1000 Hz, 100 Hz wide, R1 470 K, C = 15 nF. The Wien arm (R and C
   // in series, then R and C in parallel to ground) against a 2 : 1
   // divider nulls where R C = 1 / (2 pi f).
-  const Outcome out = RunActive(24, "1{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
+  const Outcome out = RunPage(RunQoract, 24, "1{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
   const double r = Printed(out, " R  = "), cap = Printed(out, " C  =");
   Circuit c;
   c.nodes = 7;  // 1 in, 2 between R and C, 3 Wien tap, 4 divider tap; 5, 7 the inputs of a difference amplifier, 6 out
@@ -285,7 +285,7 @@ TEST(ActiveCircuits, LowPass1MeetsItsNaturalFrequencyAndDamping) {
   // 1 %, PSI .707, WO/WC 1, 1000 Hz; C1 47 nF, C2 22 nF. Unity-gain
   // Sallen-Key: R1 and R2 to the plus input, C1 from their junction to the
   // output, C2 from the plus input to ground.
-  const Outcome out = RunActive(26, "n1{Enter}.707{Enter}1{Enter}1000{Enter}47{Enter}22{Enter}");
+  const Outcome out = RunPage(RunQoract, 26, "n1{Enter}.707{Enter}1{Enter}1000{Enter}47{Enter}22{Enter}");
   Circuit c;
   c.nodes = 4;  // 1 in, 2 junction, 3 plus, 4 out
   c.R(1, 2, Printed(out, " R1="));
@@ -304,7 +304,7 @@ TEST(ActiveCircuits, LowPass2MeetsItsNaturalFrequency) {
   // Sallen-Key with gain: R4 from the output to the minus input, R3 from
   // it to ground. (Its -3 dB point lies below: the circuit's Q stays
   // under .707.)
-  const Outcome out = RunActive(27, "3{Enter}1{Enter}1000{Enter}1.41{Enter}y");
+  const Outcome out = RunPage(RunQoract, 27, "3{Enter}1{Enter}1000{Enter}1.41{Enter}y");
   Circuit c;
   c.nodes = 5;  // 1 in, 2 junction, 3 plus, 4 out, 5 tap
   c.R(1, 2, Printed(out, " R 1 ="));
@@ -323,10 +323,10 @@ TEST(ActiveCircuits, ButterworthThompsonMeetsItsCornerAndGain) {
   // nearest 1 % value. Multiple feedback: R1 into a node that C1 takes to
   // ground, R3 back from the output, R2 on to the minus input, C2 from it
   // to the output.
-  Outcome out = RunActive(28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}");
+  Outcome out = RunPage(RunQoract, 28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}");
   const double suggested = Printed(out, " C2 should be about");
   const std::string c2 = std::to_string(suggested * 1e9).substr(0, 5);
-  out = RunActive(28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}" + c2 + "{Enter}");
+  out = RunPage(RunQoract, 28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}" + c2 + "{Enter}");
   Circuit c;
   c.nodes = 4;  // 1 in, 2 node, 3 minus, 4 out
   c.R(1, 2, Printed(out, " R1 ="));

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
+#include "basics/qorbas.h"
 #include "basics/wire_inductance.h"
-#include "tests/basics/coil_ratio_support.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(WireInductance, ManyWiresStayFinite) {
 }
 
 TEST(StraightWireInductance, PageAndShortWire) {
-  const Outcome o = RunCode(77, "10{Enter}1{Enter}100{Enter}n");
+  const Outcome o = RunPage(RunQorbas, 77, "10{Enter}1{Enter}100{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Straight Wire "));
   EXPECT_EQ(o.Row(4), "Circuit designs using high speed logic, such as ECL, can be seriously affected");
   EXPECT_EQ(o.Row(5), "by the inductance of interconnecting leads. To overcome such potential problems,");
@@ -68,29 +69,29 @@ TEST(WireInductancePages, RefuseWiresWithNoPositiveInductance) {
       {79, "1{Enter}1{Enter}1{Enter}100{Enter}2{Enter}", 20},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunCode(c.code, c.keys);
+    const Outcome o = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(o.waitingForKey) << c.code << " " << c.keys;
     EXPECT_EQ(o.Row(c.messageRow), "The inductance comes out zero or negative: the wire must be much longer") << c.keys;
     EXPECT_EQ(o.At(c.messageRow, 1).fg, 14);
     EXPECT_EQ(o.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
     // Any key starts the page again with empty fields.
-    const Outcome again = RunCode(c.code, std::string(c.keys) + "x");
+    const Outcome again = RunPage(RunQorbas, c.code, std::string(c.keys) + "x");
     EXPECT_NE(again.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
   }
   // Ten millionths of a wire once gave an inductance of -Overflow.
-  const Outcome fraction = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}");
+  const Outcome fraction = RunPage(RunQorbas, 79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}");
   ASSERT_TRUE(fraction.waitingForKey);
   EXPECT_EQ(fraction.screen.bells, 1);
   EXPECT_EQ(fraction.Row(20), "The number of wires must be a whole number.");
   EXPECT_EQ(fraction.Row(18), "Enter the number of wires: ________");
-  const Outcome whole = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}4{Enter}");
+  const Outcome whole = RunPage(RunQorbas, 79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}4{Enter}");
   ASSERT_TRUE(whole.waitingForKey);
   EXPECT_EQ(whole.Row(20), "A group of 4 wires arranged in a circle with a radius of 10 centimeters");
   EXPECT_EQ(whole.Row(23), "Do you want to try another calculation (Y/N)");
 }
 
 TEST(WirePairInductance, PageWithSideView) {
-  const Outcome o = RunCode(78, ".1{Enter}1{Enter}100{Enter}1{Enter}");
+  const Outcome o = RunPage(RunQorbas, 78, ".1{Enter}1{Enter}100{Enter}1{Enter}");
   EXPECT_EQ(o.Row(4), "This program finds the inductance of       │─────── L1 ─────────────│");
   EXPECT_EQ(o.Row(6).substr(43), "═════════════════════════╗  ─┬─");
   EXPECT_EQ(o.Row(10), "                                           ═══╪═════════════════════╝  ─┴─");
@@ -102,7 +103,7 @@ TEST(WirePairInductance, PageWithSideView) {
 }
 
 TEST(WireGroupInductance, PageWithSideAndEndView) {
-  const Outcome o = RunCode(79, ".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N");
+  const Outcome o = RunPage(RunQorbas, 79, ".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Circularly Arranged Group of Parallel Wires "));
   EXPECT_EQ(o.Row(4).substr(0, 34), "Sometimes to reduce the inductance");
   EXPECT_NE(o.Row(4).find("Inductance (L)"), std::string::npos);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "launcher/menu.h"
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 
 namespace {
 
@@ -12,7 +12,10 @@ const std::string kMarker = "══►";
 const std::string kMainBar = std::string() + "═══════════════════════" + " Computer Assisted Circuit Design " +
                              "═══════════════════════";
 
-Outcome Launcher(ChainState chain, std::string_view keys) { return RunProgramUnit(Program::Qorvex, chain, keys); }
+Outcome Launcher(ChainState chain, std::string_view keys) {
+  Bench bench(keys, chain.videoMode, chain.selection);
+  return RunProgram(bench, Program::Qorvex);
+}
 
 std::string Rule(int n) {
   std::string s;
@@ -79,7 +82,7 @@ TEST(MainMenu, ExtendedKeyEndingInEnterOrEscIsNotEnterOrEsc) {
   bench.session.chain = {1, 0};
   bench.presenter.FeedKey(std::string("\0\r", 2));
   bench.presenter.FeedKey(std::string("\0\x1b", 2));
-  Outcome out = bench.RunProgram(Program::Qorvex);
+  Outcome out = RunProgram(bench, Program::Qorvex);
   EXPECT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(4), kMarker + " Passive filters");
 }
@@ -98,7 +101,7 @@ TEST(MainMenu, EscRestartsTheLauncherAtTheMainMenu) {
   EXPECT_EQ(out.chain.selection, 9);
 
   Bench bench("{Down}{Esc}{Down}{Down}", 1, 0);
-  Outcome tour = bench.RunWorkbench();
+  Outcome tour = RunWorkbench(bench);
   EXPECT_TRUE(tour.waitingForKey);
   EXPECT_EQ(tour.Row(2), kMainBar);  // no title screen
   EXPECT_EQ(tour.Row(6), kMarker + " Power supplies");
@@ -220,7 +223,7 @@ TEST(Submenus, ReachedFromTheMainMenuAndLeftAgain) {
 
 TEST(Submenus, EscInASubmenuShowsTheMainMenu) {
   Bench bench("{Esc}", 2, 3);
-  Outcome out = bench.RunWorkbench();
+  Outcome out = RunWorkbench(bench);
   EXPECT_EQ(out.chain.selection, 9);
   EXPECT_EQ(out.Row(2), kMainBar);
 }
@@ -273,7 +276,7 @@ TEST(Workbench, ModuleHandsBackToTheSubmenuItCameFrom) {
   // An unknown code in the power module is handed back unchanged: the main
   // menu follows.
   Bench bench("", 1, 36);
-  Outcome out = bench.RunWorkbench(Program::Qorpow);
+  Outcome out = RunWorkbench(bench, Program::Qorpow);
   EXPECT_EQ(out.chain.selection, 36);
   EXPECT_EQ(out.Row(2), kMainBar);
 }

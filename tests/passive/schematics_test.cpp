@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "passive/qorpas.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
 // The page of `code` with its schematic drawn, waiting in the first field.
 Outcome Drawn(int code, VideoMode mode) {
-  return RunProgramUnit(Program::Qorpas, ChainState{mode, static_cast<SelectionCode>(code)}, mode == 2 ? "x" : "");
+  return RunPage(RunQorpas, code, mode == 2 ? "x" : "", mode);
 }
 
 struct Point {
@@ -100,7 +101,7 @@ TEST(PassiveSchematics, DrawingKeepsToItsColourAndPlace) {
 }
 
 TEST(PassiveSchematics, TextModeDrawsNothing) {
-  const Outcome out = RunProgramUnit(Program::Qorpas, ChainState{1, 6}, "");
+  const Outcome out = RunPage(RunQorpas, 6, "");
   EXPECT_FALSE(out.screen.HasPixels());
   EXPECT_EQ(out.FullRow(18).substr(40), std::string(40, ' '));
 }
