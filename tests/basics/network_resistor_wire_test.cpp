@@ -247,7 +247,7 @@ TEST(LetterField, TakesAllowedLettersUpToItsLength) {
     ASSERT_TRUE(out.returned) << c.keys;
     EXPECT_EQ(result, c.result) << c.keys;
     EXPECT_EQ(out.screen.bells, c.bells) << c.keys;
-    EXPECT_EQ(out.FullRow(5).substr(9, 4), std::string(c.result) + " ") << c.keys;
+    EXPECT_EQ(out.Cells(5, 10, 4), std::string(c.result) + " ") << c.keys;
     EXPECT_EQ(out.screen.cursorRow, 5) << c.keys;
     EXPECT_EQ(out.screen.cursorCol, 13) << c.keys;
     EXPECT_TRUE(out.screen.cursorVisible) << c.keys;
