@@ -24,7 +24,7 @@ TEST(RfAirCoreInductor, PageShowsTheDesignAndHandsBackToCommunications) {
   EXPECT_EQ(o.Row(12), "Enter inductance (uh):         1");
   EXPECT_EQ(o.Row(14), "Close-wound coil design for 1 uh");
   EXPECT_EQ(o.Row(17), "Wire diameter = 25.3 mils or 22 gauge (AWG)");
-  EXPECT_EQ(o.FullRow(18).substr(0, 29), "Coil diameter = .5 inch      ");
+  EXPECT_EQ(o.Cells(18, 1, 29), "Coil diameter = .5 inch      ");
   EXPECT_EQ(o.Row(19), "Coil length = .22 inch");
   EXPECT_EQ(o.Row(20), "Number of turns required = 8.67");
   EXPECT_EQ(o.Row(23), "Do you want to try another calculation (Y/N)");

@@ -88,7 +88,7 @@ TEST(PassivePages, BandSectionsPrintTheirValues) {
 
 TEST(PassivePages, TextModeShowsTitleExplanationAndFieldsOnly) {
   const Outcome out = RunPage(RunQorpas, 11, "50{Enter}1000000{Enter}2000000{Enter}n");
-  EXPECT_EQ(out.FullRow(1).substr(0, 19), std::string(19, ' '));
+  EXPECT_EQ(out.Cells(1, 1, 19), std::string(19, ' '));
   EXPECT_EQ(out.Row(1), std::string(19, ' ') + "Bandpass Constant-K PI Filters");
   EXPECT_EQ(out.Row(2), "The bandpass filter is a combination of both a low-pass and a high-pass filter,");
   EXPECT_EQ(out.Row(7), "");
@@ -322,7 +322,7 @@ TEST(PassivePages, EgaPageKeepsTheSchematicBesideTheQuestions) {
   EXPECT_EQ(after.Row(15).substr(0, 15), " L1 =  7.96 uh");
   // Labels and pixels of the right half are as they were before the
   // questions and the results.
-  for (int r = 12; r <= 21; ++r) EXPECT_EQ(after.FullRow(r).substr(40), before.FullRow(r).substr(40)) << r;
+  for (int r = 12; r <= 21; ++r) EXPECT_EQ(after.Cells(r, 41, 40), before.Cells(r, 41, 40)) << r;
   for (int y = 0; y < 350; ++y)
     for (int x = 320; x < 640; ++x) ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
   EXPECT_EQ(after.Row(16).substr(40), "   C2         C1        C2");

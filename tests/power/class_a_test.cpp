@@ -110,7 +110,7 @@ const std::string kAfterType = "0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}100
 
 TEST(ClassAAmplifierPage, SiliconResultsAndMainMenu) {
   const Outcome o = RunPage(RunQorpow, 50, kToType + "s" + kAfterType + "5{Enter}.01{Enter}1{Enter}2{Enter}x");
-  EXPECT_EQ(o.FullRow(1).substr(24, 35), "Class A Transistor Amplifier Design");
+  EXPECT_EQ(o.Cells(1, 25, 35), "Class A Transistor Amplifier Design");
   EXPECT_EQ(o.Row(11), "at the low temperature extreme.");
   EXPECT_EQ(o.Row(14), " For a stabilized bias circuit:");
   EXPECT_EQ(o.Row(16), " R1= 82 KilOhms");

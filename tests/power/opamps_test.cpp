@@ -53,7 +53,7 @@ TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
 
 TEST(InvertingAmplifierPage, TextModeResults) {
   const Outcome o = RunPage(RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}x");
-  EXPECT_EQ(o.FullRow(1).substr(24, 31), "Inverting Operational Amplifier");
+  EXPECT_EQ(o.Cells(1, 25, 31), "Inverting Operational Amplifier");
   EXPECT_EQ(o.Row(6), "divided by one plus the closed-loop gain.");
   EXPECT_EQ(o.Row(13), " For an inverting operational amplifier");
   EXPECT_EQ(o.Row(15), " R 1 = 10 KilOhms");

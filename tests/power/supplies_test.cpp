@@ -67,9 +67,9 @@ const std::string kSpec = SupplyKeys("12", "3", "1", "117", "105", "130", "1");
 
 TEST(TwoDiodeSupplyPage, TextModeResultsAndHandBack) {
   const Outcome o = RunPage(RunQorpow, 31, kSpec + "xn");
-  EXPECT_EQ(o.FullRow(1).substr(24, 36), "TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
+  EXPECT_EQ(o.Cells(1, 25, 36), "TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
   EXPECT_EQ(o.Row(2), "This program makes designing full-wave supplies a snap. The design takes into");
-  EXPECT_EQ(o.FullRow(11).substr(0, 39), " For a 12 volt, 1 amp power supply:    ");
+  EXPECT_EQ(o.Cells(11, 1, 39), " For a 12 volt, 1 amp power supply:    ");
   EXPECT_EQ(o.Row(13), " Total secondary voltage = 28.6 volts");
   EXPECT_EQ(o.Row(14), " Each half of the secondary = 14.3 volts");
   EXPECT_EQ(o.Row(15), " Transformer secondary current = 1.2 amp");
@@ -88,7 +88,7 @@ TEST(TwoDiodeSupplyPage, TextModeResultsAndHandBack) {
 
 TEST(TwoDiodeSupplyPage, SummaryLineHasItsTrailingSpace) {
   const Outcome o = RunPage(RunQorpow, 31, SupplyKeys("12", "3", "1", "117", "105", "130", "1.5"));
-  EXPECT_EQ(o.FullRow(11).substr(0, 38), " For a 12 volt, 1.5 amp power supply: ");
+  EXPECT_EQ(o.Cells(11, 1, 38), " For a 12 volt, 1.5 amp power supply: ");
   EXPECT_EQ(o.Row(17), " Recommended capacitance = 32400 ufd");  // 1.8 A, tripled
 }
 
@@ -135,7 +135,7 @@ TEST(EnterSupplySpec, ZeroCurrentIsAskedAgain) {
 
 TEST(BridgeSupplyPage, Results) {
   const Outcome o = RunPage(RunQorpow, 32, kSpec);
-  EXPECT_EQ(o.FullRow(1).substr(24, 26), "BRIDGE FULL-WAVE RECTIFIED");
+  EXPECT_EQ(o.Cells(1, 25, 26), "BRIDGE FULL-WAVE RECTIFIED");
   EXPECT_EQ(o.Row(13), " Total secondary voltage = 15.4 volts");
   EXPECT_EQ(o.Row(14), " Transformer secondary current = 1.8 amp");
   EXPECT_EQ(o.Row(15), " Transformer power rating  27.7 va");
@@ -251,7 +251,7 @@ TEST(InterruptTimePage, ImpossibleDataReEnters) {
   EXPECT_EQ(o.Row(23), "Press any key to re-enter data");
   const Outcome again = RunPage(RunQorpow, 35, "14{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}x");
   EXPECT_EQ(again.Row(9), " Enter unregulated voltage (volts): ____");
-  EXPECT_EQ(Trimmed(again.FullRow(10).substr(0, 40)), "");
+  EXPECT_EQ(Trimmed(again.Cells(10, 1, 40)), "");
   EXPECT_EQ(again.Row(22), "");
 }
 

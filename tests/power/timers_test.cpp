@@ -64,7 +64,7 @@ const std::string kMonoFirst = ".01{Enter}1{Enter}5{Enter}";
 
 TEST(MonostableTimerPage, FirstPassComputesR1) {
   const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "n");
-  EXPECT_EQ(o.FullRow(1).substr(29, 20), "555 Monostable Timer");
+  EXPECT_EQ(o.Cells(1, 30, 20), "555 Monostable Timer");
   EXPECT_EQ(o.Row(15), "again applied.");
   EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
   EXPECT_EQ(o.Row(20), " C1 is 1  ufd");
@@ -112,7 +112,7 @@ TEST(MonostableTimerPage, ZeroMakesAKeptValueUnknownAgain) {
 TEST(MonostableTimerPage, TimeAndCapacitanceBothUnknownIsRefused) {
   const Outcome o = RunPage(RunQorpow, 61, "0{Enter}0{Enter}5{Enter}");
   EXPECT_EQ(o.screen.bells, 2);
-  EXPECT_EQ(o.FullRow(19).substr(0, 19), " Data out of range ");
+  EXPECT_EQ(o.Cells(19, 1, 19), " Data out of range ");
   EXPECT_EQ(o.Row(20), " Time delay and capacitance");
   EXPECT_EQ(o.Row(21), " both equal to 0.");
   EXPECT_EQ(o.Row(22), " press any key to restart");
@@ -137,7 +137,7 @@ const std::string kAstableFirst = "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}2
 
 TEST(AstableTimerPage, FromFrequencyAndDutyCycle) {
   const Outcome o = RunPage(RunQorpow, 62, kAstableFirst + "n");
-  EXPECT_EQ(o.FullRow(1).substr(29, 25), "555 Astable Multivibrator");
+  EXPECT_EQ(o.Cells(1, 30, 25), "555 Astable Multivibrator");
   EXPECT_EQ(o.Row(18), " Frequency is 1000 Hz");
   EXPECT_EQ(o.Row(19), " Capacitor C1 is .1 ufd");
   EXPECT_EQ(o.Row(20), " R1 is 7.5 KilOhms");

@@ -51,7 +51,6 @@ std::string Trimmed(std::string s) {
 }
 
 std::string Outcome::Row(int r) const { return Trimmed(screen.RowText(r)); }
-std::string Outcome::FullRow(int r) const { return screen.RowText(r); }
 std::string Outcome::Cells(int r, int c, int n) const { return CellText(screen, r, c, n); }
 
 std::string CellText(const Screen& screen, int row, int col, int n) {

@@ -24,8 +24,6 @@ struct Outcome {
 
   // Row r without its trailing blanks (UTF-8).
   std::string Row(int r) const;
-  // Row r exactly, all columns.
-  std::string FullRow(int r) const;
   // The n cells from column c of row r (UTF-8).
   std::string Cells(int r, int c, int n) const;
   const Cell& At(int r, int c) const { return screen.At(r, c); }
