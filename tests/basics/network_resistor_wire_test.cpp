@@ -68,9 +68,7 @@ TEST(ParallelResistancePage, AZeroResistorIsAskedAgainAfterAYellowMessage) {
   const Outcome out = RunPage(RunQorbas, 71, keys);
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 1);
-  EXPECT_EQ(out.Row(21), "The last resistor value was 0");
-  EXPECT_EQ(out.Row(22), "press any key and re-enter");
-  EXPECT_EQ(out.Row(23), "resistor 10");
+  ExpectRows(out, 21, {"The last resistor value was 0", "press any key and re-enter", "resistor 10"});
   for (int row = 21; row <= 23; ++row) EXPECT_EQ(out.At(row, 1).fg, 14) << row;
 
   const Outcome back = RunPage(RunQorbas, 71, keys + "x");

@@ -81,9 +81,7 @@ TEST(TunedCircuit, CoilFromInductanceAndBackFromItsTurns) {
 TEST(TunedCircuit, MenuQuitAndEsc) {
   const Outcome menu = RunPage(RunQorbas, 80, "");
   EXPECT_EQ(menu.Row(2), TitleBar(" Tuned Circuit and Coil Winding "));
-  EXPECT_EQ(menu.Row(4), "══► Go directly to coil winding");
-  EXPECT_EQ(menu.Row(5), "    Tuned circuits");
-  EXPECT_EQ(menu.Row(6), "    QUIT");
+  ExpectRows(menu, 4, {"══► Go directly to coil winding", "    Tuned circuits", "    QUIT"});
   EXPECT_NE(menu.Row(8).find("═ Use ↑ / ↓ keys and Enter to select ═"), std::string::npos);
 
   const Outcome quit = RunPage(RunQorbas, 80, "{Up}{Enter}");
@@ -117,14 +115,12 @@ TEST(TunedCircuit, FrequencyAndCapacitanceSkipTheOtherQuestions) {
   EXPECT_EQ(o.Row(1), TitleBar(" Tuned Circuits "));
   EXPECT_EQ(o.Row(2), "");  // first visit: no previous values
   EXPECT_EQ(o.Row(4), "Type 0 if any parameter is unknown");
-  EXPECT_EQ(o.Row(6), "Enter frequency required:       1+");
-  EXPECT_EQ(o.Row(7), "Enter unit of frequency  MHz,  KHz,  or Hz: M");
-  EXPECT_EQ(o.Row(8), "Enter capacitance:     100+");
-  EXPECT_EQ(o.Row(9), "Enter unit of capacitance  uf  or  pf: P");
-  EXPECT_EQ(o.Row(10), TitleBar(" * * R E S U L T S * * "));
-  EXPECT_EQ(o.Row(12), "Frequency:  1000 Khz");
-  EXPECT_EQ(o.Row(13), "Capacitance:  100 pfd");
-  EXPECT_EQ(o.Row(14), "Inductance:  253.3 uh");
+  ExpectRows(o, 6, {"Enter frequency required:       1+",
+                    "Enter unit of frequency  MHz,  KHz,  or Hz: M",
+                    "Enter capacitance:     100+",
+                    "Enter unit of capacitance  uf  or  pf: P",
+                    TitleBar(" * * R E S U L T S * * ")});
+  ExpectRows(o, 12, {"Frequency:  1000 Khz", "Capacitance:  100 pfd", "Inductance:  253.3 uh"});
   EXPECT_EQ(o.Row(15).rfind("Capacitive and inductive reactance are each  1591.5", 0), 0u);
   EXPECT_EQ(o.Row(15).substr(o.Row(15).size() - 5), " ohms");
   EXPECT_EQ(o.Row(23), "Press any key to continue");
@@ -147,9 +143,7 @@ TEST(TunedCircuit, KeptValuesAcrossMenuVisits) {
   EXPECT_EQ(o.Row(10), "Enter inductance:       1-");
   // Kept: no unit question, the results follow on the next row.
   EXPECT_EQ(o.Row(11), TitleBar(" * * R E S U L T S * * "));
-  EXPECT_EQ(o.Row(13), "Frequency:  1000 Khz");
-  EXPECT_EQ(o.Row(14), "Capacitance:  100 pfd");
-  EXPECT_EQ(o.Row(15), "Inductance:  253.3 uh");
+  ExpectRows(o, 13, {"Frequency:  1000 Khz", "Capacitance:  100 pfd", "Inductance:  253.3 uh"});
 }
 
 TEST(TunedCircuit, TunedInductanceKeptForTheCoilWinding) {
@@ -163,9 +157,7 @@ TEST(TunedCircuit, TunedInductanceKeptForTheCoilWinding) {
   EXPECT_EQ(o.Row(16), "The inductance is 253.3 uh");
   // N = sqrt(12.25 / 0.25 x 253.3e-6 x 4e6) = 222.8: far too many turns
   // for one inch.
-  EXPECT_EQ(o.Row(19), "The number of turns are 222.8");
-  EXPECT_EQ(o.Row(20), "");
-  EXPECT_EQ(o.Row(21), "The wire gauge is outside of the range of #10 to #26");
+  ExpectRows(o, 19, {"The number of turns are 222.8", "", "The wire gauge is outside of the range of #10 to #26"});
 }
 
 TEST(TunedCircuit, OnlyAFrequencyIsImpossibleData) {
@@ -192,9 +184,7 @@ TEST(TunedCircuit, UnitLetterFields) {
   EXPECT_EQ(khz.Row(7), "Enter unit of frequency  MHz,  KHz,  or Hz: K");
   EXPECT_EQ(khz.Row(8), "Enter capacitance:       1+");
   EXPECT_EQ(khz.screen.bells, 1);
-  EXPECT_EQ(khz.Row(12), "Frequency:  159 Khz");
-  EXPECT_EQ(khz.Row(13), "Capacitance:  1 ufd");
-  EXPECT_EQ(khz.Row(14), "Inductance:  1 uh");
+  ExpectRows(khz, 12, {"Frequency:  159 Khz", "Capacitance:  1 ufd", "Inductance:  1 uh"});
 
   // The capacitance letter F beeps and leaves the value in farads.
   const Outcome farads = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}H{Enter}1{Enter}F{Enter}"}));
@@ -221,14 +211,14 @@ TEST(TunedCircuit, CoilWindingForTenMicrohenries) {
   EXPECT_EQ(o.Row(10), "Enter length of coil in inches:     1");
   EXPECT_EQ(o.Row(12), TitleBar(" * * R E S U L T S * * "));
   EXPECT_EQ(o.Row(14), "Air core coil");
-  EXPECT_EQ(o.Row(16), "The inductance is 10 uh");
-  EXPECT_EQ(o.Row(17), "Coil diameter is .5 inches");
-  EXPECT_EQ(o.Row(18), "Coil length is 1 inches");
-  EXPECT_EQ(o.Row(19), "The number of turns are 44.2");
-  EXPECT_EQ(o.Row(20), "Close wound will require # 25 enameled wire");
-  EXPECT_EQ(o.Row(21), "");
-  EXPECT_EQ(o.Row(22), "");
-  EXPECT_EQ(o.Row(23), "Press any key to continue");
+  ExpectRows(o, 16, {"The inductance is 10 uh",
+                     "Coil diameter is .5 inches",
+                     "Coil length is 1 inches",
+                     "The number of turns are 44.2",
+                     "Close wound will require # 25 enameled wire",
+                     "",
+                     "",
+                     "Press any key to continue"});
 }
 
 TEST(TunedCircuit, CoilWindingFromTurnsWithACore) {

@@ -31,9 +31,9 @@ TEST(TitleScreen, WaitsForADisplayModeAndIgnoresOtherKeys) {
   EXPECT_EQ(out.chain.videoMode, 0);
   EXPECT_EQ(out.Row(3), std::string(24, ' ') + "Kirvano ver 3.1");
   EXPECT_EQ(out.Row(9), std::string(24, ' ') + "Select video graphic mode");
-  EXPECT_EQ(out.Row(11), std::string(34, ' ') + "1 TEXT");
-  EXPECT_EQ(out.Row(12), std::string(34, ' ') + "2 CGA");
-  EXPECT_EQ(out.Row(13), std::string(34, ' ') + "3 EGA/VGA");
+  ExpectRows(out, 11, {std::string(34, ' ') + "1 TEXT",
+                       std::string(34, ' ') + "2 CGA",
+                       std::string(34, ' ') + "3 EGA/VGA"});
   EXPECT_EQ(out.screen.bells, 0);
   EXPECT_EQ(out.At(3, 25).fg, 15);
   EXPECT_EQ(out.At(3, 25).bg, 1);
@@ -55,9 +55,7 @@ TEST(MainMenu, LayoutAfterChoosingAMode) {
     EXPECT_EQ(out.Row(4), kMarker + " Passive filters");
     EXPECT_EQ(out.Row(5), "    Active filters");
     EXPECT_EQ(out.Row(8), "    Class A transistor amplifier design");
-    EXPECT_EQ(out.Row(12), "    Quit to DOS");
-    EXPECT_EQ(out.Row(13), "");
-    EXPECT_EQ(out.Row(14), Rule(22) + " Use ↑ / ↓ keys and Enter to select " + Rule(22));
+    ExpectRows(out, 12, {"    Quit to DOS", "", Rule(22) + " Use ↑ / ↓ keys and Enter to select " + Rule(22)});
     EXPECT_EQ(out.screen.mode, ScreenMode::Text);
   }
 }

@@ -25,9 +25,7 @@ struct PageCase {
 void ExpectThreeBellRefusal(const Outcome& out, const std::vector<std::string>& lines, const std::string& kept,
                             const std::string& field) {
   EXPECT_EQ(out.screen.bells, 3);
-  EXPECT_EQ(out.Row(15), lines[0]);
-  EXPECT_EQ(out.Row(16), lines[1]);
-  EXPECT_EQ(out.Row(17), " Try again");
+  ExpectRows(out, 15, {lines[0], lines[1], " Try again"});
   EXPECT_EQ(out.Row(21), kept);
   EXPECT_EQ(out.Row(22), field);
 }
@@ -93,9 +91,9 @@ TEST(PassivePages, TextModeShowsTitleExplanationAndFieldsOnly) {
   EXPECT_EQ(out.Row(2), "The bandpass filter is a combination of both a low-pass and a high-pass filter,");
   EXPECT_EQ(out.Row(7), "");
   EXPECT_EQ(out.Row(9), "and the terminating resistance");
-  EXPECT_EQ(out.Row(21), " Enter termination resistance:    50");
-  EXPECT_EQ(out.Row(22), " Low frequency point (hz):  1000000");
-  EXPECT_EQ(out.Row(23), " High frequency point (hz):  2000000");
+  ExpectRows(out, 21, {" Enter termination resistance:    50",
+                       " Low frequency point (hz):  1000000",
+                       " High frequency point (hz):  2000000"});
   EXPECT_EQ(out.screen.mode, ScreenMode::Text);
   EXPECT_EQ(out.Text().find("Press any key"), std::string::npos);
 }
@@ -126,12 +124,8 @@ TEST(PassivePages, MaximumAttenuationOnTheWrongSideIsRefusedAndAskedAgain) {
     const Outcome out = RunPage(RunQorpas, r.code, r.keys);
     EXPECT_TRUE(out.waitingForKey);
     EXPECT_EQ(out.screen.bells, 3);
-    EXPECT_EQ(out.Row(15), " The frequency of maximum attenuation");
-    EXPECT_EQ(out.Row(16), r.middle);
-    EXPECT_EQ(out.Row(17), " Try again");
-    EXPECT_EQ(out.Row(21), " Enter termination resistance:   600");
-    EXPECT_EQ(out.Row(22), " Cutoff frequency (hz): ________");
-    EXPECT_EQ(out.Row(23), "");
+    ExpectRows(out, 15, {" The frequency of maximum attenuation", r.middle, " Try again"});
+    ExpectRows(out, 21, {" Enter termination resistance:   600", " Cutoff frequency (hz): ________", ""});
   }
   // Accepted on the second try: R is kept, the message gives way to the
   // results.
@@ -231,10 +225,7 @@ TEST(PassivePages, CgaPageWaitsThenMovesToTheDrawingScreen) {
   out = RunPage(RunQorpas, 1, "x50{Enter}1000000{Enter}", 2);
   EXPECT_EQ(out.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(out.Row(13), " Filter component values are:");
-  EXPECT_EQ(out.Row(15), " C =  3.18 nfd");
-  EXPECT_EQ(out.Row(16), " L =  15.92 uh");
-  EXPECT_EQ(out.Row(17), "");
-  EXPECT_EQ(out.Row(18), " Another set of values?  (Y/N)");
+  ExpectRows(out, 15, {" C =  3.18 nfd", " L =  15.92 uh", "", " Another set of values?  (Y/N)"});
 }
 
 TEST(PassivePages, CgaSecondPassStartsOnTheTextScreen) {

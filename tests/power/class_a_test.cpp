@@ -113,11 +113,7 @@ TEST(ClassAAmplifierPage, SiliconResultsAndMainMenu) {
   EXPECT_EQ(o.Cells(1, 25, 35), "Class A Transistor Amplifier Design");
   EXPECT_EQ(o.Row(11), "at the low temperature extreme.");
   EXPECT_EQ(o.Row(14), " For a stabilized bias circuit:");
-  EXPECT_EQ(o.Row(16), " R1= 82 KilOhms");
-  EXPECT_EQ(o.Row(17), " R2= 56 KilOhms");
-  EXPECT_EQ(o.Row(18), " R3= 3.3 KilOhms");
-  EXPECT_EQ(o.Row(19), " R4= 1000 Ohms");
-  EXPECT_EQ(o.Row(20), " BIAS = 4.76 VOLTS");
+  ExpectRows(o, 16, {" R1= 82 KilOhms", " R2= 56 KilOhms", " R3= 3.3 KilOhms", " R4= 1000 Ohms", " BIAS = 4.76 VOLTS"});
   EXPECT_EQ(o.Row(23), " Any key to return to Main Menu");
   EXPECT_EQ(o.screen.bells, 0);
   EXPECT_EQ(o.chain.selection, 5);
@@ -181,10 +177,10 @@ TEST(ClassAAmplifierPage, HeadroomFailureStartsOver) {
   const std::string keys = kToType + "s" + kAfterType + "10{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPage(RunQorpow, 50, keys);
   EXPECT_EQ(o.screen.bells, 3);
-  EXPECT_EQ(o.Row(19), " Emitter current and / or");
-  EXPECT_EQ(o.Row(20), " R4 is too large.");
-  EXPECT_EQ(o.Row(21), " Vce+.001*R4*IE MAX must be");
-  EXPECT_EQ(o.Row(22), " less than the supply voltage Vcc. Press any key to start over.");
+  ExpectRows(o, 19, {" Emitter current and / or",
+                     " R4 is too large.",
+                     " Vce+.001*R4*IE MAX must be",
+                     " less than the supply voltage Vcc. Press any key to start over."});
   const Outcome over = RunPage(RunQorpow, 50, keys + "x");
   EXPECT_EQ(over.Row(19), " Enter tolerance of resistors: __");
   EXPECT_EQ(over.Row(14), " This program solves the circuit");  // the screen is kept

@@ -56,12 +56,10 @@ TEST(InvertingAmplifierPage, TextModeResults) {
   EXPECT_EQ(o.Cells(1, 25, 31), "Inverting Operational Amplifier");
   EXPECT_EQ(o.Row(6), "divided by one plus the closed-loop gain.");
   EXPECT_EQ(o.Row(13), " For an inverting operational amplifier");
-  EXPECT_EQ(o.Row(15), " R 1 = 10 KilOhms");
-  EXPECT_EQ(o.Row(16), " R 2 = 100 KilOhms");
-  EXPECT_EQ(o.Row(17), " R 3 = 9.1 KilOhms");
-  EXPECT_EQ(o.Row(19), " The input impedance is: 10 KilOhms");
-  EXPECT_EQ(o.Row(20), " The actual DC gain is: 10");
-  EXPECT_EQ(o.Row(21), " Closed loop bandwidth is: 90.9 KHz");
+  ExpectRows(o, 15, {" R 1 = 10 KilOhms", " R 2 = 100 KilOhms", " R 3 = 9.1 KilOhms"});
+  ExpectRows(o, 19, {" The input impedance is: 10 KilOhms",
+                     " The actual DC gain is: 10",
+                     " Closed loop bandwidth is: 90.9 KHz"});
   EXPECT_EQ(o.Row(23), " Any key to return to OP amp Menu");
   EXPECT_EQ(o.chain.selection, 4);
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
@@ -70,10 +68,10 @@ TEST(InvertingAmplifierPage, TextModeResults) {
 TEST(InvertingAmplifierPage, PromptsOnTheirRows) {
   const Outcome o = RunPage(RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}");
   EXPECT_EQ(o.Row(13), " This program designs inverting OP amps.");
-  EXPECT_EQ(o.Row(19), " Enter resistor tolerance (%):  5");
-  EXPECT_EQ(o.Row(20), " Enter input impedance (Ohms):   10000");
-  EXPECT_EQ(o.Row(21), " Enter DC gain:   10");
-  EXPECT_EQ(o.Row(22), " Unity gain bandwidth (741=1 Mhz): ___");
+  ExpectRows(o, 19, {" Enter resistor tolerance (%):  5",
+                     " Enter input impedance (Ohms):   10000",
+                     " Enter DC gain:   10",
+                     " Unity gain bandwidth (741=1 Mhz): ___"});
 }
 
 // An entry that leaves a resistor below an ohm (the gain once showed as

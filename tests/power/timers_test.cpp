@@ -66,9 +66,7 @@ TEST(MonostableTimerPage, FirstPassComputesR1) {
   const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "n");
   EXPECT_EQ(o.Cells(1, 30, 20), "555 Monostable Timer");
   EXPECT_EQ(o.Row(15), "again applied.");
-  EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
-  EXPECT_EQ(o.Row(20), " C1 is 1  ufd");
-  EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
+  ExpectRows(o, 19, {" Time delay is 10 MILLISECONDS", " C1 is 1  ufd", " R1 is 9.1 KilOhms"});
   EXPECT_EQ(o.Row(23), " Another set of values (y/n)");
   EXPECT_EQ(o.chain.selection, 6);
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
@@ -85,9 +83,7 @@ TEST(MonostableTimerPage, EntryRowsAndSignedField) {
 
 TEST(MonostableTimerPage, MinusOneKeepsTheValuesOfThePreviousPass) {
   const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "y-1{Enter}-1{Enter}-1{Enter}");
-  EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
-  EXPECT_EQ(o.Row(20), " C1 is 1  ufd");
-  EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
+  ExpectRows(o, 19, {" Time delay is 10 MILLISECONDS", " C1 is 1  ufd", " R1 is 9.1 KilOhms"});
 }
 
 // A tolerance of 0 is accepted and selects the finest series (192 values a
@@ -113,9 +109,7 @@ TEST(MonostableTimerPage, TimeAndCapacitanceBothUnknownIsRefused) {
   const Outcome o = RunPage(RunQorpow, 61, "0{Enter}0{Enter}5{Enter}");
   EXPECT_EQ(o.screen.bells, 2);
   EXPECT_EQ(o.Cells(19, 1, 19), " Data out of range ");
-  EXPECT_EQ(o.Row(20), " Time delay and capacitance");
-  EXPECT_EQ(o.Row(21), " both equal to 0.");
-  EXPECT_EQ(o.Row(22), " press any key to restart");
+  ExpectRows(o, 20, {" Time delay and capacitance", " both equal to 0.", " press any key to restart"});
   const Outcome again = RunPage(RunQorpow, 61, "0{Enter}0{Enter}5{Enter}x");
   EXPECT_EQ(again.Row(19), " Type 0 if value is unknown or Type -1");
   EXPECT_EQ(again.Row(22), " Enter time delay in seconds:_____");
@@ -138,12 +132,12 @@ const std::string kAstableFirst = "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}2
 TEST(AstableTimerPage, FromFrequencyAndDutyCycle) {
   const Outcome o = RunPage(RunQorpow, 62, kAstableFirst + "n");
   EXPECT_EQ(o.Cells(1, 30, 25), "555 Astable Multivibrator");
-  EXPECT_EQ(o.Row(18), " Frequency is 1000 Hz");
-  EXPECT_EQ(o.Row(19), " Capacitor C1 is .1 ufd");
-  EXPECT_EQ(o.Row(20), " R1 is 7.5 KilOhms");
-  EXPECT_EQ(o.Row(21), " R2 is 3.6 KilOhms");
-  EXPECT_EQ(o.Row(22), " Duty cycle is 25 %");
-  EXPECT_EQ(o.Row(23), " Another set of values (y/n)");
+  ExpectRows(o, 18, {" Frequency is 1000 Hz",
+                     " Capacitor C1 is .1 ufd",
+                     " R1 is 7.5 KilOhms",
+                     " R2 is 3.6 KilOhms",
+                     " Duty cycle is 25 %",
+                     " Another set of values (y/n)"});
   EXPECT_EQ(o.chain.selection, 6);
 }
 
@@ -176,9 +170,7 @@ TEST(AstableTimerPage, KeptFrequencyStaysInHertz) {
   EXPECT_EQ(o1.Row(22), " Duty cycle is 33.33 %");
   // Second pass: keep the frequency, solve for C1 from the kept resistors.
   const Outcome o2 = RunPage(RunQorpow, 62, first + "y-1{Enter}-1{Enter}0{Enter}-1{Enter}-1{Enter}");
-  EXPECT_EQ(o2.Row(18), " Frequency is 48 KHz");
-  EXPECT_EQ(o2.Row(19), " Capacitor C1 is .01 ufd");
-  EXPECT_EQ(o2.Row(20), " R1 is 1000 Ohms");
+  ExpectRows(o2, 18, {" Frequency is 48 KHz", " Capacitor C1 is .01 ufd", " R1 is 1000 Ohms"});
 }
 
 TEST(TimerPages, EgaAndCgaScreens) {

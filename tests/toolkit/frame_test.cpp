@@ -132,10 +132,7 @@ TEST(PageLines, ValuesIndexedValuesAndLinesFromTheCursorOrARow) {
     s.con.Locate(10, 30);
     PrintLines(s, 12, {"at row 12", "at row 13"});
   });
-  EXPECT_EQ(out.Row(3), "     C =  .47 ufd");
-  EXPECT_EQ(out.Row(4), " R 2 = 4.7 KilOhms");
-  EXPECT_EQ(out.Row(5), "first");
-  EXPECT_EQ(out.Row(6), "second");
+  ExpectRows(out, 3, {"     C =  .47 ufd", " R 2 = 4.7 KilOhms", "first", "second"});
   EXPECT_EQ(out.Row(10), "");
   EXPECT_EQ(out.Row(12), "at row 12");
   EXPECT_EQ(out.Row(13), "at row 13");
