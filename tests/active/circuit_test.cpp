@@ -112,6 +112,18 @@ double Printed(const Outcome& out, std::string_view label) {
   return 0;
 }
 
+// The network of a Sallen-Key low pass: R1 and R2 from the input to the
+// plus input, C1 from their junction to the output, C2 from the plus input
+// to ground. The op-amp stage is the caller's.
+check::Circuit SallenKeyLowPass(double r1, double r2, double c1, double c2) {
+  check::Circuit circuit;
+  circuit.R("R1", "in", "junction", r1);
+  circuit.R("R2", "junction", "plus", r2);
+  circuit.C("C1", "junction", "out", c1);
+  circuit.C("C2", "plus", "0", c2);
+  return circuit;
+}
+
 TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
   // Vin - R1 - X; R2 from X to the output; C1 from X to the plus input,
   // which R3 and C2 take to ground; R4 from the output to the minus input,
@@ -226,14 +238,10 @@ TEST(ActiveCircuits, WienBridgeNullsAtItsFrequency) {
 
 TEST(ActiveCircuits, LowPass1MeetsItsNaturalFrequencyAndDamping) {
   // 1 %, PSI .707, WO/WC 1, 1000 Hz; C1 47 nF, C2 22 nF. Unity-gain
-  // Sallen-Key: R1 and R2 to the plus input, C1 from their junction to the
-  // output, C2 from the plus input to ground.
+  // Sallen-Key.
   const Outcome out = RunPage(RunQoract, 26, "n1{Enter}.707{Enter}1{Enter}1000{Enter}47{Enter}22{Enter}");
-  check::Circuit circuit;
-  circuit.R("R1", "in", "junction", Printed(out, " R1="));
-  circuit.R("R2", "junction", "plus", Printed(out, " R2="));
-  circuit.C("C1", "junction", "out", Printed(out, " C1="));
-  circuit.C("C2", "plus", "0", Printed(out, " C2="));
+  check::Circuit circuit =
+      SallenKeyLowPass(Printed(out, " R1="), Printed(out, " R2="), Printed(out, " C1="), Printed(out, " C2="));
   circuit.OpAmp("U1", "plus", "out", "out");
   const check::Network c(circuit);
   const double f0 = NaturalFrequency(c, 10, 100000);
@@ -248,11 +256,8 @@ TEST(ActiveCircuits, LowPass2MeetsItsNaturalFrequency) {
   // it to ground. (Its -3 dB point lies below: the circuit's Q stays
   // under .707.)
   const Outcome out = RunPage(RunQoract, 27, "3{Enter}1{Enter}1000{Enter}1.41{Enter}y");
-  check::Circuit circuit;
-  circuit.R("R1", "in", "junction", Printed(out, " R 1 ="));
-  circuit.R("R2", "junction", "plus", Printed(out, " R 2 ="));
-  circuit.C("C1", "junction", "out", Printed(out, " C 1 ="));
-  circuit.C("C2", "plus", "0", Printed(out, " C 2 ="));
+  check::Circuit circuit =
+      SallenKeyLowPass(Printed(out, " R 1 ="), Printed(out, " R 2 ="), Printed(out, " C 1 ="), Printed(out, " C 2 ="));
   circuit.R("R4", "out", "tap", Printed(out, " R 4 ="));
   circuit.R("R3", "tap", "0", Printed(out, " R 3 ="));
   circuit.OpAmp("U1", "plus", "tap", "out");
