@@ -11,9 +11,9 @@
 #include <string>
 
 #include "active/qoract.h"
-#include "console/compose.h"
-#include "console/frame_writer.h"
-#include "console/pixel_output.h"
+#include "terminal/compose.h"
+#include "terminal/frame_writer.h"
+#include "terminal/pixel_output.h"
 #include "tests/support/scenario.h"
 #include "tests/support/term_codes_for.h"
 

@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "console/window.h"
 #include "passive/qorpas.h"
 #include "tests/support/scenario.h"
+#include "window/window.h"
 
 namespace {
 

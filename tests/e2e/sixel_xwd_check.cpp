@@ -12,7 +12,7 @@
 #include <string>
 
 #include "active/qoract.h"
-#include "console/raster.h"
+#include "raster/raster.h"
 #include "tests/support/scenario.h"
 #include "tests/support/xwd.h"
 

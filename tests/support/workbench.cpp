@@ -1,6 +1,6 @@
 #include "tests/support/workbench.h"
 
-#include "app/workbench.h"
+#include "workbench/workbench.h"
 
 Outcome RunProgram(Bench& bench, Program program) {
   return bench.Run([program](Session& s) { RunUnit(s, program); });

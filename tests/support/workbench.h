@@ -3,7 +3,7 @@
 // the launcher and the modules.
 #pragma once
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "tests/support/scenario.h"
 
 // Runs one program unit from its beginning on the bench.
