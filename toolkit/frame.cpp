@@ -63,7 +63,7 @@ void PressAnyKeyToContinue(Session& s) {
 void BeginCgaDrawing(Session& s, std::string_view shortTitle) {
   PressAnyKeyToContinue(s);
   SetCgaDrawingScreen(s);
-  PrintAt(s, 1, 1, shortTitle);
+  if (!shortTitle.empty()) PrintAt(s, 1, 1, shortTitle);
 }
 
 void PrintAt(Session& s, int row, int col, std::string_view text) {

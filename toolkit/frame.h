@@ -37,7 +37,7 @@ void WaitAnyKey(Session& s, std::string_view message);
 // key (the step before a CGA drawing screen).
 void PressAnyKeyToContinue(Session& s);
 // The hand-off to a CGA drawing: "Press any key to continue", the CGA
-// drawing screen, then the short title at row 1, column 1.
+// drawing screen, then the short title (if any) at row 1, column 1.
 void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // The text row the cursor stands on.
 inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }

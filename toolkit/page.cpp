@@ -33,9 +33,7 @@ void StartPage(Session& s, const PageScreen& screen, const PageText& text, const
   if (!IsCga(s)) PrintLines(s, text.wideLines);
   if (IsEga(s) && drawing.ega) drawing.ega(s);
   if (IsCga(s) && (drawing.cga || !text.cgaTitle.empty())) {
-    PressAnyKeyToContinue(s);
-    SetCgaDrawingScreen(s);
-    if (!text.cgaTitle.empty()) PrintAt(s, 1, 1, text.cgaTitle);
+    BeginCgaDrawing(s, text.cgaTitle);
     if (drawing.cga) drawing.cga(s);
   }
   if (!text.cgaText.empty() && (IsCga(s) || text.cgaTextEverywhere)) PrintLines(s, text.cgaRow, text.cgaText);
