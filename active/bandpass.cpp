@@ -19,7 +19,7 @@
 
 bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= 0.5f; }
 
-ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
+ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1) {
   ActiveBandpassDesign d;
   d.q = Store(static_cast<double>(f0) / bw);
   d.w = Store(static_cast<double>(c1) * kTwoPiTwoDecimals * f0);
@@ -54,7 +54,7 @@ bool StateVariableDesign::Buildable() const {
   return true;
 }
 
-StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c) {
+StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c) {
   StateVariableDesign d;
   d.r[2] = 100000;
   d.r[4] = 100000;
@@ -93,7 +93,7 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   // falls as Q rises. So the lowest Q that passes the first two tests is the
   // one with the largest R5: when even it leaves R5 below an ohm, no Q does.
   auto tooLow = [&](double q) {
-    const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, Store(q), 1E-09f);
+    const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, Store(q), 1E-09f);
     return !::Buildable(d.r[1]) || !(d.r[5] > 0) || !std::isfinite(d.r[5]);
   };
   double low = 0, high = kLargestStateVariableQ;
@@ -110,7 +110,7 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
 }
 
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
-  const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, 1E-09f);
+  const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, 1E-09f);
   if (!::Buildable(d.r[1])) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
   if (!(d.r[5] > 0) || !std::isfinite(d.r[5])) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
   if (!::Buildable(d.r[5])) return {" Q too high: R5 would be below", " 1 Ohm."};
@@ -118,11 +118,11 @@ Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
 }
 
 Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c) {
-  if (!::Buildable(StateVariableFormulas(gbw, f0, gain, q, c).r[3])) return {" Too large: R3 would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignStateVariable(gbw, f0, gain, q, c).r[3])) return {" Too large: R3 would be below 1 Ohm.", ""};
   return {};
 }
 
-Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
+Single MultipleFeedbackTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
   return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * kTwoPi), 0));
@@ -134,7 +134,7 @@ bool MultipleFeedbackDesign::Buildable() const {
   return true;
 }
 
-MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads) {
+MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads) {
   MultipleFeedbackDesign d;
   const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
   const double f = f0;
@@ -159,7 +159,7 @@ Refusal MultipleFeedbackGainRefusal(Single q, Single gain) {
 }
 
 Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capNanofarads) {
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, capNanofarads);
+  const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, capNanofarads);
   if (d.Buildable()) return {};
   if (!(d.r[2] > 0)) return {" No positive R2 for this gain and Q.", ""};
   return {" This capacitor is too large: a", " resistor would be below 1 Ohm."};
@@ -339,7 +339,7 @@ void MultipleFeedbackBandpass(Session& s) {
                [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
   InputHere(s, 7, " Enter center frequency (hz): ", f0);
 
-  const Single ft = RequiredTransitionFrequency(f0);
+  const Single ft = MultipleFeedbackTransitionFrequency(f0);
   ClearRows(s, 13, 23);
   PrintValue(s, " For a bandpass frequency of", f0, "hz");
   s.con.PrintLine(" You need an OP amp with a unity gain");

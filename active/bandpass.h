@@ -19,7 +19,7 @@ struct ActiveBandpassDesign {
   Single r[6] = {};
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1);
+ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1);
 
 // The capacitor the state-variable page suggests, in microfarads.
 Single StateVariableSuggestedCap(Single f0);
@@ -36,7 +36,7 @@ struct StateVariableDesign {
   Single r[6] = {};
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c);
+StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c);
 // Why the page refuses an entry; empty when it is accepted. The center
 // frequency against the op-amps' bandwidth, the gain (dB) that no Q the
 // field takes could build at that frequency, the Q for the gain, the
@@ -49,14 +49,14 @@ Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Si
 // The multiple-feedback band-pass: the op-amp's required transition
 // frequency, the suggested capacitor (nanofarads) and, for the entered
 // capacitor in nanofarads, r[1] to r[3] in ohms.
-Single RequiredTransitionFrequency(Single f0);
+Single MultipleFeedbackTransitionFrequency(Single f0);
 Single MultipleFeedbackSuggestedCap(Single f0);
 struct MultipleFeedbackDesign {
   Single s = 0;
   Single r[4] = {};
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads);
+MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads);
 // The circuit's gain at its center frequency is R3 / (2 R1), and R2 is
 // positive only while that stays below 2 Q^2: a Q that leaves no gain above
 // 0 dB the field takes, and a gain (dB) too high for the Q, are refused.

@@ -21,7 +21,7 @@ bool LowPass1RootNegative(Single psi, Single c1, Single c2);
 struct LowPass1Design {
   Single r1 = 0, r2 = 0;
 };
-LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2);
+LowPass1Design DesignLowPass1(Single psi, Single w0, Single c1, Single c2);
 // The largest capacitor, in nanofarads, the page's five-place fields take.
 constexpr Single kLargestFieldCap = 99999;
 
@@ -30,10 +30,9 @@ constexpr Single kLargestFieldCap = 99999;
 struct LowPass2Design {
   Single w = 0;
   Single r[5] = {};
+  bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1);
-// True when every resistor of the design is finite and at least 1 ohm.
-bool LowPass2Buildable(const LowPass2Design& d);
+LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1);
 // R1 = 2 / (W D) and R2 = D / (2 W K): a damping for which the smallest C1
 // leaves either below 1 ohm is refused; when W^2 K > 1 no damping can
 // serve and the page starts over.
@@ -43,10 +42,10 @@ bool LowPass2AnyDamping(Single k, Single fc);
 // Butterworth-Thompson: the first design from the entries (r1 and the
 // resistors in ohms, capacitors in farads), then the evaluation of any
 // set of components.
-struct ButterworthThompsonStart {
+struct ButterworthThompsonDesign {
   Single w = 0, r3 = 0, rp = 0, x = 0, c1Min = 0;  // c1Min in nanofarads
 };
-ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance);
+ButterworthThompsonDesign DesignButterworthThompson(Single fc, Single gain, Single r1, Single tolerance);
 // The input impedance R1 (ohms) is refused when R1 or R3 would be below
 // 1 ohm, or when C1 would have to exceed the largest value its field takes.
 Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single tolerance);
@@ -54,13 +53,13 @@ Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single t
 Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1);
 // C1 in nanofarads: at or below the minimum the bell alone answers; a C1
 // that leaves R2 below 1 ohm is refused with its reason.
-Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonStart& b, Single mu, Single tolerance, Single c1);
+Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonDesign& b, Single mu, Single tolerance, Single c1);
 // Suggested C2 in nanofarads.
 Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1);
-struct ButterworthThompsonResult {
+struct ButterworthThompsonResponse {
   Single cornerFrequency = 0, gain = 0, mu = 0;
 };
-ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain);
+ButterworthThompsonResponse EvaluateButterworthThompson(Single r2, Single r3, Single c1, Single c2, Single gain);
 
 void ActiveLowPass1(Session& s);
 void ActiveLowPass2(Session& s);

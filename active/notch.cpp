@@ -31,7 +31,7 @@ const char* WienBridgeRangeEnd(Single m) { return m <= 0.1f ? "HIGH" : "LOW"; }
 
 Single WienBridgeSuggestedCap(Single f0) { return Store(kWienCapFactor / f0); }
 
-WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
+WienBridgeDesign DesignWienBridge(Single f0, Single bw, Single r1, Single c) {
   WienBridgeDesign d;
   d.m = Store(static_cast<double>(bw) / f0);
   const double m = d.m;
@@ -49,23 +49,23 @@ constexpr double kLargestWienR1 = 99999000;
 }  // namespace
 
 Refusal WienBridgeBandwidthRefusal(Single f0, Single bw) {
-  if (!::Buildable(WienBridgeFormulas(f0, bw, Store(kLargestWienR1), 1E-09f).rf))
+  if (!::Buildable(DesignWienBridge(f0, bw, Store(kLargestWienR1), 1E-09f).rf))
     return {" Bandwidth too narrow: RF would be", " below 1 Ohm for any R1."};
   return {};
 }
 
 Refusal WienBridgeR1Refusal(Single f0, Single bw, Single r1) {
   if (!::Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
-  if (!::Buildable(WienBridgeFormulas(f0, bw, r1, 1E-09f).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignWienBridge(f0, bw, r1, 1E-09f).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
   return {};
 }
 
 Refusal WienBridgeCapRefusal(Single f0, Single c) {
-  if (!::Buildable(WienBridgeFormulas(f0, f0, 1, c).r)) return {" Too large: R would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignWienBridge(f0, f0, 1, c).r)) return {" Too large: R would be below 1 Ohm.", ""};
   return {};
 }
 
-TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
+TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
   const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
   // The square root of 2 is part of the expression, not a stored value.
@@ -104,7 +104,7 @@ void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std:
 }
 
 Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
-  const TwinTeeDesign d = TwinTeeFormulas(f0, capMicrofarads);
+  const TwinTeeDesign d = DesignTwinTee(f0, capMicrofarads);
   if (!::Buildable(d.r[8])) return {" Too large: R8 would be below 1 Ohm.", ""};
   if (!(d.r[5] <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
   return {};

@@ -16,7 +16,7 @@ Single WienBridgeSuggestedCap(Single f0);
 struct WienBridgeDesign {
   Single m = 0, r2 = 0, rf = 0, r = 0;
 };
-WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c);
+WienBridgeDesign DesignWienBridge(Single f0, Single bw, Single r1, Single c);
 // RF, the smallest resistor of the bridge, is M / (3 (2 - M)) of R1: a
 // bandwidth so narrow that even the largest R1 the field takes (99999
 // kilohms) leaves RF below 1 ohm, an R1 (ohms) that does, and a capacitor
@@ -35,7 +35,7 @@ struct TwinTeeDesign {
   Single r[9] = {};
   Single c[5] = {};
 };
-TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads);
+TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads);
 // The unit word of the table for a base resistance in ohms.
 std::string TwinTeeTableUnit(Single rb);
 // A standard resistor of the table in its unit word: kilohms in a "K Ohm"

@@ -9,7 +9,7 @@
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
-LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
+LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
   const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * kRadiansPerDegree);
@@ -21,7 +21,7 @@ LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor
   const double td = t, rd = rn, xd = xn;
   const Single d = Store((1 - td * xd) * (1 - td * xd) + (rd * td) * (rd * td));
 
-  LosslessLineResult out;
+  LosslessLineDesign out;
   out.a = Store((td * td + 1) * rd * ratio / d);
   out.b = Store((((1 - xd * xd) - xd * td - rd * rd) * td + xd) * ratio / d);
   const double a = out.a, b = out.b;
@@ -43,7 +43,7 @@ LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor
   return out;
 }
 
-bool LosslessLineShown(const LosslessLineResult& line, Single zr) {
+bool LosslessLineShown(const LosslessLineDesign& line, Single zr) {
   // The output impedance is printed as a and b times zr.
   const bool impedance = std::isfinite(Store(static_cast<double>(line.a) * zr)) &&
                          std::isfinite(Store(static_cast<double>(line.b) * zr));
@@ -52,9 +52,9 @@ bool LosslessLineShown(const LosslessLineResult& line, Single zr) {
 
 namespace {
 
-WireLine SolveWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
+WireLineDesign DesignWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
                        Single rFactor) {
-  WireLine out;
+  WireLineDesign out;
   const double lnq = std::log(static_cast<double>(q));
   const double ln10 = std::log(10.0);
   if (!(lnq > 0)) return out;
@@ -68,17 +68,17 @@ WireLine SolveWireLine(Single q, Single hertz, Single diameter, Single z0Factor,
 
 }  // namespace
 
-WireLine SolveSingleWireLine(Single diameter, Single height, Single hertz) {
+WireLineDesign DesignSingleWireLine(Single diameter, Single height, Single hertz) {
   const Single q = Store(4.0 * height / diameter);
-  return SolveWireLine(q, hertz, diameter, 138, 0.46f, 24.12f, 8.3f);
+  return DesignWireLine(q, hertz, diameter, 138, 0.46f, 24.12f, 8.3f);
 }
 
-WireLine SolveTwoWireLine(Single diameter, Single spacing, Single hertz) {
+WireLineDesign DesignTwoWireLine(Single diameter, Single spacing, Single hertz) {
   const Single q = Store(2.0 * spacing / diameter);
-  return SolveWireLine(q, hertz, diameter, 276, 0.921f, 12.06f, 16.6f);
+  return DesignWireLine(q, hertz, diameter, 276, 0.921f, 12.06f, 16.6f);
 }
 
-Single VswrFromPowers(Single reflected, Single incident) {
+Single Vswr(Single reflected, Single incident) {
   const double k = std::sqrt(static_cast<double>(reflected) / incident);
   return Store((k + 1) / (1 - k));
 }
@@ -141,13 +141,13 @@ bool LosslessLinePage(Session& s) {
   ClearLineRows(s);
   s.con.Locate(19, 1);
 
-  const Result solved = SolveLosslessLineDesign(
+  const Result solved = SolveLosslessLine(
       {{"z0", z0}, {"zr", zr}, {"vf", vf}, {"length", length}, {"f", mhz * kMega}, {"r", r}, {"x", x}});
   if (!solved.Ok()) {
     StartOver(s, "The impedance of this line and load is beyond the range of the", "calculation: enter other values. ");
     return false;
   }
-  const LosslessLineResult line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
+  const LosslessLineDesign line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
                                 Store(solved.Value("swr"))};
   const bool negative = line.b < 0;
   s.con.Print("Frequency (Mhz) =");
@@ -168,12 +168,12 @@ bool LosslessLinePage(Session& s) {
 }
 
 // The solver's line in the page's units; not valid when it was refused.
-WireLine WireLineOf(const Result& r) {
+WireLineDesign WireLineOf(const Result& r) {
   if (!r.Ok()) return {};
   return {true, Store(r.Value("z0")), Store(r.Value("l") / kMicro), Store(r.Value("c") / 1e-12), Store(r.Value("r"))};
 }
 
-void PrintWireLine(Session& s, const WireLine& line) {
+void PrintWireLine(Session& s, const WireLineDesign& line) {
   s.con.PrintLine();
   PrintValue(s, "Line components values are:   ZO =", line.z0, "Ohms");
   const struct {
@@ -201,7 +201,7 @@ bool SingleWireLinePage(Session& s) {
   InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
   InputNumber(s, 14, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = WireLineOf(SolveSingleWireLineDesign({{"d", d}, {"h", h}, {"f", f}}));
+  const WireLineDesign line = WireLineOf(SolveSingleWireLine({{"d", d}, {"h", h}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance above ground must be greater than one", "quarter of the wire diameter. ");
     return false;
@@ -225,7 +225,7 @@ bool TwoWireLinePage(Session& s) {
   InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
   InputHere(s, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = WireLineOf(SolveTwoWireLineDesign({{"d", d}, {"spacing", spacing}, {"f", f}}));
+  const WireLineDesign line = WireLineOf(SolveTwoWireLine({{"d", d}, {"spacing", spacing}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance between the wires must be greater than", "half the wire diameter. ");
     return false;
@@ -258,7 +258,7 @@ bool VswrFromPowerPage(Session& s) {
   }
   s.con.PrintLine();
   s.con.Print("VSWR = ");
-  s.con.PrintNumber(Store(SolveVswr({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
+  s.con.PrintNumber(Store(SolveVswrFromPower({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
   s.con.PrintLine();
   return true;
 }

@@ -20,7 +20,7 @@ bool MDerivedSectionExists(Single fc, Single fInf) {
   return m > 0 && m < 1;
 }
 
-CL LowPassConstantKPiValues(Single r, Single fc) {
+CL DesignLowPassConstantKPi(Single r, Single fc) {
   const double R = r, F = fc;
   CL v{};
   v.l = Store(R / (F * kPi));
@@ -28,7 +28,7 @@ CL LowPassConstantKPiValues(Single r, Single fc) {
   return v;
 }
 
-CL LowPassConstantKTValues(Single r, Single fc) {
+CL DesignLowPassConstantKT(Single r, Single fc) {
   const double R = r, F = fc;
   CL v{};
   v.l = Store(R / (F * kTwoPi));
@@ -36,21 +36,21 @@ CL LowPassConstantKTValues(Single r, Single fc) {
   return v;
 }
 
-LaLbC HighPassConstantKPiValues(Single r, Single fc) {
+LaLbC DesignHighPassConstantKPi(Single r, Single fc) {
   const double R = r, F = fc;
   const Single l = Store(R * kOneOverTwoPi / F);
   const Single c = Store(1000000 / (R * F * kFourPi));
   return {l, l, c};
 }
 
-CaCbLa HighPassConstantKTValues(Single r, Single fc) {
+CaCbLa DesignHighPassConstantKT(Single r, Single fc) {
   const double R = r, F = fc;
   const Single l = Store(R / (F * kFourPi));
   const Single c = Store(2000000 / (R * F * kFourPi));
   return {c, c, l};
 }
 
-LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf) {
+LaLbC DesignLowPassMDerivedT(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
   const double L = Store(R / (F * kPi));
@@ -63,7 +63,7 @@ LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf) {
+LaLbC DesignLowPassMDerivedL(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
   const double L = Store(R / (F * kPi));
@@ -76,7 +76,7 @@ LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf) {
+CaCbLa DesignLowPassShuntMDerivedL(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
   const double L = Store(R / (F * kPi));
@@ -88,7 +88,7 @@ CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
+CaCbLa DesignLowPassShuntMDerivedPi(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = LowPassM(F, fInf);
   const double L = Store(R / (F * kPi));
@@ -100,7 +100,7 @@ CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf) {
+CaCbLa DesignHighPassSeriesMDerivedT(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = HighPassM(F, fInf);
   CaCbLa v{};
@@ -113,7 +113,7 @@ CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
+LaLbC DesignHighPassShuntMDerivedPi(Single r, Single fc, Single fInf) {
   const double R = r, F = fc;
   const double m = HighPassM(F, fInf);
   const double L = Store(R / (F * kFourPi));
@@ -125,7 +125,7 @@ LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf) {
   return v;
 }
 
-L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2) {
+L1L2C1C2 DesignBandpassConstantKPi(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
   v.l1 = Store(R / ((F2 - F1) * kPi));
@@ -135,7 +135,7 @@ L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2) {
   return v;
 }
 
-L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2) {
+L1L2C1C2 DesignBandpassConstantKT(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
   v.l1 = Store(R / ((F2 - F1) * kTwoPi));
@@ -145,7 +145,7 @@ L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2) {
   return v;
 }
 
-L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2) {
+L1L2C1C2 DesignBandElimConstantKPi(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
   v.l1 = Store((F2 - F1) / (F2 * F1 * kPi) * R);
@@ -155,7 +155,7 @@ L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2) {
   return v;
 }
 
-L1L2C1C2 BandElimConstantKTValues(Single r, Single f1, Single f2) {
+L1L2C1C2 DesignBandElimConstantKT(Single r, Single f1, Single f2) {
   const double R = r, F1 = f1, F2 = f2;
   L1L2C1C2 v{};
   v.l1 = Store((F2 - F1) / (F2 * F1 * kTwoPi) * R);

@@ -41,7 +41,7 @@ bool ClassAHeadroom(const ClassAInputs& in) {
   return static_cast<double>(in.R4) * 0.001f * in.Imax + in.Vce < in.Vcc;
 }
 
-ClassADesign ClassADesignFor(const ClassAInputs& in) {
+ClassADesign DesignClassA(const ClassAInputs& in) {
   ClassADesign d;
   const double P = in.P, T1 = in.T1, T2 = in.T2, type = in.type, Vcc = in.Vcc, R4 = in.R4;
   d.Imin = Store((1 - P * 0.03f) * in.Imin);
@@ -57,7 +57,7 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   d.Rb = Store(Ratio((Imax - Imin) * R4 + (T2 - T1) * 2.5f,
                      Imax / (static_cast<double>(d.Bmin) + 1) - Imin / (static_cast<double>(d.Bmax) + 1) + d.Icbo));
   if (!(d.Rb > 0) || !std::isfinite(d.Rb)) {
-    d.result = ClassAResult::NarrowRange;
+    d.outcome = ClassAOutcome::NarrowRange;
     return d;
   }
   d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * 0.001f + 0.2f +
@@ -72,7 +72,7 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   // A collector resistor eaten up by R4, or a divider voltage outside 0 to
   // Vcc, leaves no resistor network to build.
   for (int i = 1; i <= 3; ++i)
-    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
+    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.outcome = ClassAOutcome::NoNetwork;
   return d;
 }
 
@@ -117,9 +117,9 @@ Result SolveClassAAmplifier(const Inputs& in) {
   if (!(a.Vce < a.Vcc)) return Result::Refuse("vce", "must be less than the supply voltage vcc");
   if (!(a.Imin < a.Imax)) return Result::Refuse("imin", "must be less than imax");
   if (!ClassAHeadroom(a)) return Result::Refuse("imax", kClassANoHeadroom);
-  const ClassADesign d = ClassADesignFor(a);
-  if (d.result == ClassAResult::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
-  if (d.result == ClassAResult::NoNetwork) return Result::Refuse("", kClassANoNetwork);
+  const ClassADesign d = DesignClassA(a);
+  if (d.outcome == ClassAOutcome::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
+  if (d.outcome == ClassAOutcome::NoNetwork) return Result::Refuse("", kClassANoNetwork);
   return Result()
       .AddSnapped("r1", d.R1raw, d.R[1])
       .AddSnapped("r2", d.R2raw, d.R[2])

@@ -31,7 +31,7 @@ void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {
 
 }  // namespace
 
-OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw) {
+OpAmpDesign DesignInvertingAmplifier(Single tolerance, Single R1, Single gain, Single gbw) {
   OpAmpDesign d;
   d.R[1] = R1;
   d.R[2] = Store(static_cast<double>(R1) * gain);
@@ -45,7 +45,7 @@ OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw
   return d;
 }
 
-OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw) {
+OpAmpDesign DesignNonInvertingAmplifier(Single tolerance, Single R2, Single gain, Single gbw) {
   OpAmpDesign d;
   d.R[2] = R2;
   d.R[1] = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
@@ -76,7 +76,7 @@ Result FromDesign(const OpAmpDesign& d, int resistors) {
 
 }  // namespace
 
-const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d) {
+const OpAmpRefusal* InvertingAmplifierRefusal(const OpAmpDesign& d) {
   if (!(d.R[1] >= 2 * kSmallestResistor)) return &kR1Small;
   if (!(d.R[2] >= kSmallestResistor)) return &kGainR2;
   if (!(d.R[3] >= kSmallestResistor)) return &kGainR3;
@@ -84,7 +84,7 @@ const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d) {
   return nullptr;
 }
 
-const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d) {
+const OpAmpRefusal* NonInvertingAmplifierRefusal(const OpAmpDesign& d) {
   if (!(d.R[2] >= kSmallestResistor)) return &kR2Small;
   if (!(d.R[1] >= kSmallestResistor)) return &kGainR1;
   return nullptr;
@@ -92,8 +92,8 @@ const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d) {
 
 Result SolveInvertingAmplifier(const Inputs& in) {
   const OpAmpDesign d =
-      InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
-  if (const OpAmpRefusal* why = InvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+      DesignInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = InvertingAmplifierRefusal(d)) return Result::Refuse(why->input, why->rule);
   return FromDesign(d, 3);
 }
 
@@ -101,8 +101,8 @@ Result SolveNonInvertingAmplifier(const Inputs& in) {
   const Single gain = Store(in.Get("gain"));
   // A gain of 1 or less has no input-leg resistor.
   if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
-  const OpAmpDesign d = NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
-  if (const OpAmpRefusal* why = NonInvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  const OpAmpDesign d = DesignNonInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = NonInvertingAmplifierRefusal(d)) return Result::Refuse(why->input, why->rule);
   return FromDesign(d, 2);
 }
 
@@ -143,7 +143,7 @@ void InvertingAmplifier(Session& s) {
   }
   for (;;) {
     InputNumber(s, 21, 4, " Enter DC gain: ", G);
-    const OpAmpRefusal* why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
+    const OpAmpRefusal* why = InvertingAmplifierRefusal(DesignInvertingAmplifier(T, R[1], G, 1));
     if (why == nullptr) break;
     ShowRefusal(s, 24, why->message);
   }
@@ -205,7 +205,7 @@ void NonInvertingAmplifier(Session& s) {
       s.con.Bell();
       continue;
     }
-    const OpAmpRefusal* why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
+    const OpAmpRefusal* why = NonInvertingAmplifierRefusal(DesignNonInvertingAmplifier(T, R[2], G, 1));
     if (why == nullptr) break;
     ShowRefusal(s, 24, why->message);
   }

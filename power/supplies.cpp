@@ -43,7 +43,7 @@ Single RegulatorDrop(const SupplySpec& supply, Single Vs) {
 
 }  // namespace
 
-SupplyDesign TwoDiodeDesign(const SupplySpec& supply) {
+SupplyDesign DesignTwoDiodeSupply(const SupplySpec& supply) {
   SupplyDesign d;
   d.Vs = SecondaryVoltage(supply, 1.25f);
   d.total = Store(d.Vs * 2.0);
@@ -54,7 +54,7 @@ SupplyDesign TwoDiodeDesign(const SupplySpec& supply) {
   return d;
 }
 
-SupplyDesign BridgeDesign(const SupplySpec& supply) {
+SupplyDesign DesignBridgeSupply(const SupplySpec& supply) {
   SupplyDesign d;
   d.Vs = SecondaryVoltage(supply, 2.5f);
   d.total = d.Vs;
@@ -65,7 +65,7 @@ SupplyDesign BridgeDesign(const SupplySpec& supply) {
   return d;
 }
 
-SupplyDesign DualOutputDesign(const SupplySpec& supply) {
+SupplyDesign DesignDualOutputSupply(const SupplySpec& supply) {
   SupplyDesign d;
   d.Vs = SecondaryVoltage(supply, 1.25f);
   d.total = Store(d.Vs * 2.0);
@@ -143,9 +143,9 @@ void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_
 
 }  // namespace
 
-Result SolveTwoDiodeSupply(const Inputs& in) { return Supply(in, TwoDiodeDesign); }
-Result SolveBridgeSupply(const Inputs& in) { return Supply(in, BridgeDesign); }
-Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DualOutputDesign); }
+Result SolveTwoDiodeSupply(const Inputs& in) { return Supply(in, DesignTwoDiodeSupply); }
+Result SolveBridgeSupply(const Inputs& in) { return Supply(in, DesignBridgeSupply); }
+Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DesignDualOutputSupply); }
 
 Result SolveTransformerlessSupply(const Inputs& in) {
   const Single Vac = in.Stored("vac"), Vdc = in.Stored("vdc"), f = in.Stored("f"), RL = in.Stored("rl");

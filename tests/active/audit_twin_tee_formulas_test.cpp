@@ -6,7 +6,7 @@
 
 TEST(AuditTwinTeeFormulas, SquareRootOfTwoStaysInTheExpression) {
   // 1 / (sqrt(2) x 0.2489 uF x 1968 x 3.14159) is just below 459.5 ohms.
-  const TwinTeeDesign d = TwinTeeFormulas(1968, 0.2489f);
+  const TwinTeeDesign d = DesignTwinTee(1968, 0.2489f);
   EXPECT_LT(d.rb, 459.5f);
   EXPECT_EQ(d.unit, "Ohm");
   EXPECT_NEAR(d.r[5], 100 * d.rb, 0.01);

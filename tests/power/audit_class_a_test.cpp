@@ -27,14 +27,14 @@ ClassAInputs GermaniumTo40() {
 // exact stored gain below is what that gives (a double 0.00565 lands one
 // place higher).
 TEST(AuditClassAFormulas, GermaniumGainCorrectionUsesTheStoredConstants) {
-  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Bmax, 224.177795f);
+  EXPECT_EQ(DesignClassA(GermaniumTo40()).Bmax, 224.177795f);
 }
 
 // The leakage at the high extreme, EXP(D * 0.075) * Icbo, is worked out in
 // double precision and rounded when stored; in single precision it comes
 // out one place lower.
 TEST(AuditClassAFormulas, GermaniumLeakageInDoublePrecision) {
-  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Icbo, 0.0308021698f);
+  EXPECT_EQ(DesignClassA(GermaniumTo40()).Icbo, 0.0308021698f);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ ClassAInputs Silicon() {
 }
 
 TEST(ClassAFormulas, SiliconStage) {
-  const ClassADesign d = ClassADesignFor(Silicon());
-  ASSERT_EQ(d.result, ClassAResult::Designed);
+  const ClassADesign d = DesignClassA(Silicon());
+  ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
   EXPECT_FLOAT_EQ(d.Imin, 0.85f);
   EXPECT_FLOAT_EQ(d.Imax, 2.3f);
   EXPECT_FLOAT_EQ(d.Bmin, 43.25f);
@@ -45,13 +45,13 @@ TEST(ClassAFormulas, SiliconStage) {
 TEST(ClassAFormulas, GermaniumAddsTheGainCorrectionAndLeakage) {
   ClassAInputs in = Silicon();
   in.type = 0;
-  const ClassADesign d = ClassADesignFor(in);
-  ASSERT_EQ(d.result, ClassAResult::Designed);
+  const ClassADesign d = DesignClassA(in);
+  ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
   // D = 25: K = 0.00895 - 0.14125 + 0.3 = 0.1677 is added to the factor.
   EXPECT_NEAR(d.Bmax, (std::exp(50 * 0.00575) * 0.865 + 0.1677) * 200, 0.05);
   EXPECT_NEAR(d.Icbo, std::exp(25 * 0.075) * 0.00001, 1e-9);
   // 0.2 V base-emitter drop instead of 0.7 V.
-  EXPECT_LT(d.Vbb, ClassADesignFor(Silicon()).Vbb - 0.4);
+  EXPECT_LT(d.Vbb, DesignClassA(Silicon()).Vbb - 0.4);
 }
 
 TEST(ClassAFormulas, Headroom) {
@@ -69,15 +69,15 @@ TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
   in.P = 50;
   in.R4 = 3200;
   ASSERT_TRUE(ClassAHeadroom(in));
-  const ClassADesign d = ClassADesignFor(in);
+  const ClassADesign d = DesignClassA(in);
   EXPECT_LT(d.R3raw, 0);
-  EXPECT_EQ(d.result, ClassAResult::NoNetwork);
+  EXPECT_EQ(d.outcome, ClassAOutcome::NoNetwork);
   // A divider voltage at or above the supply leaves no R2.
   ClassAInputs low = Silicon();
   low.Vcc = 0.8f;  // Vbb is about 0.9 V
   low.Vce = 0.1f;
   low.R4 = 0;
-  EXPECT_EQ(ClassADesignFor(low).result, ClassAResult::NoNetwork);
+  EXPECT_EQ(DesignClassA(low).outcome, ClassAOutcome::NoNetwork);
 }
 
 const std::string kToType = "5{Enter}";

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(OpAmpFormulas, InvertingFromStandardValues) {
-  const OpAmpDesign d = InvertingDesign(5, 10000, 10, 1000000);
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 10000, 10, 1000000);
   EXPECT_FLOAT_EQ(d.R[1], 10000);
   EXPECT_FLOAT_EQ(d.R[2], 100000);
   EXPECT_FLOAT_EQ(d.R[3], 9100);  // 9090.9 moved to the series
@@ -17,13 +17,13 @@ TEST(OpAmpFormulas, InvertingFromStandardValues) {
 
 TEST(OpAmpFormulas, InvertingGainFromTheStandardResistors) {
   // 4700 * 3.3 = 15510 moves to 16000: the gain shown is 3.4.
-  const OpAmpDesign d = InvertingDesign(5, 4700, 3.3f, 1000000);
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 4700, 3.3f, 1000000);
   EXPECT_FLOAT_EQ(d.R[2], 16000);
   EXPECT_FLOAT_EQ(d.gain, 3.4f);
 }
 
 TEST(OpAmpFormulas, NonInvertingDividesByTheGainItself) {
-  const OpAmpDesign d = NonInvertingDesign(5, 100000, 11, 1000000);
+  const OpAmpDesign d = DesignNonInvertingAmplifier(5, 100000, 11, 1000000);
   EXPECT_FLOAT_EQ(d.R[1], 10000);
   EXPECT_FLOAT_EQ(d.R[2], 100000);
   EXPECT_FLOAT_EQ(d.gain, 11);
@@ -44,7 +44,7 @@ TEST(OpAmpFormulas, BandwidthUnits) {
 // A resistor below an ohm keeps its series value (.3 ohm stays .3, it is no
 // longer rounded to 0), so the gain stays the one asked for.
 TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
-  const OpAmpDesign d = InvertingDesign(5, 0.3f, 10, 1000000);
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 0.3f, 10, 1000000);
   EXPECT_FLOAT_EQ(d.R[1], 0.3f);
   EXPECT_FLOAT_EQ(d.R[2], 3);
   EXPECT_FLOAT_EQ(d.gain, 10);
@@ -118,11 +118,11 @@ TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
 // Every resistor of an accepted design is at least an ohm, at the smallest
 // entries each page takes.
 TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
-  const OpAmpDesign inv = InvertingDesign(5, 2, 1, 1000000);
-  EXPECT_EQ(InvertingRefusal(inv), nullptr);
+  const OpAmpDesign inv = DesignInvertingAmplifier(5, 2, 1, 1000000);
+  EXPECT_EQ(InvertingAmplifierRefusal(inv), nullptr);
   EXPECT_GE(inv.R[3], 1);
-  const OpAmpDesign non = NonInvertingDesign(5, 1, 2, 1000000);
-  EXPECT_EQ(NonInvertingRefusal(non), nullptr);
+  const OpAmpDesign non = DesignNonInvertingAmplifier(5, 1, 2, 1000000);
+  EXPECT_EQ(NonInvertingAmplifierRefusal(non), nullptr);
   EXPECT_GE(non.R[1], 1);
 }
 
