@@ -24,11 +24,11 @@ ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1) {
   d.q = Store(static_cast<double>(f0) / bw);
   d.w = Store(static_cast<double>(c1) * kTwoPiTwoDecimals * f0);
   d.k = Store((6.5f - 1.0 / d.q) * 0.333f);
-  d.r[2] = Store(0.666f / static_cast<double>(d.w));
-  d.r[1] = Store(static_cast<double>(d.r[2]) * 3);
-  d.r[3] = Store(4 / static_cast<double>(d.w));
-  d.r[5] = Store(100000 / static_cast<double>(d.k));
-  d.r[4] = Store((d.k + (-1.0)) * d.r[5]);
+  d.r2 = Store(0.666f / static_cast<double>(d.w));
+  d.r1 = Store(static_cast<double>(d.r2) * 3);
+  d.r3 = Store(4 / static_cast<double>(d.w));
+  d.r5 = Store(100000 / static_cast<double>(d.k));
+  d.r4 = Store((d.k + (-1.0)) * d.r5);
   return d;
 }
 
@@ -43,31 +43,31 @@ Single CapInFarads(Single entered, const std::string& unit) {
 double CapUnitScale(const std::string& unit) { return unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12; }
 
 bool ActiveBandpassDesign::Buildable() const {
-  for (int j = 1; j <= 5; ++j)
-    if (!::Buildable(r[j])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
 bool StateVariableDesign::Buildable() const {
-  for (int k = 1; k <= 5; ++k)
-    if (!::Buildable(r[k])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
 StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c) {
   StateVariableDesign d;
-  d.r[2] = 100000;
-  d.r[4] = 100000;
+  d.r2 = 100000;
+  d.r4 = 100000;
   const double f = f0;
   d.a = Store(std::pow(10.0, gain / 20.0));
-  d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
-  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
+  d.r1 = Store(d.r2 / static_cast<double>(d.a) * q);
+  d.r3 = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
   // The summing stage's plus input takes R5 / (R4 + R5) of the band-pass
   // output, and its own gain from there is 2 + R2/R1 = 2 + A/Q; the loop
   // then has 1/Q = (2 + A/Q) R5 / (R4 + R5), so (R4 + R5) / R5 = 2Q + A.
   d.p = Store(2.0 * q + d.a);
   d.n = Store(static_cast<double>(d.p) * 2 * f / gbw + 1);
-  d.r[5] = Store(d.r[4] / (static_cast<double>(d.p) / d.n + (-1.0)));
+  d.r5 = Store(d.r4 / (static_cast<double>(d.p) / d.n + (-1.0)));
   return d;
 }
 
@@ -94,7 +94,7 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   // one with the largest R5: when even it leaves R5 below an ohm, no Q does.
   auto tooLow = [&](double q) {
     const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, Store(q), 1E-09f);
-    return !::Buildable(d.r[1]) || !(d.r[5] > 0) || !std::isfinite(d.r[5]);
+    return !::Buildable(d.r1) || !(d.r5 > 0) || !std::isfinite(d.r5);
   };
   double low = 0, high = kLargestStateVariableQ;
   if (tooLow(high)) return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
@@ -111,14 +111,14 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
 
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
   const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, 1E-09f);
-  if (!::Buildable(d.r[1])) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
-  if (!(d.r[5] > 0) || !std::isfinite(d.r[5])) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
-  if (!::Buildable(d.r[5])) return {" Q too high: R5 would be below", " 1 Ohm."};
+  if (!::Buildable(d.r1)) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
+  if (!(d.r5 > 0) || !std::isfinite(d.r5)) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
+  if (!::Buildable(d.r5)) return {" Q too high: R5 would be below", " 1 Ohm."};
   return {};
 }
 
 Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c) {
-  if (!::Buildable(DesignStateVariable(gbw, f0, gain, q, c).r[3])) return {" Too large: R3 would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignStateVariable(gbw, f0, gain, q, c).r3)) return {" Too large: R3 would be below 1 Ohm.", ""};
   return {};
 }
 
@@ -129,8 +129,8 @@ Single MultipleFeedbackSuggestedCap(Single f0) {
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
-  for (int k = 1; k <= 3; ++k)
-    if (!::Buildable(r[k])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
@@ -138,11 +138,11 @@ MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, 
   MultipleFeedbackDesign d;
   const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
   const double f = f0;
-  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
-  d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
+  d.r3 = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
+  d.r1 = Store(d.r3 / (std::pow(10.0, gain / 20.0) * 2));
   d.s = Store(std::pow(f * kTwoPi * cu * 1E-06f, 2));
   // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
-  d.r[2] = Store(1 / (d.r[3] * static_cast<double>(d.s) - 1.0 / d.r[1]));
+  d.r2 = Store(1 / (d.r3 * static_cast<double>(d.s) - 1.0 / d.r1));
   return d;
 }
 
@@ -161,7 +161,7 @@ Refusal MultipleFeedbackGainRefusal(Single q, Single gain) {
 Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capNanofarads) {
   const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, capNanofarads);
   if (d.Buildable()) return {};
-  if (!(d.r[2] > 0)) return {" No positive R2 for this gain and Q.", ""};
+  if (!(d.r2 > 0)) return {" No positive R2 for this gain and Q.", ""};
   return {" This capacitor is too large: a", " resistor would be below 1 Ohm."};
 }
 
@@ -195,7 +195,7 @@ void ActiveBandpass(Session& s) {
     RingLines(s, {" Bandwidth must be less than", " 1/2 the center frequency"});
   }
 
-  for (int i = 1; i <= 9; ++i) {
+  for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
     const Result d = SolveActiveBandpass({{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"c1", StandardC1Values[i]}});
     if (!d.Ok()) {
       // The resistors fall as C1 grows: from this C1 on, R2 would be
@@ -231,7 +231,7 @@ void ActiveBandpass(Session& s) {
     PrintValue(s, " Bandwidth =", bw, "hz");
     PrintValue(s, " Resistors =", tolerance, "%");
 
-    if (i == 9) {
+    if (i + 1 == std::size(StandardC1Values)) {
       WaitForMenu(s);
       return;
     }

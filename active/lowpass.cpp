@@ -50,29 +50,29 @@ LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
   out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
   const double w = out.w;
-  out.r[1] = Store(2 / (w * d));
-  out.r[2] = Store(d / (w * k * 2));
-  out.r[3] = Store(100000 / static_cast<double>(k));
-  out.r[4] = Store((k + (-1.0)) * out.r[3]);
+  out.r1 = Store(2 / (w * d));
+  out.r2 = Store(d / (w * k * 2));
+  out.r3 = Store(100000 / static_cast<double>(k));
+  out.r4 = Store((k + (-1.0)) * out.r3);
   return out;
 }
 
 bool LowPass2Design::Buildable() const {
-  for (int j = 1; j <= 4; ++j)
-    if (!::Buildable(r[j])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
 Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
-  const LowPass2Design out = DesignLowPass2(k, fc, d, StandardC1Values[1]);
-  if (!Buildable(out.r[1])) return {" Damping too high: R1 would be", " below 1 Ohm."};
-  if (!Buildable(out.r[2])) return {" Damping too low: R2 would be", " below 1 Ohm."};
+  const LowPass2Design out = DesignLowPass2(k, fc, d, StandardC1Values[0]);
+  if (!Buildable(out.r1)) return {" Damping too high: R1 would be", " below 1 Ohm."};
+  if (!Buildable(out.r2)) return {" Damping too low: R2 would be", " below 1 Ohm."};
   return {};
 }
 
 bool LowPass2AnyDamping(Single k, Single fc) {
   // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
-  const double w = static_cast<double>(StandardC1Values[1]) * kTwoPi * fc;
+  const double w = static_cast<double>(StandardC1Values[0]) * kTwoPi * fc;
   return w * w * k <= 1;
 }
 
@@ -355,7 +355,7 @@ void ActiveLowPass2(Session& s) {
   InputChecked(s, CursorRow(s), 5, " (overdamped = 1.41): ", damping, 24,
                [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
-  for (int i = 1; i <= 9; ++i) {
+  for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
     const Result d =
         SolveActiveLowPass2({{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}});
     if (!d.Ok()) {
@@ -389,7 +389,7 @@ void ActiveLowPass2(Session& s) {
       printed["R" + std::to_string(j)] = InBaseUnits(shown, unit);
     }
     const OfferedCheck offer(s, 27, printed);
-    if (i == 9) {
+    if (i + 1 == std::size(StandardC1Values)) {
       WaitForMenu(s);
       return;
     }
@@ -496,7 +496,7 @@ void ButterworthThompsonLowPass(Session& s) {
     // The targets stay as entered while the parts change.
     const Single targetGain = gain;
     for (;;) {
-      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, r, c1, c2);
+      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, {r[1], r[2], r[3], r[4]}, c1, c2);
       const ButterworthThompsonResponse e = EvaluateButterworthThompson(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);

@@ -3,6 +3,8 @@
 // the pure formulas it computes with.
 #pragma once
 
+#include <array>
+
 #include "active/page.h"
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
@@ -25,11 +27,12 @@ LowPass1Design DesignLowPass1(Single psi, Single w0, Single c1, Single c2);
 // The largest capacitor, in nanofarads, the page's five-place fields take.
 constexpr Single kLargestFieldCap = 99999;
 
-// Low pass 2: W and r[1] to r[4] in ohms for the gain k, cutoff fc,
+// Low pass 2: W and R1 to R4 in ohms for the gain k, cutoff fc,
 // damping d and C1 in farads.
 struct LowPass2Design {
   Single w = 0;
-  Single r[5] = {};
+  Single r1 = 0, r2 = 0, r3 = 0, r4 = 0;
+  std::array<Single, 4> Resistors() const { return {r1, r2, r3, r4}; }
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
 LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1);

@@ -76,18 +76,18 @@ TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads) {
   // so each is moved to its own standard value.
   d.unit = TwinTeeTableUnit(d.rb);
   const double k = d.rb;
-  d.r[1] = d.rb;
-  d.r[2] = d.rb;
-  d.r[3] = Store(k * 10);
-  d.r[4] = Store(k * 10);
-  d.r[5] = Store(k * 100);
-  d.r[6] = Store(k * 1.5f);
-  d.r[7] = Store(k * 0.2f);
-  d.r[8] = Store(k * 0.1f);
-  d.c[1] = c;
-  d.c[2] = c;
-  d.c[3] = Store(static_cast<double>(c) * 0.7f);
-  d.c[4] = Store(static_cast<double>(c) / 100);
+  d.r1 = d.rb;
+  d.r2 = d.rb;
+  d.r3 = Store(k * 10);
+  d.r4 = Store(k * 10);
+  d.r5 = Store(k * 100);
+  d.r6 = Store(k * 1.5f);
+  d.r7 = Store(k * 0.2f);
+  d.r8 = Store(k * 0.1f);
+  d.c1 = c;
+  d.c2 = c;
+  d.c3 = Store(static_cast<double>(c) * 0.7f);
+  d.c4 = Store(static_cast<double>(c) / 100);
   return d;
 }
 
@@ -105,8 +105,8 @@ void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std:
 
 Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
   const TwinTeeDesign d = DesignTwinTee(f0, capMicrofarads);
-  if (!::Buildable(d.r[8])) return {" Too large: R8 would be below 1 Ohm.", ""};
-  if (!(d.r[5] <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
+  if (!::Buildable(d.r8)) return {" Too large: R8 would be below 1 Ohm.", ""};
+  if (!(d.r5 <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
   return {};
 }
 
@@ -216,23 +216,23 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
   const auto line = [](std::string_view label, Single value, std::string_view unit) {
     return std::string(label) + FormatNumber(value) + std::string(unit);
   };
-  const auto resistor = [&](std::string_view label, int index) {
+  const auto resistor = [&](std::string_view label, Single ohms) {
     Single shown = 0;
     std::string unit;
-    TwinTeeShown(NearestStandard(d.r[index], tolerance), d.unit, shown, unit);
+    TwinTeeShown(NearestStandard(ohms, tolerance), d.unit, shown, unit);
     return line(label, shown, unit);
   };
-  const auto capacitor = [&](std::string_view label, int index) {
-    Single value = d.c[index];
+  const auto capacitor = [&](std::string_view label, Single microfarads) {
+    Single value = microfarads;
     std::string unit;
     CapUnits(value, unit);
     return line(label, value, unit);
   };
-  const TableLine left[] = {{17, resistor(" R1 & R2=", 1)}, {18, resistor(" R3 & R4=", 3)},
-                            {19, resistor("      R5=", 5)}, {20, resistor("      R6=", 6)},
-                            {21, resistor("      R7=", 7)}};
-  const TableLine right[] = {{17, resistor("      R8=", 8)}, {18, capacitor(" C1 & C2=", 1)},
-                             {19, capacitor("      C3=", 3)}, {20, capacitor("      C4=", 4)}};
+  const TableLine left[] = {{17, resistor(" R1 & R2=", d.r1)}, {18, resistor(" R3 & R4=", d.r3)},
+                            {19, resistor("      R5=", d.r5)}, {20, resistor("      R6=", d.r6)},
+                            {21, resistor("      R7=", d.r7)}};
+  const TableLine right[] = {{17, resistor("      R8=", d.r8)}, {18, capacitor(" C1 & C2=", d.c1)},
+                             {19, capacitor("      C3=", d.c3)}, {20, capacitor("      C4=", d.c4)}};
   // One column for the whole right side while it fits beside the drawing
   // (column 41 on the EGA screen, 40 on the CGA grid), otherwise each
   // right-hand line just past its own left-hand neighbour.
@@ -257,8 +257,10 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   TwinTeeDesign d;
   d.rb = Store(r.Value("r1"));
   d.unit = TwinTeeTableUnit(d.rb);
-  for (int k = 1; k <= 8; ++k) d.r[k] = Store(r.Value("r" + std::to_string(k)));
-  for (int k = 1; k <= 4; ++k) d.c[k] = Store(r.Value("c" + std::to_string(k)) / kMicro);
+  Single* const resistors[] = {&d.r1, &d.r2, &d.r3, &d.r4, &d.r5, &d.r6, &d.r7, &d.r8};
+  Single* const capacitors[] = {&d.c1, &d.c2, &d.c3, &d.c4};
+  for (size_t k = 0; k < std::size(resistors); ++k) *resistors[k] = Store(r.Value("r" + std::to_string(k + 1)));
+  for (size_t k = 0; k < std::size(capacitors); ++k) *capacitors[k] = Store(r.Value("c" + std::to_string(k + 1)) / kMicro);
   return d;
 }
 
@@ -299,7 +301,7 @@ void TwinTeeNotch(Session& s) {
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");
-      PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
+      PrintValue(s, " and a value of C1/C2 of", d.c1, "ufd");
       s.con.PrintLine(" the component values are:");
       PrintTwinTeeTable(s, d, tolerance);
       const OfferedCheck offer(s, 25, *ActiveFilterCheckValues(25, design, solved));

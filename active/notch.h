@@ -2,6 +2,7 @@
 // each a page beside the pure formulas it computes with.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "active/page.h"
@@ -32,8 +33,10 @@ Refusal WienBridgeCapRefusal(Single f0, Single c);
 struct TwinTeeDesign {
   Single rb = 0;
   std::string unit;
-  Single r[9] = {};
-  Single c[5] = {};
+  Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0, r6 = 0, r7 = 0, r8 = 0;
+  Single c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  std::array<Single, 8> Resistors() const { return {r1, r2, r3, r4, r5, r6, r7, r8}; }
+  std::array<Single, 4> Capacitors() const { return {c1, c2, c3, c4}; }
 };
 TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads);
 // The unit word of the table for a base resistance in ohms.

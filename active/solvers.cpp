@@ -1,6 +1,7 @@
 #include "active/solvers.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "active/bandpass.h"
 #include "active/lowpass.h"
@@ -27,10 +28,12 @@ Result Refused(std::string_view input, const Refusal& r, std::string_view bellOn
   return Result::Refuse(input, Reason(r, bellOnly));
 }
 
-// r1 to r<count> moved to the standard series of the tolerance.
-void AddStandardResistors(Result& out, const Single r[], int count, Single tolerance) {
-  static const char* const kNames[] = {"", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
-  for (int k = 1; k <= count; ++k) out.AddSnapped(kNames[k], r[k], NearestStandard(r[k], tolerance));
+// R1, R2, ... in this order, as r1, r2, ..., moved to the standard series
+// of the tolerance.
+void AddStandardResistors(Result& out, std::initializer_list<Single> resistors, Single tolerance) {
+  static const char* const kNames[] = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+  const char* const* name = kNames;
+  for (const Single r : resistors) out.AddSnapped(*name++, r, NearestStandard(r, tolerance));
 }
 
 // An entered capacitor in the unit word the page shows its suggestion in.
@@ -48,8 +51,8 @@ Result SolveActiveBandpass(const Inputs& in) {
   if (!d.Buildable()) return Result::Refuse("c1", "is so large that R2 would be below 1 Ohm");
   Result out;
   out.Add("c1", c1).Add("c2", Store(c1 * 0.5));
-  AddStandardResistors(out, d.r, 3, tolerance);
-  out.Add("r4", d.r[4]).Add("r5", d.r[5]);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
+  out.Add("r4", d.r4).Add("r5", d.r5);
   return out;
 }
 
@@ -68,7 +71,7 @@ Result SolveStateVariableBandpass(const Inputs& in) {
   if (!d.Buildable())
     return Result::Refuse("f0", "the op amp is too slow for this center frequency, gain and Q: use a higher gbw");
   Result out;
-  AddStandardResistors(out, d.r, 5, tolerance);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3, d.r4, d.r5}, tolerance);
   return out.Add("c", c);
 }
 
@@ -82,7 +85,7 @@ Result SolveMultipleFeedbackBandpass(const Inputs& in) {
   const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, nanofarads);
   Result out;
   out.Add("ft", MultipleFeedbackTransitionFrequency(f0));
-  AddStandardResistors(out, d.r, 3, tolerance);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
   return out.Add("c", nanofarads * 1e-9);
 }
 
@@ -112,10 +115,8 @@ Result SolveTwinTeeNotch(const Inputs& in) {
   if (const Refusal r = TwinTeeCapRefusal(f0, microfarads)) return Refused("c", r);
   const TwinTeeDesign d = DesignTwinTee(f0, microfarads);
   Result out;
-  AddStandardResistors(out, d.r, 8, tolerance);
-  static const char* const kCaps[] = {"", "c1", "c2", "c3", "c4"};
-  for (int k = 1; k <= 4; ++k) out.Add(kCaps[k], d.c[k] * kMicro);
-  return out;
+  AddStandardResistors(out, {d.r1, d.r2, d.r3, d.r4, d.r5, d.r6, d.r7, d.r8}, tolerance);
+  return out.Add("c1", d.c1 * kMicro).Add("c2", d.c2 * kMicro).Add("c3", d.c3 * kMicro).Add("c4", d.c4 * kMicro);
 }
 
 namespace {
@@ -178,8 +179,8 @@ Result SolveActiveLowPass2(const Inputs& in) {
   if (!d.Buildable()) return Result::Refuse("c1", "is so large that a resistor would be below 1 Ohm");
   Result out;
   out.Add("c1", c1).Add("c2", static_cast<double>(k) * c1);
-  AddStandardResistors(out, d.r, 3, tolerance);
-  return out.Add("r4", d.r[4]);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
+  return out.Add("r4", d.r4);
 }
 
 Result SolveButterworthThompsonLowPass(const Inputs& in) {

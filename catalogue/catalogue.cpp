@@ -161,7 +161,7 @@ std::vector<Calculator> Build() {
 
   // Active filters.
   const InputSpec activeTol = Tolerance(Rule::UpTo);
-  std::vector<double> c1Values(std::begin(StandardC1Values) + 1, std::end(StandardC1Values));
+  std::vector<double> c1Values(std::begin(StandardC1Values), std::end(StandardC1Values));
   InputSpec c1{"c1", "F", "C1, one of the nine standard values (left out: each in turn)"};
   c1.designs = c1Values;
   auto suggestedCap = [](std::string_view meaning) {

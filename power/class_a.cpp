@@ -64,15 +64,15 @@ ClassADesign DesignClassA(const ClassAInputs& in) {
                 (type * 0.5f - (T1 * 0.0025f + (-0.0625f))));
   d.R1raw = Store(Ratio(Vcc * d.Rb, d.Vbb));
   d.R2raw = Store(Ratio(Vcc, Vcc - d.Vbb) * d.Rb);
-  d.R[1] = NearestStandard(d.R1raw, in.P);
-  d.R[2] = NearestStandard(d.R2raw, in.P);
-  d.R[3] = NearestStandard(d.R3raw, in.P);
-  d.R[4] = in.R4;
+  d.R1 = NearestStandard(d.R1raw, in.P);
+  d.R2 = NearestStandard(d.R2raw, in.P);
+  d.R3 = NearestStandard(d.R3raw, in.P);
+  d.R4 = in.R4;
   d.bias = Store(RoundTo(d.Vbb, 2));
   // A collector resistor eaten up by R4, or a divider voltage outside 0 to
   // Vcc, leaves no resistor network to build.
-  for (int i = 1; i <= 3; ++i)
-    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.outcome = ClassAOutcome::NoNetwork;
+  for (const Single r : {d.R1, d.R2, d.R3})
+    if (!(r >= kSmallestResistor) || !std::isfinite(r)) d.outcome = ClassAOutcome::NoNetwork;
   return d;
 }
 
@@ -121,10 +121,10 @@ Result SolveClassAAmplifier(const Inputs& in) {
   if (d.outcome == ClassAOutcome::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
   if (d.outcome == ClassAOutcome::NoNetwork) return Result::Refuse("", kClassANoNetwork);
   return Result()
-      .AddSnapped("r1", d.R1raw, d.R[1])
-      .AddSnapped("r2", d.R2raw, d.R[2])
-      .AddSnapped("r3", d.R3raw, d.R[3])
-      .Add("r4", d.R[4])
+      .AddSnapped("r1", d.R1raw, d.R1)
+      .AddSnapped("r2", d.R2raw, d.R2)
+      .AddSnapped("r3", d.R3raw, d.R3)
+      .Add("r4", d.R4)
       .Add("bias", d.bias);
 }
 

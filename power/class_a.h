@@ -35,7 +35,8 @@ struct ClassADesign {
   Single R3raw = 0, R1raw = 0, R2raw = 0;  // before the standard series
   Single Rb = 0;   // Thevenin resistance of the base divider
   Single Vbb = 0;  // Thevenin voltage, unrounded
-  Single R[5] = {0, 0, 0, 0, 0};  // R1 to R3 standard, R4 as entered (ohms)
+  Single R1 = 0, R2 = 0, R3 = 0;  // standard values, ohms
+  Single R4 = 0;                  // as entered, ohms
   Single bias = 0;                // Vbb to two decimals
 };
 

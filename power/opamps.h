@@ -7,12 +7,12 @@
 #include "toolkit/numbers.h"
 #include "toolkit/solve.h"
 
-// A designed stage: the standard resistors R[1].. in ohms (R[3] is used by
+// A designed stage: the standard resistors R1 to R3 in ohms (R3 is used by
 // the inverting stage only), the gain those give (two decimals) and the
 // closed-loop bandwidth in hertz.
 struct OpAmpDesign {
-  Single R[4] = {0, 0, 0, 0};
-  Single exact[4] = {0, 0, 0, 0};  // each resistor before the standard pick
+  Single R1 = 0, R2 = 0, R3 = 0;
+  Single R1raw = 0, R2raw = 0, R3raw = 0;  // each resistor before the standard pick
   Single gain = 0;
   Single bandwidth = 0;
 };

@@ -9,5 +9,5 @@ TEST(AuditTwinTeeFormulas, SquareRootOfTwoStaysInTheExpression) {
   const TwinTeeDesign d = DesignTwinTee(1968, 0.2489f);
   EXPECT_LT(d.rb, 459.5f);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_NEAR(d.r[5], 100 * d.rb, 0.01);
+  EXPECT_NEAR(d.r5, 100 * d.rb, 0.01);
 }

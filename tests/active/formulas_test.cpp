@@ -16,24 +16,24 @@
 namespace {
 
 TEST(DesignActiveBandpass, TenPercentBandwidthGivesTheSameR4AndR5ForEveryC1) {
-  for (int i = 1; i <= 9; ++i) {
-    const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, StandardC1Values[i]);
+  for (const Single c1 : StandardC1Values) {
+    const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, c1);
     EXPECT_FLOAT_EQ(d.q, 10);
     EXPECT_NEAR(d.k, 2.1312, 1e-5);
     Single r[6];
     std::string units[6];
-    for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
+    for (int k = 1; k <= 5; ++k) r[k] = d.Resistors()[static_cast<size_t>(k - 1)];
     ResUnits(4, r, units);
     ResUnits(5, r, units);
-    EXPECT_EQ(Int(r[4] + 0.5f), 53) << i;
-    EXPECT_EQ(Int(r[5] + 0.5f), 47) << i;
+    EXPECT_EQ(Int(r[4] + 0.5f), 53) << c1;
+    EXPECT_EQ(Int(r[5] + 0.5f), 47) << c1;
     EXPECT_EQ(units[4], "KilOhms");
     EXPECT_EQ(units[5], "KilOhms");
   }
-  const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, StandardC1Values[2]);
-  EXPECT_NEAR(d.r[2], 10605, 1);
-  EXPECT_NEAR(d.r[1], 31815, 2);
-  EXPECT_NEAR(d.r[3], 63694, 2);
+  const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, StandardC1Values[1]);
+  EXPECT_NEAR(d.r2, 10605, 1);
+  EXPECT_NEAR(d.r1, 31815, 2);
+  EXPECT_NEAR(d.r3, 63694, 2);
 }
 
 TEST(ActivePrintedValues, StandardResistorsArePickedInOhmsThenScaled) {
@@ -89,16 +89,16 @@ TEST(DesignActiveBandpass, BandwidthMustStayBelowHalfTheCenterFrequency) {
 
 TEST(CapacitorShownAs, C1AndHalfOfItWithTheirUnitWords) {
   struct Case {
-    int i;
+    size_t i;  // into StandardC1Values
     Single c1;
     const char* c1Unit;
     Single c2;
     const char* c2Unit;
   };
-  const Case cases[] = {{1, 1, "Nanofarads", 0.5f, "Nanofarads"},
-                        {7, 470, "Nanofarads", 235, "Nanofarads"},
-                        {8, 1, "Microfarads", 0.5f, "Microfarads"},
-                        {9, 10, "Microfarads", 5, "Microfarads"}};
+  const Case cases[] = {{0, 1, "Nanofarads", 0.5f, "Nanofarads"},
+                        {6, 470, "Nanofarads", 235, "Nanofarads"},
+                        {7, 1, "Microfarads", 0.5f, "Microfarads"},
+                        {8, 10, "Microfarads", 5, "Microfarads"}};
   for (const Case& c : cases) {
     Single shown = 0, c2 = 0;
     std::string unit, unit2;
@@ -142,13 +142,13 @@ TEST(DesignStateVariable, SuggestedCapacitorAndItsUnit) {
 TEST(DesignStateVariable, DesignWithinTheOpAmpBandwidth) {
   const StateVariableDesign d = DesignStateVariable(1e6f, 1000, 20, 10, 1.5e-9f);
   EXPECT_NEAR(d.a, 10, 1e-5);
-  EXPECT_NEAR(d.r[1], 100000, 1);
-  EXPECT_NEAR(d.r[3], (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
+  EXPECT_NEAR(d.r1, 100000, 1);
+  EXPECT_NEAR(d.r3, (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
   // (R4 + R5) / R5 = 2Q + A: the summing stage's own gain 2 + A/Q from its
   // plus input sets the loop, not 2 (Q + A).
   EXPECT_NEAR(d.p, 30, 1e-5);
   EXPECT_NEAR(d.n, 30 * 2 * 1000 / 1e6 + 1, 1e-5);
-  EXPECT_NEAR(d.r[5], 100000 / (30 / d.n - 1), 0.5);
+  EXPECT_NEAR(d.r5, 100000 / (30 / d.n - 1), 0.5);
   EXPECT_TRUE(d.Buildable());
 }
 
@@ -172,11 +172,11 @@ TEST(DesignStateVariable, EntriesThatLeaveNoCircuitAreRefused) {
 TEST(DesignStateVariable, TooFastForTheOpAmpLeavesNoCircuit) {
   // Above the unity-gain bandwidth R3 turns negative; well below it, R5
   // already does once 2 F0 / GBW outgrows 1 - 1/P.
-  EXPECT_LT(DesignStateVariable(1e6f, 2e6f, 6, 5, 1e-9f).r[3], 0);
+  EXPECT_LT(DesignStateVariable(1e6f, 2e6f, 6, 5, 1e-9f).r3, 0);
   EXPECT_FALSE(DesignStateVariable(1e6f, 2e6f, 6, 5, 1e-9f).Buildable());
   const StateVariableDesign d = DesignStateVariable(1e6f, 6e5f, 6, 5, 1e-9f);
-  EXPECT_GT(d.r[3], 0);
-  EXPECT_LT(d.r[5], 0);
+  EXPECT_GT(d.r3, 0);
+  EXPECT_LT(d.r5, 0);
   EXPECT_FALSE(d.Buildable());
 }
 
@@ -191,10 +191,10 @@ TEST(DesignMultipleFeedback, TransitionFrequencyAroundTheLimitOfA741) {
 TEST(DesignMultipleFeedback, ResistorsForTheEnteredCapacitor) {
   const MultipleFeedbackDesign d = DesignMultipleFeedback(5, 6, 1000, 15);
   const double r3 = 5 / (15e-9 * 1000 * 3.14159);
-  EXPECT_NEAR(d.r[3], r3, 0.5);
-  EXPECT_NEAR(d.r[1], r3 / (std::pow(10.0, 0.3) * 2), 0.5);
+  EXPECT_NEAR(d.r3, r3, 0.5);
+  EXPECT_NEAR(d.r1, r3 / (std::pow(10.0, 0.3) * 2), 0.5);
   // 1/R1 + 1/R2 = R3 S sets the center frequency.
-  EXPECT_NEAR(d.r[2], 1 / (r3 * std::pow(1000 * 6.28318 * 15e-9, 2) - 1 / d.r[1]), 5);
+  EXPECT_NEAR(d.r2, 1 / (r3 * std::pow(1000 * 6.28318 * 15e-9, 2) - 1 / d.r1), 5);
   EXPECT_TRUE(d.Buildable());
 }
 
@@ -224,8 +224,8 @@ TEST(DesignMultipleFeedback, EveryAcceptedQAndGainTheFieldsTakeHasAPositiveR2) {
       if (MultipleFeedbackGainRefusal(q, gain)) continue;
       for (Single f0 : {1.0f, 1000.0f, 99999.0f}) {
         const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, 1);
-        EXPECT_GT(d.r[2], 0) << q << " " << gain << " " << f0;
-        EXPECT_TRUE(std::isfinite(d.r[2]));
+        EXPECT_GT(d.r2, 0) << q << " " << gain << " " << f0;
+        EXPECT_TRUE(std::isfinite(d.r2));
       }
     }
   }
@@ -254,11 +254,12 @@ TEST(DesignTwinTee, EachResistorIsAMultipleOfTheExactBaseResistance) {
   const TwinTeeDesign d = DesignTwinTee(1000, 0.01f);
   EXPECT_NEAR(d.rb, 22508, 1);
   EXPECT_EQ(d.unit, "K Ohm");
-  const double multiple[] = {0, 1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
-  for (int u = 1; u <= 8; ++u) EXPECT_NEAR(d.r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << u;
-  EXPECT_NEAR(d.c[1], 0.01, 1e-8);
-  EXPECT_NEAR(d.c[3], 0.007, 1e-8);
-  EXPECT_NEAR(d.c[4], 0.0001, 1e-9);
+  const double multiple[] = {1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
+  const auto r = d.Resistors();
+  for (size_t u = 0; u < r.size(); ++u) EXPECT_NEAR(r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << "R" << u + 1;
+  EXPECT_NEAR(d.c1, 0.01, 1e-8);
+  EXPECT_NEAR(d.c3, 0.007, 1e-8);
+  EXPECT_NEAR(d.c4, 0.0001, 1e-9);
 }
 
 TEST(DesignTwinTee, UnitWordOfEachStandardResistor) {
@@ -282,8 +283,8 @@ TEST(DesignTwinTee, UnitWordOfEachStandardResistor) {
 TEST(DesignTwinTee, BelowFiveHundredOhmsTheTableIsInOhms) {
   const TwinTeeDesign d = DesignTwinTee(1000, 1);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_NEAR(d.r[1], 225.08, 0.01);
-  EXPECT_NEAR(d.r[5], 22508, 1);
+  EXPECT_NEAR(d.r1, 225.08, 0.01);
+  EXPECT_NEAR(d.r5, 22508, 1);
 }
 
 TEST(DesignTwinTee, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
@@ -327,13 +328,13 @@ TEST(DesignLowPass1, ResistorsAndTheirStandardValues) {
 }
 
 TEST(DesignLowPass2, ResistorsForGainAndDamping) {
-  const LowPass2Design d = DesignLowPass2(3, 1000, 1.41f, StandardC1Values[2]);
+  const LowPass2Design d = DesignLowPass2(3, 1000, 1.41f, StandardC1Values[1]);
   const double w = 1e-8 * 6.28318 * 1000;
   EXPECT_NEAR(d.w, w, 1e-8);
-  EXPECT_NEAR(d.r[1], 2 / (w * 1.41), 1);
-  EXPECT_NEAR(d.r[2], 1.41 / (w * 3 * 2), 1);
-  EXPECT_NEAR(d.r[3], 33333.3, 0.1);
-  EXPECT_NEAR(d.r[4], 66666.7, 0.1);
+  EXPECT_NEAR(d.r1, 2 / (w * 1.41), 1);
+  EXPECT_NEAR(d.r2, 1.41 / (w * 3 * 2), 1);
+  EXPECT_NEAR(d.r3, 33333.3, 0.1);
+  EXPECT_NEAR(d.r4, 66666.7, 0.1);
 }
 
 TEST(ButterworthThompsonFormulas, FirstDesignAndItsEvaluation) {

@@ -75,13 +75,13 @@ check::Values LowPassTwoDesign(double fc, double k, double d, double c1, double 
     const double scale = unit == "Microfarads" ? 1e-6 : 1e-9;
     v["C1"] = shown * scale;
     v["C2"] = KeepThreeDigits(k * shown, 0) * scale;
-    v["R1"] = Std(x.r[1], tolerance);
-    v["R2"] = Std(x.r[2], tolerance);
-    v["R3"] = Std(x.r[3], tolerance);
-    v["R4"] = Exact(x.r[4]);
+    v["R1"] = Std(x.r1, tolerance);
+    v["R2"] = Std(x.r2, tolerance);
+    v["R3"] = Std(x.r3, tolerance);
+    v["R4"] = Exact(x.r4);
   } else {
     v["C2"] = k * c1;
-    for (int i = 1; i <= 4; ++i) v["R" + std::to_string(i)] = x.r[i];
+    for (size_t i = 0; i < 4; ++i) v["R" + std::to_string(i + 1)] = x.Resistors()[i];
   }
   return v;
 }
@@ -91,22 +91,22 @@ check::Values DesignFor(int code) {
   if (code <= 14) return Passive(code);
   switch (code) {
     case 21: {
-      const ActiveBandpassDesign x = DesignActiveBandpass(1000, 100, StandardC1Values[2]);
+      const ActiveBandpassDesign x = DesignActiveBandpass(1000, 100, StandardC1Values[1]);
       return {{"F0", 1000}, {"BW", 100}, {"C1", 10e-9}, {"C2", 5e-9},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)},
-              {"R4", Exact(x.r[4])}, {"R5", Exact(x.r[5])}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)},
+              {"R4", Exact(x.r4)}, {"R5", Exact(x.r5)}};
     }
     case 22: {
       const double c = 1.5e-9;  // the standard value next to the suggested 1.59 nfd
       const StateVariableDesign x = DesignStateVariable(1e6f, 1000, 6, 10, Store(c));
       return {{"GBW", 1e6}, {"F0", 1000}, {"G", 6}, {"Q", 10}, {"C", c},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)},
-              {"R4", Std(x.r[4], t)}, {"R5", Std(x.r[5], t)}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)},
+              {"R4", Std(x.r4, t)}, {"R5", Std(x.r5, t)}};
     }
     case 23: {
       const MultipleFeedbackDesign x = DesignMultipleFeedback(5, 6, 1000, 15);  // 15 nF beside the suggested 16
       return {{"Q", 5}, {"G", 6}, {"F0", 1000}, {"C", 15e-9},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)}};
     }
     case 24: {
       const double c = 15e-9;  // beside the suggested 15.9 nF
@@ -116,8 +116,8 @@ check::Values DesignFor(int code) {
     }
     case 25: {
       const TwinTeeDesign x = DesignTwinTee(1000, 0.01f);
-      check::Values v{{"F0", 1000}, {"C1", PrintedCap(x.c[1])}, {"C3", PrintedCap(x.c[3])}, {"C4", PrintedCap(x.c[4])}};
-      for (int i = 1; i <= 8; ++i) v["R" + std::to_string(i)] = NearestStandard(x.r[i], t);
+      check::Values v{{"F0", 1000}, {"C1", PrintedCap(x.c1)}, {"C3", PrintedCap(x.c3)}, {"C4", PrintedCap(x.c4)}};
+      for (size_t i = 0; i < 8; ++i) v["R" + std::to_string(i + 1)] = NearestStandard(x.Resistors()[i], t);
       return v;
     }
     case 26: {
@@ -152,11 +152,11 @@ check::Values DesignFor(int code) {
               {"t", InterruptHoldUp(20, 2, 12, 1, 4700) / 1000}};
     case 41: {
       const OpAmpDesign x = DesignInvertingAmplifier(t, 10000, 10, 1e6f);
-      return {{"G", 10}, {"GBW", 1e6}, {"R1", x.R[1]}, {"R2", x.R[2]}, {"R3", x.R[3]}};
+      return {{"G", 10}, {"GBW", 1e6}, {"R1", x.R1}, {"R2", x.R2}, {"R3", x.R3}};
     }
     case 42: {
       const OpAmpDesign x = DesignNonInvertingAmplifier(t, 100000, 11, 1e6f);
-      return {{"G", 11}, {"GBW", 1e6}, {"R1", x.R[1]}, {"R2", x.R[2]}};
+      return {{"G", 11}, {"GBW", 1e6}, {"R1", x.R1}, {"R2", x.R2}};
     }
     case 50: {
       ClassAInputs in;
@@ -165,7 +165,7 @@ check::Values DesignFor(int code) {
       const ClassADesign x = DesignClassA(in);
       return {{"type", 1}, {"T1", 0}, {"T2", 50}, {"Bmin", 50}, {"Bmax", 200}, {"Vcc", 12}, {"Vce", 5},
               {"Icbo", 1e-8}, {"Imin", 1e-3}, {"Imax", 2e-3},
-              {"R1", x.R[1]}, {"R2", x.R[2]}, {"R3", x.R[3]}, {"R4", x.R[4]}};
+              {"R1", x.R1}, {"R2", x.R2}, {"R3", x.R3}, {"R4", x.R4}};
     }
     case 61: {
       Single T = 0.01f, C = 1, R = 0;

@@ -36,10 +36,10 @@ TEST(ClassAFormulas, SiliconStage) {
   EXPECT_FLOAT_EQ(d.bias, 4.76f);
   EXPECT_NEAR(d.R1raw, 82232, 2);
   EXPECT_NEAR(d.R2raw, 54004, 2);
-  EXPECT_FLOAT_EQ(d.R[1], 82000);
-  EXPECT_FLOAT_EQ(d.R[2], 56000);
-  EXPECT_FLOAT_EQ(d.R[3], 3300);
-  EXPECT_FLOAT_EQ(d.R[4], 1000);  // as entered
+  EXPECT_FLOAT_EQ(d.R1, 82000);
+  EXPECT_FLOAT_EQ(d.R2, 56000);
+  EXPECT_FLOAT_EQ(d.R3, 3300);
+  EXPECT_FLOAT_EQ(d.R4, 1000);  // as entered
 }
 
 TEST(ClassAFormulas, GermaniumAddsTheGainCorrectionAndLeakage) {

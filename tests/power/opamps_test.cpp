@@ -8,9 +8,9 @@ namespace {
 
 TEST(OpAmpFormulas, InvertingFromStandardValues) {
   const OpAmpDesign d = DesignInvertingAmplifier(5, 10000, 10, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 10000);
-  EXPECT_FLOAT_EQ(d.R[2], 100000);
-  EXPECT_FLOAT_EQ(d.R[3], 9100);  // 9090.9 moved to the series
+  EXPECT_FLOAT_EQ(d.R1, 10000);
+  EXPECT_FLOAT_EQ(d.R2, 100000);
+  EXPECT_FLOAT_EQ(d.R3, 9100);  // 9090.9 moved to the series
   EXPECT_FLOAT_EQ(d.gain, 10);    // R3 plays no part in the gain
   EXPECT_FLOAT_EQ(d.bandwidth, 1000000.0f / 11);
 }
@@ -18,14 +18,14 @@ TEST(OpAmpFormulas, InvertingFromStandardValues) {
 TEST(OpAmpFormulas, InvertingGainFromTheStandardResistors) {
   // 4700 * 3.3 = 15510 moves to 16000: the gain shown is 3.4.
   const OpAmpDesign d = DesignInvertingAmplifier(5, 4700, 3.3f, 1000000);
-  EXPECT_FLOAT_EQ(d.R[2], 16000);
+  EXPECT_FLOAT_EQ(d.R2, 16000);
   EXPECT_FLOAT_EQ(d.gain, 3.4f);
 }
 
 TEST(OpAmpFormulas, NonInvertingDividesByTheGainItself) {
   const OpAmpDesign d = DesignNonInvertingAmplifier(5, 100000, 11, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 10000);
-  EXPECT_FLOAT_EQ(d.R[2], 100000);
+  EXPECT_FLOAT_EQ(d.R1, 10000);
+  EXPECT_FLOAT_EQ(d.R2, 100000);
   EXPECT_FLOAT_EQ(d.gain, 11);
   EXPECT_FLOAT_EQ(d.bandwidth, 1000000.0f / 11);
 }
@@ -45,8 +45,8 @@ TEST(OpAmpFormulas, BandwidthUnits) {
 // longer rounded to 0), so the gain stays the one asked for.
 TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
   const OpAmpDesign d = DesignInvertingAmplifier(5, 0.3f, 10, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 0.3f);
-  EXPECT_FLOAT_EQ(d.R[2], 3);
+  EXPECT_FLOAT_EQ(d.R1, 0.3f);
+  EXPECT_FLOAT_EQ(d.R2, 3);
   EXPECT_FLOAT_EQ(d.gain, 10);
 }
 
@@ -120,10 +120,10 @@ TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
 TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
   const OpAmpDesign inv = DesignInvertingAmplifier(5, 2, 1, 1000000);
   EXPECT_EQ(InvertingAmplifierRefusal(inv), nullptr);
-  EXPECT_GE(inv.R[3], 1);
+  EXPECT_GE(inv.R3, 1);
   const OpAmpDesign non = DesignNonInvertingAmplifier(5, 1, 2, 1000000);
   EXPECT_EQ(NonInvertingAmplifierRefusal(non), nullptr);
-  EXPECT_GE(non.R[1], 1);
+  EXPECT_GE(non.R1, 1);
 }
 
 TEST(NonInvertingAmplifierPage, TextModeResults) {
