@@ -17,7 +17,26 @@
 // ---------------------------------------------------------------------------
 // Formulas
 
-bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= 0.5f; }
+namespace {
+
+// The bandwidth must stay below this share of the center frequency.
+constexpr Single kWidestBandwidthShare = 0.5f;
+// R2 and R4 of the state-variable filter, ohms; the suggested capacitor
+// pairs with them.
+constexpr int kStateVariableR2R4 = 100000;
+// R1 and R5 of the state-variable filter do not depend on the capacitor:
+// the refusals try this one (1 nF).
+constexpr Single kAnyStateVariableCap = 1E-09f;
+// 10^9 nanofarads per farad over 10 kilohms: divided by 2 pi F0, the
+// multiple-feedback capacitor, in nanofarads, that pairs with 10 kilohms.
+constexpr int kNanofaradsWith10k = 100000;
+// The op amp's transition frequency must be a hundred times the center
+// frequency of the multiple-feedback filter.
+constexpr int kTransitionPerCenterFrequency = 100;
+
+}  // namespace
+
+bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= kWidestBandwidthShare; }
 
 ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1) {
   ActiveBandpassDesign d;
@@ -35,9 +54,9 @@ ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1) {
 Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * kTwoPiOverTen)); }
 
 Single CapInFarads(Single entered, const std::string& unit) {
-  if (unit == "ufd") return Store(static_cast<double>(entered) * 1E-06f);
-  if (unit == "nfd") return Store(static_cast<double>(entered) * 1E-09f);
-  return Store(static_cast<double>(entered) * 1E-12f);
+  if (unit == "ufd") return Store(static_cast<double>(entered) * kMicroSingle);
+  if (unit == "nfd") return Store(static_cast<double>(entered) * kNanoSingle);
+  return Store(static_cast<double>(entered) * kPicoSingle);
 }
 
 double CapUnitScale(const std::string& unit) { return unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12; }
@@ -56,8 +75,8 @@ bool StateVariableDesign::Buildable() const {
 
 StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c) {
   StateVariableDesign d;
-  d.r2 = 100000;
-  d.r4 = 100000;
+  d.r2 = kStateVariableR2R4;
+  d.r4 = kStateVariableR2R4;
   const double f = f0;
   d.a = Store(std::pow(10.0, gain / 20.0));
   d.r1 = Store(d.r2 / static_cast<double>(d.a) * q);
@@ -86,14 +105,14 @@ constexpr double kLargestStateVariableQ = 99999999;
 
 Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   const double a = Store(std::pow(10.0, gain / 20.0));
-  if (!std::isfinite(a) || 100000 / a * kLargestStateVariableQ < kSmallestResistor)
+  if (!std::isfinite(a) || kStateVariableR2R4 / a * kLargestStateVariableQ < kSmallestResistor)
     return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
   // R1 = R2 Q / A asks for a Q of at least A / R2, and P / N, which grows
   // with Q towards GBW / 2 F0, must be above 1; R5 = R4 / (P / N - 1) then
   // falls as Q rises. So the lowest Q that passes the first two tests is the
   // one with the largest R5: when even it leaves R5 below an ohm, no Q does.
   auto tooLow = [&](double q) {
-    const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, Store(q), 1E-09f);
+    const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, Store(q), kAnyStateVariableCap);
     return !::Buildable(d.r1) || !(d.r5 > 0) || !std::isfinite(d.r5);
   };
   double low = 0, high = kLargestStateVariableQ;
@@ -110,7 +129,7 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
 }
 
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
-  const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, 1E-09f);
+  const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, kAnyStateVariableCap);
   if (!::Buildable(d.r1)) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
   if (!(d.r5 > 0) || !std::isfinite(d.r5)) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
   if (!::Buildable(d.r5)) return {" Q too high: R5 would be below", " 1 Ohm."};
@@ -122,10 +141,12 @@ Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Si
   return {};
 }
 
-Single MultipleFeedbackTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
+Single MultipleFeedbackTransitionFrequency(Single f0) {
+  return Store(Int(static_cast<double>(f0) * kTransitionPerCenterFrequency + 0.5f));
+}
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
-  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * kTwoPi), 0));
+  return Store(KeepThreeDigits(kNanofaradsWith10k / (static_cast<double>(f0) * kTwoPi), 0));
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
@@ -136,11 +157,11 @@ bool MultipleFeedbackDesign::Buildable() const {
 
 MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads) {
   MultipleFeedbackDesign d;
-  const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
+  const Single cu = Store(static_cast<double>(capNanofarads) * kMilliSingle);  // microfarads
   const double f = f0;
-  d.r3 = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
+  d.r3 = Store(q / (static_cast<double>(cu) * kMicroSingle * f * kPi));
   d.r1 = Store(d.r3 / (std::pow(10.0, gain / 20.0) * 2));
-  d.s = Store(std::pow(f * kTwoPi * cu * 1E-06f, 2));
+  d.s = Store(std::pow(f * kTwoPi * cu * kMicroSingle, 2));
   // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
   d.r2 = Store(1 / (d.r3 * static_cast<double>(d.s) - 1.0 / d.r1));
   return d;
@@ -263,7 +284,7 @@ void StateVariableBandpass(Session& s) {
     ClearRows(s, 16, 23);
     Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
     InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
-    gbw = Store(gbw * 1000000.0);
+    gbw = Store(gbw * kMega);  // megahertz typed
     InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, 21,
                  [&](Single v) { return StateVariableCenterRefusal(gbw, v); });

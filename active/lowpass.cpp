@@ -19,6 +19,18 @@
 // ---------------------------------------------------------------------------
 // Formulas
 
+namespace {
+
+// Farads to nanofarads (10^9) kept to 0.01 nF (x 100): the suggested
+// capacitors; the suggested C1 is twice this over Rmax W0 PSI.
+constexpr Single kHundredthNanofaradsPerFarad = 1E+11f;
+constexpr Single kTwiceHundredthNanofaradsPerFarad = 2E+11f;
+// Farads to nanofarads kept to 0.0001 nF (10^9 x 10^4): the suggested C2
+// of the Butterworth-Thompson filter.
+constexpr Single kTenThousandthNanofaradsPerFarad = 1E+13f;
+
+}  // namespace
+
 Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
   return Store(static_cast<double>(voltageDrift) / currentDrift);
 }
@@ -26,11 +38,11 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
 Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * kTwoPi * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
-  return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
+  return Store(KeepThreeDigits(kTwiceHundredthNanofaradsPerFarad / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
 }
 
 Single LowPass1SuggestedC2(Single psi, Single c1) {
-  return Store(KeepThreeDigits(static_cast<double>(psi) * psi * c1 * 1E+11f / 100, 2));
+  return Store(KeepThreeDigits(static_cast<double>(psi) * psi * c1 * kHundredthNanofaradsPerFarad / 100, 2));
 }
 
 bool LowPass1RootNegative(Single psi, Single c1, Single c2) {
@@ -82,7 +94,7 @@ ButterworthThompsonDesign DesignButterworthThompson(Single fc, Single gain, Sing
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
-  b.c1Min = Store(KeepThreeDigits(b.x * static_cast<double>(1E+11f) / 100, 2));
+  b.c1Min = Store(KeepThreeDigits(b.x * static_cast<double>(kHundredthNanofaradsPerFarad) / 100, 2));
   return b;
 }
 
@@ -96,7 +108,7 @@ Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single t
 
 Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonDesign& b, Single mu, Single tolerance, Single c1) {
   if (!(c1 > b.c1Min)) return {"", "", true};
-  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{1E-09f}));
+  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{kNanoSingle}));
   if (!(r2 > 0) || !std::isfinite(r2)) return {" No positive R2 fits this C1:", " enter a larger value."};
   if (!Buildable(NearestStandard(r2, tolerance))) return {" Too large: R2 would be below", " 1 Ohm."};
   return {};
@@ -108,7 +120,7 @@ Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1) {
 
 Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1) {
   const double ww = static_cast<double>(w) * w;
-  return Store(KeepThreeDigits(1E+13f / (static_cast<double>(r2) * r3 * ww * c1) / 10000, 4));
+  return Store(KeepThreeDigits(kTenThousandthNanofaradsPerFarad / (static_cast<double>(r2) * r3 * ww * c1) / 10000, 4));
 }
 
 ButterworthThompsonResponse EvaluateButterworthThompson(Single r2, Single r3, Single c1, Single c2, Single gain) {
@@ -152,7 +164,7 @@ void ActiveLowPass1(Session& s) {
     if (IsEga(s)) DrawLowPass1Schematic(s);
   }
 
-  Single currentDrift = 1E-08f, voltageDrift = 0.001f;
+  Single currentDrift = kDefaultCurrentDrift, voltageDrift = kDefaultVoltageDrift;
   s.con.Locate(20, 1);
   const bool changeDrifts = AskYesNo(s, " Change these values (y/n)");
   // The drifts as typed (nanoamperes, millivolts) for the solver; left out

@@ -9,7 +9,12 @@
 #include "launcher/chain.h"
 #include "toolkit/numbers.h"
 
-// Low pass 1. Largest total resistance for the drift (amperes, volts);
+// Low pass 1: the drifts the page assumes until they are changed, the
+// amplifier's input current drift (10 nA) and the drift voltage it may
+// cause (1 mV).
+constexpr Single kDefaultCurrentDrift = 1E-08f;  // amperes
+constexpr Single kDefaultVoltageDrift = 0.001f;  // volts
+// Largest total resistance for the drift (amperes, volts);
 // the undamped natural frequency; the suggested C1 and C2 in nanofarads
 // (c1 in farads for C2).
 Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift);

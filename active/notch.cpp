@@ -24,10 +24,21 @@ namespace {
 
 // 1 / (2 pi x 10000), kept in double precision.
 constexpr double kWienCapFactor = 1.5915496353799573E-05;
+// R1 is advised "HIGH" for a bandwidth of at most this share of the
+// center frequency.
+constexpr Single kHighR1Bandwidth = 0.1f;
+// RF grows with R1 and does not depend on the capacitor: the refusals try
+// this one (1 nF).
+constexpr Single kAnyWienCap = 1E-09f;
+// Twin tee: 10^6 microfarads per farad, the largest resistor on sale
+// (500 megohms), and the table's kilohm step.
+constexpr int kMicrofaradsPerFarad = 1000000;
+constexpr Single kLargestResistorOnSale = 5E+08f;
+constexpr double kOhmsPerKilohm = 1000.0;
 
 }  // namespace
 
-const char* WienBridgeRangeEnd(Single m) { return m <= 0.1f ? "HIGH" : "LOW"; }
+const char* WienBridgeRangeEnd(Single m) { return m <= kHighR1Bandwidth ? "HIGH" : "LOW"; }
 
 Single WienBridgeSuggestedCap(Single f0) { return Store(kWienCapFactor / f0); }
 
@@ -49,14 +60,14 @@ constexpr double kLargestWienR1 = 99999000;
 }  // namespace
 
 Refusal WienBridgeBandwidthRefusal(Single f0, Single bw) {
-  if (!::Buildable(DesignWienBridge(f0, bw, Store(kLargestWienR1), 1E-09f).rf))
+  if (!::Buildable(DesignWienBridge(f0, bw, Store(kLargestWienR1), kAnyWienCap).rf))
     return {" Bandwidth too narrow: RF would be", " below 1 Ohm for any R1."};
   return {};
 }
 
 Refusal WienBridgeR1Refusal(Single f0, Single bw, Single r1) {
   if (!::Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
-  if (!::Buildable(DesignWienBridge(f0, bw, r1, 1E-09f).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignWienBridge(f0, bw, r1, kAnyWienCap).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
   return {};
 }
 
@@ -67,11 +78,11 @@ Refusal WienBridgeCapRefusal(Single f0, Single c) {
 
 TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
-  const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
+  const Single farads = Store(static_cast<double>(capMicrofarads) * kMicroSingle);
   // The square root of 2 is part of the expression, not a stored value.
   const double root2 = std::pow(2.0, 0.5);
   d.rb = Store(1 / (root2 * farads * f0 * kPi));
-  const Single c = Store(static_cast<double>(farads) * 1000000);
+  const Single c = Store(static_cast<double>(farads) * kMicrofaradsPerFarad);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.
   d.unit = TwinTeeTableUnit(d.rb);
@@ -91,11 +102,11 @@ TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads) {
   return d;
 }
 
-std::string TwinTeeTableUnit(Single rb) { return Int(rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
+std::string TwinTeeTableUnit(Single rb) { return Int(rb / kOhmsPerKilohm + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
 
 void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit) {
-  if (tableUnit == "K Ohm" && ohms >= 1000) {
-    shown = Store(ohms / 1000.0);
+  if (tableUnit == "K Ohm" && ohms >= kOhmsPerKilohm) {
+    shown = Store(ohms / kOhmsPerKilohm);
     unit = "K Ohm";
   } else {
     shown = ohms;
@@ -106,7 +117,7 @@ void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std:
 Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
   const TwinTeeDesign d = DesignTwinTee(f0, capMicrofarads);
   if (!::Buildable(d.r8)) return {" Too large: R8 would be below 1 Ohm.", ""};
-  if (!(d.r5 <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
+  if (!(d.r5 <= kLargestResistorOnSale)) return {" Too small: R5 would pass 500 Megohms.", ""};
   return {};
 }
 

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The units the Wien bridge page types in: R1 in kilohms, the capacitor in
+// nanofarads.
+constexpr double kOhmsPerKilohm = 1000.0;
+constexpr Single kNanofaradsPerFarad = 1E+09f;
+
 // A page's refusal as one line.
 std::string Reason(const Refusal& r, std::string_view bellOnly) {
   if (r.first.empty()) return std::string(bellOnly);
@@ -92,14 +97,14 @@ Result SolveMultipleFeedbackBandpass(const Inputs& in) {
 Result SolveWienBridgeNotch(const Inputs& in) {
   // R1 is typed in kilohms and C in nanofarads on the page.
   const Single tolerance = in.Stored("tol"), f0 = in.Stored("f0"), bw = in.Stored("bw");
-  const Single r1 = Store(in.Stored("r1", 1000) * 1000.0);
+  const Single r1 = Store(in.Stored("r1", 1000) * kOhmsPerKilohm);
   if (BandwidthTooWide(f0, bw)) return Result::Refuse("bw", "must be less than 1/2 the center frequency f0");
   if (const Refusal r = WienBridgeBandwidthRefusal(f0, bw)) return Refused("bw", r);
   if (const Refusal r = WienBridgeR1Refusal(f0, bw, r1)) return Refused("r1", r);
   // Left out: the suggestion as the page shows it, typed in.
   const Single typed =
-      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{1E+09f}, 1));
-  const Single c = Store(typed * double{1E-09f});
+      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
+  const Single c = Store(typed * double{kNanoSingle});
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
   const WienBridgeDesign d = DesignWienBridge(f0, bw, r1, c);
   return Result()
@@ -122,7 +127,7 @@ Result SolveTwinTeeNotch(const Inputs& in) {
 namespace {
 
 // A capacitor typed in nanofarads on the page, in farads.
-Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{1E-09f}); }
+Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
 
 std::string Nanofarads(Single nf) {
   char buf[32];
@@ -133,8 +138,9 @@ std::string Nanofarads(Single nf) {
 }  // namespace
 
 Result SolveActiveLowPass1(const Inputs& in) {
-  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : 1E-08f;
-  const Single voltageDrift = in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * 0.001f) : 0.001f;
+  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : kDefaultCurrentDrift;
+  const Single voltageDrift =
+      in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * kMilliSingle) : kDefaultVoltageDrift;
   const Single tolerance = in.Stored("tol"), psi = in.Stored("psi"), ratio = in.Stored("ratio"), fc = in.Stored("fc");
   const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
   const Single w0 = LowPass1NaturalFrequency(ratio, fc);

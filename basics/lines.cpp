@@ -9,10 +9,31 @@
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
+namespace {
+
+// Degrees of phase per metre of line at 1 MHz in free space: 360 degrees
+// per wavelength of 300 metres.
+constexpr Single kDegreesPerMetreAtOneMegahertz = 1.2f;
+
+// The open wire lines, per metre: Z0 in ohms, L in microhenries and C in
+// picofarads are these factors times log10 q (or over it, for C); R in
+// ohms is this factor times the root of the frequency over 10^6 d.
+constexpr int kSingleWireZ0 = 138;
+constexpr Single kSingleWireL = 0.46f;
+constexpr Single kSingleWireC = 24.12f;
+constexpr Single kSingleWireR = 8.3f;
+constexpr int kTwoWireZ0 = 276;
+constexpr Single kTwoWireL = 0.921f;
+constexpr Single kTwoWireC = 12.06f;
+constexpr Single kTwoWireR = 16.6f;
+
+}  // namespace
+
 LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
-  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * kRadiansPerDegree);
+  const Single p =
+      Store(static_cast<double>(length) * kDegreesPerMetreAtOneMegahertz / velocityFactor * kRadiansPerDegree);
   const Single ratio = Store(static_cast<double>(z0) / zr);
 
   const Single t = Store(std::tan(static_cast<double>(p) * mhz));
@@ -70,12 +91,12 @@ WireLineDesign DesignWireLine(Single q, Single hertz, Single diameter, Single z0
 
 WireLineDesign DesignSingleWireLine(Single diameter, Single height, Single hertz) {
   const Single q = Store(4.0 * height / diameter);
-  return DesignWireLine(q, hertz, diameter, 138, 0.46f, 24.12f, 8.3f);
+  return DesignWireLine(q, hertz, diameter, kSingleWireZ0, kSingleWireL, kSingleWireC, kSingleWireR);
 }
 
 WireLineDesign DesignTwoWireLine(Single diameter, Single spacing, Single hertz) {
   const Single q = Store(2.0 * spacing / diameter);
-  return DesignWireLine(q, hertz, diameter, 276, 0.921f, 12.06f, 16.6f);
+  return DesignWireLine(q, hertz, diameter, kTwoWireZ0, kTwoWireL, kTwoWireC, kTwoWireR);
 }
 
 Single Vswr(Single reflected, Single incident) {

@@ -14,6 +14,10 @@ namespace {
 // log10 as the program takes it: two natural logarithms and one division.
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
+// Decibels per decade of a voltage or current ratio, and of a power ratio.
+constexpr Single kDecibelsPerAmplitudeDecade = 20.0f;
+constexpr Single kDecibelsPerPowerDecade = 10.0f;
+
 }  // namespace
 
 Single TurnsRatio(Single primary, Single secondary) {
@@ -34,17 +38,17 @@ Delta EquivalentDelta(Wye w) {
 }
 
 Single VoltageRatioDecibels(Single v2, Single v1) {
-  const Single db = Store(20.0f * Log10(static_cast<double>(v2) / v1));
+  const Single db = Store(kDecibelsPerAmplitudeDecade * Log10(static_cast<double>(v2) / v1));
   return Store(RoundTo(db, 2));
 }
 
 Single CurrentRatioDecibels(Single i2, Single i1) {
-  const Single db = Store(20.0f * Log10(static_cast<double>(i1) / i2));
+  const Single db = Store(kDecibelsPerAmplitudeDecade * Log10(static_cast<double>(i1) / i2));
   return Store(RoundTo(db, 2));
 }
 
 Single PowerRatioDecibels(Single p2, Single p1) {
-  const Single db = Store(10.0f * Log10(static_cast<double>(p2) / p1));
+  const Single db = Store(kDecibelsPerPowerDecade * Log10(static_cast<double>(p2) / p1));
   return Store(RoundTo(db, 2));
 }
 

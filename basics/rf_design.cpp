@@ -45,10 +45,17 @@ LineDesign DesignMicrostrip(Single z0, Single substrate, Single conductor, Singl
   return line;
 }
 
+namespace {
+
+// The pulse bandwidth is shown in whole megahertz.
+constexpr Single kHertzPerMegahertz = 1000000.0f;
+
+}  // namespace
+
 Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
-  const Single t = Store(widthNs * 1E-09f);
+  const Single t = Store(widthNs * kNanoSingle);
   const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * kTwoOverPi / t);
-  return Store(Int(hertz / 1000000.0f + 0.5f));
+  return Store(Int(hertz / kHertzPerMegahertz + 0.5f));
 }
 
 namespace {

@@ -15,6 +15,18 @@ namespace {
 
 // The smallest collector-emitter voltage its field of five places takes.
 constexpr Single kSmallestVce = 0.0001f;
+// Milliamperes through ohms give millivolts: this turns them into volts.
+constexpr Single kVoltsPerMilliampereOhm = 0.001f;
+// The gains and the leakage are referred to 25 degrees Celsius.
+constexpr int kReferenceTemperature = 25;
+// Base-emitter voltage: 0.2 V for germanium, 0.5 V more for silicon, less
+// 0.0025 V for each degree of T1 above 25 (0.0625 V is that at 0 degrees).
+constexpr Single kGermaniumVbe = 0.2f;
+constexpr Single kSiliconVbeExtra = 0.5f;
+constexpr Single kVbePerDegree = 0.0025f;
+constexpr Single kVbeDriftAtZero = 0.0625f;
+// The design works in milliamperes, the solver's inputs in amperes.
+constexpr int kMilliamperesPerAmpere = 1000;
 
 double Ratio(double a, double b) {
   if (b != 0) return a / b;
@@ -38,7 +50,7 @@ void StartOverMessage(Session& s, std::string_view first, std::string_view secon
 }  // namespace
 
 bool ClassAHeadroom(const ClassAInputs& in) {
-  return static_cast<double>(in.R4) * 0.001f * in.Imax + in.Vce < in.Vcc;
+  return static_cast<double>(in.R4) * kVoltsPerMilliampereOhm * in.Imax + in.Vce < in.Vcc;
 }
 
 ClassADesign DesignClassA(const ClassAInputs& in) {
@@ -47,7 +59,7 @@ ClassADesign DesignClassA(const ClassAInputs& in) {
   d.Imin = Store((1 - P * 0.03f) * in.Imin);
   d.Imax = Store((P * 0.03f + 1) * in.Imax);
   d.Bmin = Store(std::exp(T1 * 0.00575f) * in.Bmin * 0.865f);
-  const Single D = Store(T2 + (-25));
+  const Single D = Store(T2 + (-kReferenceTemperature));
   const Single K = Store(0.00895f - static_cast<double>(D) * 0.00565f + static_cast<double>(D) * D * 0.00048f);
   d.Bmax = Store((std::exp(T2 * 0.00575f) * 0.865f - (type + (-1)) * K) * in.Bmax);
   d.Icbo = in.Icbo;
@@ -60,8 +72,8 @@ ClassADesign DesignClassA(const ClassAInputs& in) {
     d.outcome = ClassAOutcome::NarrowRange;
     return d;
   }
-  d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * 0.001f + 0.2f +
-                (type * 0.5f - (T1 * 0.0025f + (-0.0625f))));
+  d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * kVoltsPerMilliampereOhm + kGermaniumVbe +
+                (type * kSiliconVbeExtra - (T1 * kVbePerDegree + (-kVbeDriftAtZero))));
   d.R1raw = Store(Ratio(Vcc * d.Rb, d.Vbb));
   d.R2raw = Store(Ratio(Vcc, Vcc - d.Vbb) * d.Rb);
   d.R1 = NearestStandard(d.R1raw, in.P);
@@ -93,10 +105,9 @@ ClassAInputs ClassAOf(const Inputs& in) {
   a.Vcc = Store(in.Get("vcc"));
   a.R4 = Store(in.Get("r4"));
   a.Vce = Store(in.Get("vce"));
-  // The design works in milliamperes.
-  a.Icbo = Store(in.Get("icbo") * 1000);
-  a.Imin = Store(in.Get("imin") * 1000);
-  a.Imax = Store(in.Get("imax") * 1000);
+  a.Icbo = Store(in.Get("icbo") * kMilliamperesPerAmpere);
+  a.Imin = Store(in.Get("imin") * kMilliamperesPerAmpere);
+  a.Imax = Store(in.Get("imax") * kMilliamperesPerAmpere);
   return a;
 }
 

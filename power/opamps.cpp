@@ -150,7 +150,7 @@ void InvertingAmplifier(Session& s) {
     ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
-  GBW = Store(GBW * 1000000.0);
+  GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveInvertingAmplifier(in);
@@ -212,7 +212,7 @@ void NonInvertingAmplifier(Session& s) {
     ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
-  GBW = Store(GBW * 1000000.0);
+  GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveNonInvertingAmplifier(in);

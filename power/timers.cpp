@@ -89,17 +89,31 @@ bool Usable(Single v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
 
+namespace {
+
+// The one-shot's delay is 1.1 R C: with C in microfarads, 1.1 x 10^-6 R C
+// seconds; 909090.875 is 1 / 1.1E-06 as the program stores it.
+constexpr Single kMonostableFactor = 1.1f;
+constexpr int kMicrofaradsPerFarad = 1000000;
+constexpr Single kMonostableFaradsFactor = 1.1E-06f;
+constexpr Single kMonostableInverseFactor = 909090.875f;
+// The astable's frequency is 1.44 / ((R1 + 2 R2) C): 1.44 x 10^6 with C in
+// microfarads.
+constexpr int kAstableFactor = 1440000;
+
+}  // namespace
+
 void CompleteMonostable(Single& T, Single& C, Single& R) {
-  if (T == 0) T = Store(static_cast<double>(R) * 1.1f * C / 1000000);
-  if (C == 0) C = Store(static_cast<double>(T) * 909090.875f / R);
-  if (R == 0) R = Store(T / (static_cast<double>(C) * 1.1E-06f));
+  if (T == 0) T = Store(static_cast<double>(R) * kMonostableFactor * C / kMicrofaradsPerFarad);
+  if (C == 0) C = Store(static_cast<double>(T) * kMonostableInverseFactor / R);
+  if (R == 0) R = Store(T / (static_cast<double>(C) * kMonostableFaradsFactor));
 }
 
 bool CompleteAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D) {
   // R1 + 2 R2 in ohms for the known frequency and capacitor.
-  auto sum = [&] { return 1440000 / (static_cast<double>(F) * C); };
-  if (F == 0 && C > 0 && R1 > 0 && R2 > 0) F = Store(1440000 / ((static_cast<double>(R1) + R2 + R2) * C));
-  if (C == 0 && F > 0 && R1 > 0 && R2 > 0) C = Store(1440000 / ((static_cast<double>(R1) + R2 + R2) * F));
+  auto sum = [&] { return kAstableFactor / (static_cast<double>(F) * C); };
+  if (F == 0 && C > 0 && R1 > 0 && R2 > 0) F = Store(kAstableFactor / ((static_cast<double>(R1) + R2 + R2) * C));
+  if (C == 0 && F > 0 && R1 > 0 && R2 > 0) C = Store(kAstableFactor / ((static_cast<double>(R1) + R2 + R2) * F));
   if (R1 == 0 && R2 == 0 && F > 0 && C > 0 && D > 0) {
     R2 = Store(D * sum() / 100);
     R1 = Store(sum() - R2 * 2.0);
