@@ -6,8 +6,8 @@
 #include <array>
 
 #include "active/page.h"
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Low pass 1: the drifts the page assumes until they are changed, the
 // amplifier's input current drift (10 nA) and the drift voltage it may

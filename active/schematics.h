@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "launcher/chain.h"
 #include "toolkit/schematic.h"
+#include "toolkit/session.h"
 
 void DrawActiveBandpassSchematic(Session& s);
 void DrawStateVariableSchematic(Session& s);

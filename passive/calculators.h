@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "launcher/chain.h"
 #include "toolkit/schematic.h"
+#include "toolkit/session.h"
 
 // Constant-K low-pass and high-pass sections.
 void LowPassConstantKPi(Session& s);   // 1

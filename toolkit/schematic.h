@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 struct SchematicStep {
   enum class Kind : uint8_t {
