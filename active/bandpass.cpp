@@ -18,57 +18,76 @@
 // ---------------------------------------------------------------------------
 // Formulas
 
-bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= 0.5f; }
+namespace {
 
-ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1) {
+// The bandwidth must stay below this share of the center frequency.
+constexpr Single kWidestBandwidthShare = 0.5f;
+// R2 and R4 of the state-variable filter, ohms; the suggested capacitor
+// pairs with them.
+constexpr int kStateVariableR2R4 = 100000;
+// R1 and R5 of the state-variable filter do not depend on the capacitor:
+// the refusals try this one (1 nF).
+constexpr Single kAnyStateVariableCap = 1E-09f;
+// 10^9 nanofarads per farad over 10 kilohms: divided by 2 pi F0, the
+// multiple-feedback capacitor, in nanofarads, that pairs with 10 kilohms.
+constexpr int kNanofaradsWith10k = 100000;
+// The op amp's transition frequency must be a hundred times the center
+// frequency of the multiple-feedback filter.
+constexpr int kTransitionPerCenterFrequency = 100;
+
+}  // namespace
+
+bool BandwidthTooWide(Single f0, Single bw) { return Store(static_cast<double>(bw) / f0) >= kWidestBandwidthShare; }
+
+ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1) {
   ActiveBandpassDesign d;
   d.q = Store(static_cast<double>(f0) / bw);
   d.w = Store(static_cast<double>(c1) * kTwoPiTwoDecimals * f0);
   d.k = Store((6.5f - 1.0 / d.q) * 0.333f);
-  d.r[2] = Store(0.666f / static_cast<double>(d.w));
-  d.r[1] = Store(static_cast<double>(d.r[2]) * 3);
-  d.r[3] = Store(4 / static_cast<double>(d.w));
-  d.r[5] = Store(100000 / static_cast<double>(d.k));
-  d.r[4] = Store((d.k + (-1.0)) * d.r[5]);
+  d.r2 = Store(0.666f / static_cast<double>(d.w));
+  d.r1 = Store(static_cast<double>(d.r2) * 3);
+  d.r3 = Store(4 / static_cast<double>(d.w));
+  d.r5 = Store(100000 / static_cast<double>(d.k));
+  d.r4 = Store((d.k + (-1.0)) * d.r5);
   return d;
 }
 
 Single StateVariableSuggestedCap(Single f0) { return Store(1 / (static_cast<double>(f0) * kTwoPiOverTen)); }
 
 Single CapInFarads(Single entered, const std::string& unit) {
-  if (unit == "ufd") return Store(static_cast<double>(entered) * 1E-06f);
-  if (unit == "nfd") return Store(static_cast<double>(entered) * 1E-09f);
-  return Store(static_cast<double>(entered) * 1E-12f);
+  if (unit == "ufd") return Store(static_cast<double>(entered) * kMicroSingle);
+  if (unit == "nfd") return Store(static_cast<double>(entered) * kNanoSingle);
+  return Store(static_cast<double>(entered) * kPicoSingle);
 }
 
 double CapUnitScale(const std::string& unit) { return unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12; }
 
 bool ActiveBandpassDesign::Buildable() const {
-  for (int j = 1; j <= 5; ++j)
-    if (!::Buildable(r[j])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
 bool StateVariableDesign::Buildable() const {
-  for (int k = 1; k <= 5; ++k)
-    if (!::Buildable(r[k])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
-StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c) {
+StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c) {
   StateVariableDesign d;
-  d.r[2] = 100000;
-  d.r[4] = 100000;
+  d.r2 = kStateVariableR2R4;
+  d.r4 = kStateVariableR2R4;
   const double f = f0;
   d.a = Store(std::pow(10.0, gain / 20.0));
-  d.r[1] = Store(d.r[2] / static_cast<double>(d.a) * q);
-  d.r[3] = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
+  d.r1 = Store(d.r2 / static_cast<double>(d.a) * q);
+  d.r3 = Store((1 - f / gbw) / (static_cast<double>(c) * f * kTwoPi));
   // The summing stage's plus input takes R5 / (R4 + R5) of the band-pass
   // output, and its own gain from there is 2 + R2/R1 = 2 + A/Q; the loop
   // then has 1/Q = (2 + A/Q) R5 / (R4 + R5), so (R4 + R5) / R5 = 2Q + A.
   d.p = Store(2.0 * q + d.a);
   d.n = Store(static_cast<double>(d.p) * 2 * f / gbw + 1);
-  d.r[5] = Store(d.r[4] / (static_cast<double>(d.p) / d.n + (-1.0)));
+  d.r5 = Store(d.r4 / (static_cast<double>(d.p) / d.n + (-1.0)));
   return d;
 }
 
@@ -87,15 +106,15 @@ constexpr double kLargestStateVariableQ = 99999999;
 
 Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   const double a = Store(std::pow(10.0, gain / 20.0));
-  if (!std::isfinite(a) || 100000 / a * kLargestStateVariableQ < kSmallestResistor)
+  if (!std::isfinite(a) || kStateVariableR2R4 / a * kLargestStateVariableQ < kSmallestResistor)
     return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
   // R1 = R2 Q / A asks for a Q of at least A / R2, and P / N, which grows
   // with Q towards GBW / 2 F0, must be above 1; R5 = R4 / (P / N - 1) then
   // falls as Q rises. So the lowest Q that passes the first two tests is the
   // one with the largest R5: when even it leaves R5 below an ohm, no Q does.
   auto tooLow = [&](double q) {
-    const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, Store(q), 1E-09f);
-    return !::Buildable(d.r[1]) || !(d.r[5] > 0) || !std::isfinite(d.r[5]);
+    const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, Store(q), kAnyStateVariableCap);
+    return !::Buildable(d.r1) || !(d.r5 > 0) || !std::isfinite(d.r5);
   };
   double low = 0, high = kLargestStateVariableQ;
   if (tooLow(high)) return {" This gain is too high to build:", " R1 would be below 1 Ohm."};
@@ -111,39 +130,41 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
 }
 
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
-  const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, 1E-09f);
-  if (!::Buildable(d.r[1])) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
-  if (!(d.r[5] > 0) || !std::isfinite(d.r[5])) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
-  if (!::Buildable(d.r[5])) return {" Q too high: R5 would be below", " 1 Ohm."};
+  const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, kAnyStateVariableCap);
+  if (!::Buildable(d.r1)) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
+  if (!(d.r5 > 0) || !std::isfinite(d.r5)) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
+  if (!::Buildable(d.r5)) return {" Q too high: R5 would be below", " 1 Ohm."};
   return {};
 }
 
 Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Single c) {
-  if (!::Buildable(StateVariableFormulas(gbw, f0, gain, q, c).r[3])) return {" Too large: R3 would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignStateVariable(gbw, f0, gain, q, c).r3)) return {" Too large: R3 would be below 1 Ohm.", ""};
   return {};
 }
 
-Single RequiredTransitionFrequency(Single f0) { return Store(Int(static_cast<double>(f0) * 100 + 0.5f)); }
+Single MultipleFeedbackTransitionFrequency(Single f0) {
+  return Store(Int(static_cast<double>(f0) * kTransitionPerCenterFrequency + 0.5f));
+}
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
-  return Store(KeepThreeDigits(100000 / (static_cast<double>(f0) * kTwoPi), 0));
+  return Store(KeepThreeDigits(kNanofaradsWith10k / (static_cast<double>(f0) * kTwoPi), 0));
 }
 
 bool MultipleFeedbackDesign::Buildable() const {
-  for (int k = 1; k <= 3; ++k)
-    if (!::Buildable(r[k])) return false;
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
-MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads) {
+MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads) {
   MultipleFeedbackDesign d;
-  const Single cu = Store(static_cast<double>(capNanofarads) * 0.001f);
+  const Single cu = Store(static_cast<double>(capNanofarads) * kMilliSingle);  // microfarads
   const double f = f0;
-  d.r[3] = Store(q / (static_cast<double>(cu) * 1E-06f * f * kPi));
-  d.r[1] = Store(d.r[3] / (std::pow(10.0, gain / 20.0) * 2));
-  d.s = Store(std::pow(f * kTwoPi * cu * 1E-06f, 2));
+  d.r3 = Store(q / (static_cast<double>(cu) * kMicroSingle * f * kPi));
+  d.r1 = Store(d.r3 / (std::pow(10.0, gain / 20.0) * 2));
+  d.s = Store(std::pow(f * kTwoPi * cu * kMicroSingle, 2));
   // The center frequency of this circuit satisfies 1/R1 + 1/R2 = R3 S.
-  d.r[2] = Store(1 / (d.r[3] * static_cast<double>(d.s) - 1.0 / d.r[1]));
+  d.r2 = Store(1 / (d.r3 * static_cast<double>(d.s) - 1.0 / d.r1));
   return d;
 }
 
@@ -160,9 +181,9 @@ Refusal MultipleFeedbackGainRefusal(Single q, Single gain) {
 }
 
 Refusal MultipleFeedbackCapRefusal(Single q, Single gain, Single f0, Single capNanofarads) {
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, capNanofarads);
+  const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, capNanofarads);
   if (d.Buildable()) return {};
-  if (!(d.r[2] > 0)) return {" No positive R2 for this gain and Q.", ""};
+  if (!(d.r2 > 0)) return {" No positive R2 for this gain and Q.", ""};
   return {" This capacitor is too large: a", " resistor would be below 1 Ohm."};
 }
 
@@ -210,7 +231,7 @@ void ActiveBandpass(Session& s) {
     RingLines(s, {" Bandwidth must be less than", " 1/2 the center frequency"});
   }
 
-  for (int i = 1; i <= 9; ++i) {
+  for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
     const Result d = SolveActiveBandpass({{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"c1", StandardC1Values[i]}});
     if (!d.Ok()) {
       // The resistors fall as C1 grows: from this C1 on, R2 would be
@@ -246,7 +267,7 @@ void ActiveBandpass(Session& s) {
     PrintValue(s, " Bandwidth =", bw, "hz");
     PrintValue(s, " Resistors =", tolerance, "%");
 
-    if (i == 9) {
+    if (i + 1 == std::size(StandardC1Values)) {
       WaitForMenu(s);
       return;
     }
@@ -288,7 +309,7 @@ void StateVariableBandpass(Session& s) {
     ClearRows(s, 16, 23);
     Single gbw = 0, tolerance = 0, f0 = 0, gain = 0, q = 0;
     InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
-    gbw = Store(gbw * 1000000.0);
+    gbw = Store(gbw * kMega);  // megahertz typed
     InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
     InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, 21,
                  [&](Single v) { return StateVariableCenterRefusal(gbw, v); });
@@ -375,7 +396,7 @@ void MultipleFeedbackBandpass(Session& s) {
                [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
   InputHere(s, 7, " Enter center frequency (hz): ", f0);
 
-  const Single ft = RequiredTransitionFrequency(f0);
+  const Single ft = MultipleFeedbackTransitionFrequency(f0);
   ClearRows(s, 13, 23);
   PrintValue(s, " For a bandpass frequency of", f0, "hz");
   s.con.PrintLine(" You need an OP amp with a unity gain");

@@ -3,6 +3,7 @@
 // beside the pure formulas it computes with.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "active/page.h"
@@ -12,14 +13,15 @@
 // True when the bandwidth is not less than half the center frequency.
 bool BandwidthTooWide(Single f0, Single bw);
 
-// One design of the simple band-pass for a C1 in farads; r[1] to r[5] in
+// One design of the simple band-pass for a C1 in farads; R1 to R5 in
 // ohms before unit words and standard values.
 struct ActiveBandpassDesign {
   Single q = 0, w = 0, k = 0;
-  Single r[6] = {};
+  Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0;
+  std::array<Single, 5> Resistors() const { return {r1, r2, r3, r4, r5}; }
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-ActiveBandpassDesign ActiveBandpassFormulas(Single f0, Single bw, Single c1);
+ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1);
 
 // The capacitor the state-variable page suggests, in microfarads.
 Single StateVariableSuggestedCap(Single f0);
@@ -28,15 +30,16 @@ Single StateVariableSuggestedCap(Single f0);
 Single CapInFarads(Single entered, const std::string& unit);
 // One of that unit, in farads.
 double CapUnitScale(const std::string& unit);
-// gbw in hertz, gain in dB, c in farads; r[1] to r[5] in ohms. P is the
+// gbw in hertz, gain in dB, c in farads; R1 to R5 in ohms. P is the
 // ratio (R4 + R5) / R5 the summing stage needs with ideal op-amps, N the
 // correction for the op-amps' finite bandwidth.
 struct StateVariableDesign {
   Single a = 0, p = 0, n = 0;
-  Single r[6] = {};
+  Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0;
+  std::array<Single, 5> Resistors() const { return {r1, r2, r3, r4, r5}; }
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-StateVariableDesign StateVariableFormulas(Single gbw, Single f0, Single gain, Single q, Single c);
+StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c);
 // Why the page refuses an entry; empty when it is accepted. The center
 // frequency against the op-amps' bandwidth, the gain (dB) that no Q the
 // field takes could build at that frequency, the Q for the gain, the
@@ -48,15 +51,16 @@ Refusal StateVariableCapRefusal(Single gbw, Single f0, Single gain, Single q, Si
 
 // The multiple-feedback band-pass: the op-amp's required transition
 // frequency, the suggested capacitor (nanofarads) and, for the entered
-// capacitor in nanofarads, r[1] to r[3] in ohms.
-Single RequiredTransitionFrequency(Single f0);
+// capacitor in nanofarads, R1 to R3 in ohms.
+Single MultipleFeedbackTransitionFrequency(Single f0);
 Single MultipleFeedbackSuggestedCap(Single f0);
 struct MultipleFeedbackDesign {
   Single s = 0;
-  Single r[4] = {};
+  Single r1 = 0, r2 = 0, r3 = 0;
+  std::array<Single, 3> Resistors() const { return {r1, r2, r3}; }
   bool Buildable() const;  // every resistor finite and at least 1 ohm
 };
-MultipleFeedbackDesign MultipleFeedbackFormulas(Single q, Single gain, Single f0, Single capNanofarads);
+MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads);
 // The circuit's gain at its center frequency is R3 / (2 R1), and R2 is
 // positive only while that stays below 2 Q^2: a Q that leaves no gain above
 // 0 dB the field takes, and a gain (dB) too high for the Q, are refused.

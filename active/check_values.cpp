@@ -46,9 +46,10 @@ check::Values TwinTeeValues(const Inputs& in, const Result& r) {
 
 }  // namespace
 
-check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const Single r[5], Single c1, Single c2) {
+check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r, Single c1,
+                                             Single c2) {
   check::Values v{{"FC", fc}, {"G", gain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
-  for (int k = 1; k <= 4; ++k) v["R" + std::to_string(k)] = r[k];
+  for (size_t k = 0; k < r.size(); ++k) v["R" + std::to_string(k + 1)] = r[k];
   return v;
 }
 
@@ -74,8 +75,8 @@ std::optional<check::Values> ActiveFilterCheckValues(int code, const Inputs& in,
                            {"C2", in.Stored("c2", 1e-9) * 1e-9}};
     }
     case 28: {
-      const Single parts[5] = {0, Store(r.Value("r1")), Store(r.Standard("r2")), Store(r.Standard("r3")),
-                               Store(r.Standard("r4"))};
+      const std::array<Single, 4> parts = {Store(r.Value("r1")), Store(r.Standard("r2")), Store(r.Standard("r3")),
+                                           Store(r.Standard("r4"))};
       return ButterworthThompsonCheckValues(in.Stored("fc"), in.Stored("gain"), in.Stored("mu"), parts,
                                             Store(r.Value("c1")), Store(r.Value("c2")));
     }

@@ -4,6 +4,7 @@
 // the same circuit.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "check/report.h"
@@ -14,7 +15,8 @@
 // targets as the page stores them; empty for any other code.
 std::optional<check::Values> ActiveFilterCheckValues(int code, const Inputs& in, const Result& r);
 
-// The Butterworth-Thompson table (resistors r[1] to r[4] in ohms,
-// capacitors in farads) against the entered corner frequency, gain and MU;
-// the page's table after its parts are changed, too.
-check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const Single r[5], Single c1, Single c2);
+// The Butterworth-Thompson table (resistors R1 to R4 in ohms, capacitors
+// in farads) against the entered corner frequency, gain and MU; the page's
+// table after its parts are changed, too.
+check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r, Single c1,
+                                             Single c2);

@@ -19,6 +19,18 @@
 // ---------------------------------------------------------------------------
 // Formulas
 
+namespace {
+
+// Farads to nanofarads (10^9) kept to 0.01 nF (x 100): the suggested
+// capacitors; the suggested C1 is twice this over Rmax W0 PSI.
+constexpr Single kHundredthNanofaradsPerFarad = 1E+11f;
+constexpr Single kTwiceHundredthNanofaradsPerFarad = 2E+11f;
+// Farads to nanofarads kept to 0.0001 nF (10^9 x 10^4): the suggested C2
+// of the Butterworth-Thompson filter.
+constexpr Single kTenThousandthNanofaradsPerFarad = 1E+13f;
+
+}  // namespace
+
 Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
   return Store(static_cast<double>(voltageDrift) / currentDrift);
 }
@@ -26,18 +38,18 @@ Single LowPass1MaxResistance(Single currentDrift, Single voltageDrift) {
 Single LowPass1NaturalFrequency(Single ratio, Single fc) { return Store(static_cast<double>(ratio) * kTwoPi * fc); }
 
 Single LowPass1SuggestedC1(Single rmax, Single w0, Single psi) {
-  return Store(KeepThreeDigits(2E+11f / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
+  return Store(KeepThreeDigits(kTwiceHundredthNanofaradsPerFarad / (static_cast<double>(rmax) * w0 * psi) / 100, 2));
 }
 
 Single LowPass1SuggestedC2(Single psi, Single c1) {
-  return Store(KeepThreeDigits(static_cast<double>(psi) * psi * c1 * 1E+11f / 100, 2));
+  return Store(KeepThreeDigits(static_cast<double>(psi) * psi * c1 * kHundredthNanofaradsPerFarad / 100, 2));
 }
 
 bool LowPass1RootNegative(Single psi, Single c1, Single c2) {
   return static_cast<double>(psi) * psi - static_cast<double>(c2) / c1 < 0;
 }
 
-LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
+LowPass1Design DesignLowPass1(Single psi, Single w0, Single c1, Single c2) {
   LowPass1Design d;
   const double p = psi;
   d.r1 = Store((std::sqrt(p * p - static_cast<double>(c2) / c1) + p) / (static_cast<double>(c2) * w0));
@@ -46,57 +58,57 @@ LowPass1Design LowPass1Formulas(Single psi, Single w0, Single c1, Single c2) {
 }
 
 
-LowPass2Design LowPass2Formulas(Single k, Single fc, Single d, Single c1) {
+LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
   out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
   const double w = out.w;
-  out.r[1] = Store(2 / (w * d));
-  out.r[2] = Store(d / (w * k * 2));
-  out.r[3] = Store(100000 / static_cast<double>(k));
-  out.r[4] = Store((k + (-1.0)) * out.r[3]);
+  out.r1 = Store(2 / (w * d));
+  out.r2 = Store(d / (w * k * 2));
+  out.r3 = Store(100000 / static_cast<double>(k));
+  out.r4 = Store((k + (-1.0)) * out.r3);
   return out;
 }
 
-bool LowPass2Buildable(const LowPass2Design& d) {
-  for (int j = 1; j <= 4; ++j)
-    if (!Buildable(d.r[j])) return false;
+bool LowPass2Design::Buildable() const {
+  for (const Single r : Resistors())
+    if (!::Buildable(r)) return false;
   return true;
 }
 
 Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
-  const LowPass2Design out = LowPass2Formulas(k, fc, d, StandardC1Values[1]);
-  if (!Buildable(out.r[1])) return {" Damping too high: R1 would be", " below 1 Ohm."};
-  if (!Buildable(out.r[2])) return {" Damping too low: R2 would be", " below 1 Ohm."};
+  const LowPass2Design out = DesignLowPass2(k, fc, d, StandardC1Values[0]);
+  if (!Buildable(out.r1)) return {" Damping too high: R1 would be", " below 1 Ohm."};
+  if (!Buildable(out.r2)) return {" Damping too low: R2 would be", " below 1 Ohm."};
   return {};
 }
 
 bool LowPass2AnyDamping(Single k, Single fc) {
   // R1 >= 1 needs D <= 2 / W, R2 >= 1 needs D >= 2 W K.
-  const double w = static_cast<double>(StandardC1Values[1]) * kTwoPi * fc;
+  const double w = static_cast<double>(StandardC1Values[0]) * kTwoPi * fc;
   return w * w * k <= 1;
 }
 
-ButterworthThompsonStart ButterworthThompsonFirst(Single fc, Single gain, Single r1, Single tolerance) {
-  ButterworthThompsonStart b;
+ButterworthThompsonDesign DesignButterworthThompson(Single fc, Single gain, Single r1, Single tolerance) {
+  ButterworthThompsonDesign b;
   b.w = Store(static_cast<double>(fc) * kTwoPi);
   b.r3 = NearestStandard(Store(static_cast<double>(r1) * gain), tolerance);
   b.rp = Store(static_cast<double>(r1) * b.r3 / (static_cast<double>(r1) + b.r3));
   b.x = Store((gain + 1.0) / (static_cast<double>(b.r3) * b.w));
-  b.c1Min = Store(KeepThreeDigits(b.x * static_cast<double>(1E+11f) / 100, 2));
+  b.c1Min = Store(KeepThreeDigits(b.x * static_cast<double>(kHundredthNanofaradsPerFarad) / 100, 2));
   return b;
 }
 
 Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single tolerance) {
   if (!Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
-  const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r1, tolerance);
+  const ButterworthThompsonDesign b = DesignButterworthThompson(fc, gain, r1, tolerance);
   if (!Buildable(b.r3)) return {" Too low: R3 = R1 x gain would be", " below 1 Ohm."};
   if (!(b.c1Min < kLargestFieldCap)) return {" Too low: C1 would have to exceed", " 99999 nf."};
   return {};
 }
 
-Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonStart& b, Single mu, Single tolerance, Single c1) {
+Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonDesign& b, Single mu, Single tolerance, Single c1) {
   if (!(c1 > b.c1Min)) return {"", "", true};
-  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{1E-09f}));
+  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{kNanoSingle}));
   if (!(r2 > 0) || !std::isfinite(r2)) return {" No positive R2 fits this C1:", " enter a larger value."};
   if (!Buildable(NearestStandard(r2, tolerance))) return {" Too large: R2 would be below", " 1 Ohm."};
   return {};
@@ -108,11 +120,11 @@ Single ButterworthThompsonR2(Single rp, Single mu, Single w, Single c1) {
 
 Single ButterworthThompsonSuggestedC2(Single r2, Single r3, Single w, Single c1) {
   const double ww = static_cast<double>(w) * w;
-  return Store(KeepThreeDigits(1E+13f / (static_cast<double>(r2) * r3 * ww * c1) / 10000, 4));
+  return Store(KeepThreeDigits(kTenThousandthNanofaradsPerFarad / (static_cast<double>(r2) * r3 * ww * c1) / 10000, 4));
 }
 
-ButterworthThompsonResult ButterworthThompsonEvaluate(Single r2, Single r3, Single c1, Single c2, Single gain) {
-  ButterworthThompsonResult e;
+ButterworthThompsonResponse EvaluateButterworthThompson(Single r2, Single r3, Single c1, Single c2, Single gain) {
+  ButterworthThompsonResponse e;
   const double r2d = r2, r3d = r3;
   e.cornerFrequency = Store(Int(kHundredOverTwoPi / std::sqrt(r2d * r3d * c1 * c2) + 0.5f) / 100);
   e.gain = Store(Int(gain * 100.0 + 0.5f) / 100);
@@ -173,7 +185,7 @@ constexpr PageText kActiveLowPass1Page{.title = "Active Low Pass Filter  1",
 void ActiveLowPass1(Session& s) {
   StartPage(s, kActiveScreen, kActiveLowPass1Page, PageDrawing::Both(DrawLowPass1Schematic));
 
-  Single currentDrift = 1E-08f, voltageDrift = 0.001f;
+  Single currentDrift = kDefaultCurrentDrift, voltageDrift = kDefaultVoltageDrift;
   s.con.Locate(20, 1);
   const bool changeDrifts = AskYesNo(s, " Change these values (y/n)");
   // The drifts as typed (nanoamperes, millivolts) for the solver; left out
@@ -249,7 +261,7 @@ void ActiveLowPass1(Session& s) {
         // PSI^2 x C1, and no resistor pair then exists.
         why = " C2 must be below PSI^2 x C1.";
       } else {
-        const LowPass1Design d = LowPass1Formulas(psi, w0, c1, Store(c2 * double{1E-09f}));
+        const LowPass1Design d = DesignLowPass1(psi, w0, c1, Store(c2 * double{1E-09f}));
         if (!Buildable(NearestStandard(d.r1, tolerance)) || !Buildable(NearestStandard(d.r2, tolerance))) {
           // R1 falls as C2 grows and R2 rises with it: the largest C2 that
           // keeps R1 at 1 ohm gives the largest R2, and when even that R2
@@ -257,7 +269,7 @@ void ActiveLowPass1(Session& s) {
           // suggestion, or at the largest C2 the field takes.
           const double top = std::min(c2Suggested * (1 - 1E-04), double{kLargestFieldCap});
           auto standard = [&](double nanofarads) {
-            const LowPass1Design t = LowPass1Formulas(psi, w0, c1, Store(nanofarads * double{1E-09f}));
+            const LowPass1Design t = DesignLowPass1(psi, w0, c1, Store(nanofarads * double{1E-09f}));
             return LowPass1Design{NearestStandard(t.r1, tolerance), NearestStandard(t.r2, tolerance)};
           };
           double low = 1, high = top;
@@ -393,7 +405,7 @@ void ActiveLowPass2(Session& s) {
   InputChecked(s, CursorRow(s), 5, " (overdamped = 1.41): ", damping, 24,
                [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
-  for (int i = 1; i <= 9; ++i) {
+  for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
     const Result d =
         SolveActiveLowPass2({{"k", k}, {"tol", tolerance}, {"fc", fc}, {"d", damping}, {"c1", StandardC1Values[i]}});
     if (!d.Ok()) {
@@ -427,7 +439,7 @@ void ActiveLowPass2(Session& s) {
       printed["R" + std::to_string(j)] = InBaseUnits(shown, unit);
     }
     const OfferedCheck offer(s, 27, printed);
-    if (i == 9) {
+    if (i + 1 == std::size(StandardC1Values)) {
       WaitForMenu(s);
       return;
     }
@@ -520,7 +532,7 @@ void ButterworthThompsonLowPass(Session& s) {
                  [&](Single v) { return ButterworthThompsonR1Refusal(fc, gain, v, tolerance); });
     EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
 
-    const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r[1], tolerance);
+    const ButterworthThompsonDesign b = DesignButterworthThompson(fc, gain, r[1], tolerance);
     r[3] = b.r3;
     ClearRows(s, IsCga(s) ? 12 : 17, 23);
     const int c1Row = CursorRow(s);
@@ -539,7 +551,7 @@ void ButterworthThompsonLowPass(Session& s) {
     c1 = Store(c1 * double{1E-09f});
 
     Inputs design{{"tol", tolerance}, {"fc", fc}, {"gain", gain}, {"r1", r[1]}, {"mu", mu}, {"c1", c1Typed * 1e-9}};
-    const Result first = SolveButterworthThompson(design);
+    const Result first = SolveButterworthThompsonLowPass(design);
     r[2] = Store(first.Standard("r2"));
     const Single c2Suggested = Store(first.Value("c2about") / 1e-9);
     PrintValue(s, " C2 should be about", c2Suggested, "nf");
@@ -548,13 +560,13 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c2Typed = c2;
     c2 = Store(c2 * double{1E-09f});
     design.Set("c2", c2Typed * 1e-9);
-    r[4] = Store(SolveButterworthThompson(design).Standard("r4"));
+    r[4] = Store(SolveButterworthThompsonLowPass(design).Standard("r4"));
 
     // The targets stay as entered while the parts change.
     const Single targetGain = gain;
     for (;;) {
-      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, r, c1, c2);
-      const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r[2], r[3], c1, c2, gain);
+      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, {r[1], r[2], r[3], r[4]}, c1, c2);
+      const ButterworthThompsonResponse e = EvaluateButterworthThompson(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);
       PrintButterworthThompsonTable(s, r, c1Typed, c2Typed);

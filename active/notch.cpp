@@ -25,14 +25,25 @@ namespace {
 
 // 1 / (2 pi x 10000), kept in double precision.
 constexpr double kWienCapFactor = 1.5915496353799573E-05;
+// R1 is advised "HIGH" for a bandwidth of at most this share of the
+// center frequency.
+constexpr Single kHighR1Bandwidth = 0.1f;
+// RF grows with R1 and does not depend on the capacitor: the refusals try
+// this one (1 nF).
+constexpr Single kAnyWienCap = 1E-09f;
+// Twin tee: 10^6 microfarads per farad, the largest resistor on sale
+// (500 megohms), and the table's kilohm step.
+constexpr int kMicrofaradsPerFarad = 1000000;
+constexpr Single kLargestResistorOnSale = 5E+08f;
+constexpr double kOhmsPerKilohm = 1000.0;
 
 }  // namespace
 
-const char* WienBridgeRangeEnd(Single m) { return m <= 0.1f ? "HIGH" : "LOW"; }
+const char* WienBridgeRangeEnd(Single m) { return m <= kHighR1Bandwidth ? "HIGH" : "LOW"; }
 
 Single WienBridgeSuggestedCap(Single f0) { return Store(kWienCapFactor / f0); }
 
-WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c) {
+WienBridgeDesign DesignWienBridge(Single f0, Single bw, Single r1, Single c) {
   WienBridgeDesign d;
   d.m = Store(static_cast<double>(bw) / f0);
   const double m = d.m;
@@ -50,53 +61,53 @@ constexpr double kLargestWienR1 = 99999000;
 }  // namespace
 
 Refusal WienBridgeBandwidthRefusal(Single f0, Single bw) {
-  if (!::Buildable(WienBridgeFormulas(f0, bw, Store(kLargestWienR1), 1E-09f).rf))
+  if (!::Buildable(DesignWienBridge(f0, bw, Store(kLargestWienR1), kAnyWienCap).rf))
     return {" Bandwidth too narrow: RF would be", " below 1 Ohm for any R1."};
   return {};
 }
 
 Refusal WienBridgeR1Refusal(Single f0, Single bw, Single r1) {
   if (!::Buildable(r1)) return {" R1 would be below 1 Ohm.", ""};
-  if (!::Buildable(WienBridgeFormulas(f0, bw, r1, 1E-09f).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignWienBridge(f0, bw, r1, kAnyWienCap).rf)) return {" Too small: RF would be below 1 Ohm.", ""};
   return {};
 }
 
 Refusal WienBridgeCapRefusal(Single f0, Single c) {
-  if (!::Buildable(WienBridgeFormulas(f0, f0, 1, c).r)) return {" Too large: R would be below 1 Ohm.", ""};
+  if (!::Buildable(DesignWienBridge(f0, f0, 1, c).r)) return {" Too large: R would be below 1 Ohm.", ""};
   return {};
 }
 
-TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads) {
+TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads) {
   TwinTeeDesign d;
-  const Single farads = Store(static_cast<double>(capMicrofarads) * 1E-06f);
+  const Single farads = Store(static_cast<double>(capMicrofarads) * kMicroSingle);
   // The square root of 2 is part of the expression, not a stored value.
   const double root2 = std::pow(2.0, 0.5);
   d.rb = Store(1 / (root2 * farads * f0 * kPi));
-  const Single c = Store(static_cast<double>(farads) * 1000000);
+  const Single c = Store(static_cast<double>(farads) * kMicrofaradsPerFarad);
   // Each resistor of the table is a multiple of the exact base resistance,
   // so each is moved to its own standard value.
   d.unit = TwinTeeTableUnit(d.rb);
   const double k = d.rb;
-  d.r[1] = d.rb;
-  d.r[2] = d.rb;
-  d.r[3] = Store(k * 10);
-  d.r[4] = Store(k * 10);
-  d.r[5] = Store(k * 100);
-  d.r[6] = Store(k * 1.5f);
-  d.r[7] = Store(k * 0.2f);
-  d.r[8] = Store(k * 0.1f);
-  d.c[1] = c;
-  d.c[2] = c;
-  d.c[3] = Store(static_cast<double>(c) * 0.7f);
-  d.c[4] = Store(static_cast<double>(c) / 100);
+  d.r1 = d.rb;
+  d.r2 = d.rb;
+  d.r3 = Store(k * 10);
+  d.r4 = Store(k * 10);
+  d.r5 = Store(k * 100);
+  d.r6 = Store(k * 1.5f);
+  d.r7 = Store(k * 0.2f);
+  d.r8 = Store(k * 0.1f);
+  d.c1 = c;
+  d.c2 = c;
+  d.c3 = Store(static_cast<double>(c) * 0.7f);
+  d.c4 = Store(static_cast<double>(c) / 100);
   return d;
 }
 
-std::string TwinTeeTableUnit(Single rb) { return Int(rb / 1000.0 + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
+std::string TwinTeeTableUnit(Single rb) { return Int(rb / kOhmsPerKilohm + 0.5f) > 0 ? "K Ohm" : "Ohm"; }
 
 void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std::string& unit) {
-  if (tableUnit == "K Ohm" && ohms >= 1000) {
-    shown = Store(ohms / 1000.0);
+  if (tableUnit == "K Ohm" && ohms >= kOhmsPerKilohm) {
+    shown = Store(ohms / kOhmsPerKilohm);
     unit = "K Ohm";
   } else {
     shown = ohms;
@@ -105,9 +116,9 @@ void TwinTeeShown(Single ohms, const std::string& tableUnit, Single& shown, std:
 }
 
 Refusal TwinTeeCapRefusal(Single f0, Single capMicrofarads) {
-  const TwinTeeDesign d = TwinTeeFormulas(f0, capMicrofarads);
-  if (!::Buildable(d.r[8])) return {" Too large: R8 would be below 1 Ohm.", ""};
-  if (!(d.r[5] <= 5E+08f)) return {" Too small: R5 would pass 500 Megohms.", ""};
+  const TwinTeeDesign d = DesignTwinTee(f0, capMicrofarads);
+  if (!::Buildable(d.r8)) return {" Too large: R8 would be below 1 Ohm.", ""};
+  if (!(d.r5 <= kLargestResistorOnSale)) return {" Too small: R5 would pass 500 Megohms.", ""};
   return {};
 }
 
@@ -227,23 +238,23 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
   const auto line = [](std::string_view label, Single value, std::string_view unit) {
     return std::string(label) + FormatNumber(value) + std::string(unit);
   };
-  const auto resistor = [&](std::string_view label, int index) {
+  const auto resistor = [&](std::string_view label, Single ohms) {
     Single shown = 0;
     std::string unit;
-    TwinTeeShown(NearestStandard(d.r[index], tolerance), d.unit, shown, unit);
+    TwinTeeShown(NearestStandard(ohms, tolerance), d.unit, shown, unit);
     return line(label, shown, unit);
   };
-  const auto capacitor = [&](std::string_view label, int index) {
-    Single value = d.c[index];
+  const auto capacitor = [&](std::string_view label, Single microfarads) {
+    Single value = microfarads;
     std::string unit;
     CapUnits(value, unit);
     return line(label, value, unit);
   };
-  const TableLine left[] = {{17, resistor(" R1 & R2=", 1)}, {18, resistor(" R3 & R4=", 3)},
-                            {19, resistor("      R5=", 5)}, {20, resistor("      R6=", 6)},
-                            {21, resistor("      R7=", 7)}};
-  const TableLine right[] = {{17, resistor("      R8=", 8)}, {18, capacitor(" C1 & C2=", 1)},
-                             {19, capacitor("      C3=", 3)}, {20, capacitor("      C4=", 4)}};
+  const TableLine left[] = {{17, resistor(" R1 & R2=", d.r1)}, {18, resistor(" R3 & R4=", d.r3)},
+                            {19, resistor("      R5=", d.r5)}, {20, resistor("      R6=", d.r6)},
+                            {21, resistor("      R7=", d.r7)}};
+  const TableLine right[] = {{17, resistor("      R8=", d.r8)}, {18, capacitor(" C1 & C2=", d.c1)},
+                             {19, capacitor("      C3=", d.c3)}, {20, capacitor("      C4=", d.c4)}};
   // One column for the whole right side while it fits beside the drawing
   // (column 41 on the EGA screen, 40 on the CGA grid), otherwise each
   // right-hand line just past its own left-hand neighbour.
@@ -268,8 +279,10 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   TwinTeeDesign d;
   d.rb = Store(r.Value("r1"));
   d.unit = TwinTeeTableUnit(d.rb);
-  for (int k = 1; k <= 8; ++k) d.r[k] = Store(r.Value("r" + std::to_string(k)));
-  for (int k = 1; k <= 4; ++k) d.c[k] = Store(r.Value("c" + std::to_string(k)) / kMicro);
+  Single* const resistors[] = {&d.r1, &d.r2, &d.r3, &d.r4, &d.r5, &d.r6, &d.r7, &d.r8};
+  Single* const capacitors[] = {&d.c1, &d.c2, &d.c3, &d.c4};
+  for (size_t k = 0; k < std::size(resistors); ++k) *resistors[k] = Store(r.Value("r" + std::to_string(k + 1)));
+  for (size_t k = 0; k < std::size(capacitors); ++k) *capacitors[k] = Store(r.Value("c" + std::to_string(k + 1)) / kMicro);
   return d;
 }
 
@@ -322,7 +335,7 @@ void TwinTeeNotch(Session& s) {
 
       ClearRows(s, 14, 23);
       PrintValue(s, " For a notch frequency of", f0, "hz");
-      PrintValue(s, " and a value of C1/C2 of", d.c[1], "ufd");
+      PrintValue(s, " and a value of C1/C2 of", d.c1, "ufd");
       s.con.PrintLine(" the component values are:");
       PrintTwinTeeTable(s, d, tolerance);
       const OfferedCheck offer(s, 25, *ActiveFilterCheckValues(25, design, solved));

@@ -2,6 +2,7 @@
 // each a page beside the pure formulas it computes with.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "active/page.h"
@@ -16,7 +17,7 @@ Single WienBridgeSuggestedCap(Single f0);
 struct WienBridgeDesign {
   Single m = 0, r2 = 0, rf = 0, r = 0;
 };
-WienBridgeDesign WienBridgeFormulas(Single f0, Single bw, Single r1, Single c);
+WienBridgeDesign DesignWienBridge(Single f0, Single bw, Single r1, Single c);
 // RF, the smallest resistor of the bridge, is M / (3 (2 - M)) of R1: a
 // bandwidth so narrow that even the largest R1 the field takes (99999
 // kilohms) leaves RF below 1 ohm, an R1 (ohms) that does, and a capacitor
@@ -32,10 +33,12 @@ Refusal WienBridgeCapRefusal(Single f0, Single c);
 struct TwinTeeDesign {
   Single rb = 0;
   std::string unit;
-  Single r[9] = {};
-  Single c[5] = {};
+  Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0, r6 = 0, r7 = 0, r8 = 0;
+  Single c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  std::array<Single, 8> Resistors() const { return {r1, r2, r3, r4, r5, r6, r7, r8}; }
+  std::array<Single, 4> Capacitors() const { return {c1, c2, c3, c4}; }
 };
-TwinTeeDesign TwinTeeFormulas(Single f0, Single capMicrofarads);
+TwinTeeDesign DesignTwinTee(Single f0, Single capMicrofarads);
 // The unit word of the table for a base resistance in ohms.
 std::string TwinTeeTableUnit(Single rb);
 // A standard resistor of the table in its unit word: kilohms in a "K Ohm"

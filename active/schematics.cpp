@@ -1,6 +1,10 @@
 // The schematics of the active filter pages, EGA and CGA side by side.
 #include "active/schematics.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "toolkit/schematic.h"
 
 namespace {
@@ -9,15 +13,15 @@ namespace {
 
 constexpr SchematicStep kActiveBandpassEga[] = {
     Amp("a0", "c15", "s5", 480, 180),
-    Res("a1", "c14", "s3", 395, 168),
-    Res("a1", "c14", "s3", 336, 190),
-    Res("a0", "c14", "s3", 425, 190),
+    Res("a1", "c14", "s3", 395, 168).Of("R2"),
+    Res("a1", "c14", "s3", 336, 190).Of("R1"),
+    Res("a0", "c14", "s3", 425, 190).Of("R3"),
     Gnd("c14", 425, 230),
-    Cap("a1", "c14", "s5", 395, 190),
-    Cap("a0", "c14", "s5", 445, 190),
+    Cap("a1", "c14", "s5", 395, 190).Of("C1"),
+    Cap("a0", "c14", "s5", 445, 190).Of("C2"),
     Gnd("c14", 445, 205),
-    Res("a0", "c14", "s3", 515, 205),
-    Res("a0", "c14", "s3", 515, 248),
+    Res("a0", "c14", "s3", 515, 205).Of("R4"),
+    Res("a0", "c14", "s3", 515, 248).Of("R5"),
     Gnd("c14", 515, 290),
     Wire(410, 190, 479, 190, 14),
     Wire(505, 205, 555, 205, 14),
@@ -43,15 +47,15 @@ constexpr SchematicStep kActiveBandpassEga[] = {
 
 constexpr SchematicStep kActiveBandpassCga[] = {
     Amp("a0", "c1", "s3", 150, 24),
-    Res("a1", "c2", "s2", 90, 18),
-    Res("a1", "c2", "s2", 53, 30),
-    Res("a0", "c2", "s2", 109, 30),
+    Res("a1", "c2", "s2", 90, 18).Of("R2"),
+    Res("a1", "c2", "s2", 53, 30).Of("R1"),
+    Res("a0", "c2", "s2", 109, 30).Of("R3"),
     Gnd("c2", 109, 60),
-    Cap("a1", "c2", "s4", 90, 30),
-    Cap("a0", "c2", "s4", 130, 30),
+    Cap("a1", "c2", "s4", 90, 30).Of("C1"),
+    Cap("a0", "c2", "s4", 130, 30).Of("C2"),
     Gnd("c2", 130, 45),
-    Res("a0", "c2", "s2", 181, 39),
-    Res("a1", "c2", "s2", 181, 69),
+    Res("a0", "c2", "s2", 181, 39).Of("R4"),
+    Res("a1", "c2", "s2", 181, 69).Of("R5"),
     Gnd("c2", 218, 75),
     Wire(105, 30, 149, 30, 2),
     Wire(166, 39, 220, 39, 2),
@@ -320,14 +324,14 @@ constexpr ModeSchematic kLowPass1{kLowPass1Ega, kLowPass1Cga};
 
 constexpr SchematicStep kLowPass2Ega[] = {
     Amp("a0", "c15", "s5", 505, 223),
-    Cap("a0", "c14", "s5", 421, 213),
-    Res("a1", "c14", "s3", 365, 230),
-    Res("a1", "c14", "s3", 421, 230),
-    Cap("a0", "c14", "s5", 480, 230),
+    Cap("a0", "c14", "s5", 421, 213).Of("C1"),
+    Res("a1", "c14", "s3", 365, 230).Of("R1"),
+    Res("a1", "c14", "s3", 421, 230).Of("R2"),
+    Cap("a0", "c14", "s5", 480, 230).Of("C2"),
     Gnd("c14", 480, 245),
     Wire(480, 230, 504, 230, 14),
-    Res("a0", "c14", "s3", 541, 250),
-    Res("a0", "c14", "s3", 541, 292),
+    Res("a0", "c14", "s3", 541, 250).Of("R4"),
+    Res("a0", "c14", "s3", 541, 292).Of("R3"),
     Gnd("c14", 541, 335),
     Wire(530, 248, 580, 248, 14),
     Wire(541, 250, 541, 205, 14),
@@ -351,14 +355,14 @@ constexpr SchematicStep kLowPass2Ega[] = {
 
 constexpr SchematicStep kLowPass2Cga[] = {
     Amp("a0", "c1", "s3", 150, 24),
-    Cap("a0", "c2", "s4", 90, 16),
-    Res("a1", "c2", "s2", 53, 30),
-    Res("a1", "c2", "s2", 90, 30),
-    Cap("a0", "c2", "s4", 130, 30),
+    Cap("a0", "c2", "s4", 90, 16).Of("C1"),
+    Res("a1", "c2", "s2", 53, 30).Of("R1"),
+    Res("a1", "c2", "s2", 90, 30).Of("R2"),
+    Cap("a0", "c2", "s4", 130, 30).Of("C2"),
     Gnd("c2", 130, 45),
     Wire(127, 30, 149, 30, 2),
-    Res("a0", "c2", "s2", 181, 39),
-    Res("a1", "c2", "s2", 181, 69),
+    Res("a0", "c2", "s2", 181, 39).Of("R4"),
+    Res("a1", "c2", "s2", 181, 69).Of("R3"),
     Gnd("c2", 218, 75),
     Wire(166, 39, 220, 39, 2),
     Wire(140, 50, 149, 50, 2),
@@ -455,13 +459,13 @@ constexpr ModeSchematic kButterworthThompson{kButterworthThompsonEga, kButterwor
 
 constexpr SchematicStep kWienBridgeEga[] = {
     Amp("a0", "c15", "s4", 525, 200),
-    Cap("a1", "c14", "s6", 515, 162),
-    Res("a1", "c14", "s3", 430, 210),
-    Cap("a1", "c14", "s6", 485, 210),
-    Res("a0", "c14", "s3", 515, 255),
-    Res("a1", "c14", "s3", 515, 185),
-    Res("a1", "c14", "s3", 430, 236),
-    Res("a1", "c14", "s3", 515, 255),
+    Cap("a1", "c14", "s6", 515, 162).Of("C"),
+    Res("a1", "c14", "s3", 430, 210).Of("R"),
+    Cap("a1", "c14", "s6", 485, 210).Of("C"),
+    Res("a0", "c14", "s3", 515, 255).Of("R1"),
+    Res("a1", "c14", "s3", 515, 185).Of("R"),
+    Res("a1", "c14", "s3", 430, 236).Of("R2"),
+    Res("a1", "c14", "s3", 515, 255).Of("RF"),
     Gnd("c14", 515, 298),
     Wire(510, 209, 524, 209, 14),
     Wire(458, 210, 455, 218, 14),
@@ -494,13 +498,13 @@ constexpr SchematicStep kWienBridgeEga[] = {
 
 constexpr SchematicStep kWienBridgeCga[] = {
     Amp("a0", "c1", "s3", 150, 44),
-    Cap("a1", "c2", "s4", 150, 12),
-    Res("a1", "c2", "s2", 63, 47),
-    Cap("a1", "c2", "s4", 100, 47),
-    Res("a0", "c2", "s2", 140, 80),
-    Res("a1", "c2", "s2", 140, 25),
-    Res("a1", "c2", "s2", 83, 72),
-    Res("a1", "c2", "s2", 140, 80),
+    Cap("a1", "c2", "s4", 150, 12).Of("C"),
+    Res("a1", "c2", "s2", 63, 47).Of("R"),
+    Cap("a1", "c2", "s4", 100, 47).Of("C"),
+    Res("a0", "c2", "s2", 140, 80).Of("R1"),
+    Res("a1", "c2", "s2", 140, 25).Of("R"),
+    Res("a1", "c2", "s2", 83, 72).Of("R2"),
+    Res("a1", "c2", "s2", 140, 80).Of("RF"),
     Gnd("c2", 140, 110),
     Wire(115, 47, 149, 47, 2),
     Wire(83, 50, 80, 54, 2),
@@ -696,3 +700,22 @@ void DrawLowPass2Schematic(Session& s) { DrawSchematic(s, kLowPass2); }
 void DrawButterworthThompsonSchematic(Session& s) { DrawSchematic(s, kButterworthThompson); }
 void DrawWienBridgeSchematic(Session& s) { DrawSchematic(s, kWienBridge); }
 void DrawTwinTeeSchematic(Session& s) { DrawSchematic(s, kTwinTee); }
+
+std::vector<NamedDrawing> ActiveSchematics() {
+  const std::pair<std::string_view, ModeSchematic> drawings[] = {
+      {"ActiveBandpass", kActiveBandpass},
+      {"StateVariable", kStateVariable},
+      {"MultipleFeedback", kMultipleFeedback},
+      {"LowPass1", kLowPass1},
+      {"LowPass2", kLowPass2},
+      {"ButterworthThompson", kButterworthThompson},
+      {"WienBridge", kWienBridge},
+      {"TwinTee", kTwinTee},
+  };
+  std::vector<NamedDrawing> all;
+  for (const auto& [name, drawing] : drawings) {
+    all.push_back({std::string(name) + " EGA", {drawing.ega}});
+    all.push_back({std::string(name) + " CGA", {drawing.cga}});
+  }
+  return all;
+}

@@ -2,6 +2,9 @@
 // EGA screen and its CGA form on the CGA screen.
 #pragma once
 
+#include <vector>
+
+#include "toolkit/schematic.h"
 #include "toolkit/session.h"
 
 void DrawActiveBandpassSchematic(Session& s);
@@ -12,3 +15,6 @@ void DrawLowPass2Schematic(Session& s);
 void DrawButterworthThompsonSchematic(Session& s);
 void DrawWienBridgeSchematic(Session& s);
 void DrawTwinTeeSchematic(Session& s);
+
+// Every table above, EGA and CGA, by name.
+std::vector<NamedDrawing> ActiveSchematics();

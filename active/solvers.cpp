@@ -1,6 +1,7 @@
 #include "active/solvers.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "active/bandpass.h"
 #include "active/lowpass.h"
@@ -9,6 +10,11 @@
 #include "toolkit/units.h"
 
 namespace {
+
+// The units the Wien bridge page types in: R1 in kilohms, the capacitor in
+// nanofarads.
+constexpr double kOhmsPerKilohm = 1000.0;
+constexpr Single kNanofaradsPerFarad = 1E+09f;
 
 // A page's refusal as one line.
 std::string Reason(const Refusal& r, std::string_view bellOnly) {
@@ -27,10 +33,12 @@ Result Refused(std::string_view input, const Refusal& r, std::string_view bellOn
   return Result::Refuse(input, Reason(r, bellOnly));
 }
 
-// r1 to r<count> moved to the standard series of the tolerance.
-void AddStandardResistors(Result& out, const Single r[], int count, Single tolerance) {
-  static const char* const kNames[] = {"", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
-  for (int k = 1; k <= count; ++k) out.AddSnapped(kNames[k], r[k], NearestStandard(r[k], tolerance));
+// R1, R2, ... in this order, as r1, r2, ..., moved to the standard series
+// of the tolerance.
+void AddStandardResistors(Result& out, std::initializer_list<Single> resistors, Single tolerance) {
+  static const char* const kNames[] = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+  const char* const* name = kNames;
+  for (const Single r : resistors) out.AddSnapped(*name++, r, NearestStandard(r, tolerance));
 }
 
 // An entered capacitor in the unit word the page shows its suggestion in.
@@ -44,12 +52,12 @@ Single SuggestedAsShown(Single microfarads, std::string& unit) {
 Result SolveActiveBandpass(const Inputs& in) {
   const Single f0 = in.Stored("f0"), bw = in.Stored("bw"), c1 = in.Stored("c1"), tolerance = in.Stored("tol");
   if (BandwidthTooWide(f0, bw)) return Result::Refuse("bw", "must be less than 1/2 the center frequency f0");
-  const ActiveBandpassDesign d = ActiveBandpassFormulas(f0, bw, c1);
+  const ActiveBandpassDesign d = DesignActiveBandpass(f0, bw, c1);
   if (!d.Buildable()) return Result::Refuse("c1", "is so large that R2 would be below 1 Ohm");
   Result out;
   out.Add("c1", c1).Add("c2", Store(c1 * 0.5));
-  AddStandardResistors(out, d.r, 3, tolerance);
-  out.Add("r4", d.r[4]).Add("r5", d.r[5]);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
+  out.Add("r4", d.r4).Add("r5", d.r5);
   return out;
 }
 
@@ -64,11 +72,11 @@ Result SolveStateVariableBandpass(const Inputs& in) {
   // A capacitor given is typed in the unit of the suggestion, as on the page.
   const Single c = CapInFarads(in.Has("c") ? in.Stored("c", CapUnitScale(unit)) : shown, unit);
   if (const Refusal r = StateVariableCapRefusal(gbw, f0, gain, q, c)) return Refused("c", r);
-  const StateVariableDesign d = StateVariableFormulas(gbw, f0, gain, q, c);
+  const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, c);
   if (!d.Buildable())
     return Result::Refuse("f0", "the op amp is too slow for this center frequency, gain and Q: use a higher gbw");
   Result out;
-  AddStandardResistors(out, d.r, 5, tolerance);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3, d.r4, d.r5}, tolerance);
   return out.Add("c", c);
 }
 
@@ -79,26 +87,26 @@ Result SolveMultipleFeedbackBandpass(const Inputs& in) {
   if (const Refusal r = MultipleFeedbackGainRefusal(q, gain)) return Refused("gain", r);
   const Single nanofarads = in.Has("c") ? in.Stored("c", 1e-9) : MultipleFeedbackSuggestedCap(f0);
   if (const Refusal r = MultipleFeedbackCapRefusal(q, gain, f0, nanofarads)) return Refused("c", r);
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, nanofarads);
+  const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, nanofarads);
   Result out;
-  out.Add("ft", RequiredTransitionFrequency(f0));
-  AddStandardResistors(out, d.r, 3, tolerance);
+  out.Add("ft", MultipleFeedbackTransitionFrequency(f0));
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
   return out.Add("c", nanofarads * 1e-9);
 }
 
 Result SolveWienBridgeNotch(const Inputs& in) {
   // R1 is typed in kilohms and C in nanofarads on the page.
   const Single tolerance = in.Stored("tol"), f0 = in.Stored("f0"), bw = in.Stored("bw");
-  const Single r1 = Store(in.Stored("r1", 1000) * 1000.0);
+  const Single r1 = Store(in.Stored("r1", 1000) * kOhmsPerKilohm);
   if (BandwidthTooWide(f0, bw)) return Result::Refuse("bw", "must be less than 1/2 the center frequency f0");
   if (const Refusal r = WienBridgeBandwidthRefusal(f0, bw)) return Refused("bw", r);
   if (const Refusal r = WienBridgeR1Refusal(f0, bw, r1)) return Refused("r1", r);
   // Left out: the suggestion as the page shows it, typed in.
   const Single typed =
-      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{1E+09f}, 1));
-  const Single c = Store(typed * double{1E-09f});
+      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
+  const Single c = Store(typed * double{kNanoSingle});
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
-  const WienBridgeDesign d = WienBridgeFormulas(f0, bw, r1, c);
+  const WienBridgeDesign d = DesignWienBridge(f0, bw, r1, c);
   return Result()
       .AddSnapped("r1", r1, NearestStandard(r1, tolerance))
       .AddSnapped("r2", d.r2, NearestStandard(d.r2, tolerance))
@@ -110,18 +118,16 @@ Result SolveWienBridgeNotch(const Inputs& in) {
 Result SolveTwinTeeNotch(const Inputs& in) {
   const Single tolerance = in.Stored("tol"), f0 = in.Stored("f0"), microfarads = in.Stored("c", kMicro);
   if (const Refusal r = TwinTeeCapRefusal(f0, microfarads)) return Refused("c", r);
-  const TwinTeeDesign d = TwinTeeFormulas(f0, microfarads);
+  const TwinTeeDesign d = DesignTwinTee(f0, microfarads);
   Result out;
-  AddStandardResistors(out, d.r, 8, tolerance);
-  static const char* const kCaps[] = {"", "c1", "c2", "c3", "c4"};
-  for (int k = 1; k <= 4; ++k) out.Add(kCaps[k], d.c[k] * kMicro);
-  return out;
+  AddStandardResistors(out, {d.r1, d.r2, d.r3, d.r4, d.r5, d.r6, d.r7, d.r8}, tolerance);
+  return out.Add("c1", d.c1 * kMicro).Add("c2", d.c2 * kMicro).Add("c3", d.c3 * kMicro).Add("c4", d.c4 * kMicro);
 }
 
 namespace {
 
 // A capacitor typed in nanofarads on the page, in farads.
-Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{1E-09f}); }
+Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
 
 std::string Nanofarads(Single nf) {
   char buf[32];
@@ -132,8 +138,9 @@ std::string Nanofarads(Single nf) {
 }  // namespace
 
 Result SolveActiveLowPass1(const Inputs& in) {
-  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : 1E-08f;
-  const Single voltageDrift = in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * 0.001f) : 0.001f;
+  const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : kDefaultCurrentDrift;
+  const Single voltageDrift =
+      in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * kMilliSingle) : kDefaultVoltageDrift;
   const Single tolerance = in.Stored("tol"), psi = in.Stored("psi"), ratio = in.Stored("ratio"), fc = in.Stored("fc");
   const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
   const Single w0 = LowPass1NaturalFrequency(ratio, fc);
@@ -152,7 +159,7 @@ Result SolveActiveLowPass1(const Inputs& in) {
     return Result::Refuse("c2", "must be below the suggested " + Nanofarads(c2Suggested) + " nF and at least 1 nF");
   const Single c2 = TypedNanofarads(c2Typed);
   if (LowPass1RootNegative(psi, c1, c2)) return Result::Refuse("c2", "must be below PSI^2 x C1");
-  const LowPass1Design d = LowPass1Formulas(psi, w0, c1, c2);
+  const LowPass1Design d = DesignLowPass1(psi, w0, c1, c2);
   const Single r1 = NearestStandard(d.r1, tolerance), r2 = NearestStandard(d.r2, tolerance);
   if (!Buildable(r1) || !Buildable(r2)) return Result::Refuse("c2", "leaves R1 or R2 below 1 Ohm");
   if (static_cast<double>(r1) + r2 > rmax)
@@ -174,21 +181,21 @@ Result SolveActiveLowPass2(const Inputs& in) {
   if (!LowPass2AnyDamping(k, fc))
     return Result::Refuse("fc", "leaves R1 or R2 below 1 Ohm for any damping: lower the cutoff");
   if (const Refusal r = LowPass2DampingRefusal(k, fc, damping)) return Refused("d", r);
-  const LowPass2Design d = LowPass2Formulas(k, fc, damping, c1);
-  if (!LowPass2Buildable(d)) return Result::Refuse("c1", "is so large that a resistor would be below 1 Ohm");
+  const LowPass2Design d = DesignLowPass2(k, fc, damping, c1);
+  if (!d.Buildable()) return Result::Refuse("c1", "is so large that a resistor would be below 1 Ohm");
   Result out;
   out.Add("c1", c1).Add("c2", static_cast<double>(k) * c1);
-  AddStandardResistors(out, d.r, 3, tolerance);
-  return out.Add("r4", d.r[4]);
+  AddStandardResistors(out, {d.r1, d.r2, d.r3}, tolerance);
+  return out.Add("r4", d.r4);
 }
 
-Result SolveButterworthThompson(const Inputs& in) {
+Result SolveButterworthThompsonLowPass(const Inputs& in) {
   const Single tolerance = in.Stored("tol"), fc = in.Stored("fc"), gain = in.Stored("gain"), r1 = in.Stored("r1"),
                mu = in.Stored("mu");
   if (ButterworthThompsonR1Refusal(fc, gain, 9999999, tolerance))
     return Result::Refuse("fc", "leaves C1 above 99999 nF for any input impedance");
   if (const Refusal r = ButterworthThompsonR1Refusal(fc, gain, r1, tolerance)) return Refused("r1", r);
-  const ButterworthThompsonStart b = ButterworthThompsonFirst(fc, gain, r1, tolerance);
+  const ButterworthThompsonDesign b = DesignButterworthThompson(fc, gain, r1, tolerance);
   if (ButterworthThompsonC1Refusal(b, mu, tolerance, NextTypeable(b.c1Min, 5)))
     return Result::Refuse("r1", "leaves R2 below 1 Ohm for any C1: enter a larger input impedance");
   const Single c1Typed = in.Stored("c1", 1e-9);
@@ -200,7 +207,7 @@ Result SolveButterworthThompson(const Inputs& in) {
   const Single c2Suggested = ButterworthThompsonSuggestedC2(r2Standard, b.r3, b.w, c1);
   const Single c2 = TypedNanofarads(in.Has("c2") ? in.Stored("c2", 1e-9) : c2Suggested);
   const Single r4 = Store(static_cast<double>(r2Standard) + b.rp);
-  const ButterworthThompsonResult e = ButterworthThompsonEvaluate(r2Standard, b.r3, c1, c2, gain);
+  const ButterworthThompsonResponse e = EvaluateButterworthThompson(r2Standard, b.r3, c1, c2, gain);
   return Result()
       .Add("r1", r1)
       .AddSnapped("r2", r2, r2Standard)

@@ -32,4 +32,4 @@ Result SolveActiveLowPass2(const Inputs& in);
 // "c1" above its minimum and "c2" (left out: the suggestion): r1 to r4,
 // "c1min", "c1", the suggestion "c2about", "c2", the actual "gain", corner
 // frequency "f" and "mu".
-Result SolveButterworthThompson(const Inputs& in);
+Result SolveButterworthThompsonLowPass(const Inputs& in);

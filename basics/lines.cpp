@@ -9,10 +9,31 @@
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
-LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
+namespace {
+
+// Degrees of phase per metre of line at 1 MHz in free space: 360 degrees
+// per wavelength of 300 metres.
+constexpr Single kDegreesPerMetreAtOneMegahertz = 1.2f;
+
+// The open wire lines, per metre: Z0 in ohms, L in microhenries and C in
+// picofarads are these factors times log10 q (or over it, for C); R in
+// ohms is this factor times the root of the frequency over 10^6 d.
+constexpr int kSingleWireZ0 = 138;
+constexpr Single kSingleWireL = 0.46f;
+constexpr Single kSingleWireC = 24.12f;
+constexpr Single kSingleWireR = 8.3f;
+constexpr int kTwoWireZ0 = 276;
+constexpr Single kTwoWireL = 0.921f;
+constexpr Single kTwoWireC = 12.06f;
+constexpr Single kTwoWireR = 16.6f;
+
+}  // namespace
+
+LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
-  const Single p = Store(static_cast<double>(length) * 1.2f / velocityFactor * kRadiansPerDegree);
+  const Single p =
+      Store(static_cast<double>(length) * kDegreesPerMetreAtOneMegahertz / velocityFactor * kRadiansPerDegree);
   const Single ratio = Store(static_cast<double>(z0) / zr);
 
   const Single t = Store(std::tan(static_cast<double>(p) * mhz));
@@ -21,7 +42,7 @@ LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor
   const double td = t, rd = rn, xd = xn;
   const Single d = Store((1 - td * xd) * (1 - td * xd) + (rd * td) * (rd * td));
 
-  LosslessLineResult out;
+  LosslessLineDesign out;
   out.a = Store((td * td + 1) * rd * ratio / d);
   out.b = Store((((1 - xd * xd) - xd * td - rd * rd) * td + xd) * ratio / d);
   const double a = out.a, b = out.b;
@@ -43,7 +64,7 @@ LosslessLineResult SolveLosslessLine(Single z0, Single zr, Single velocityFactor
   return out;
 }
 
-bool LosslessLineShown(const LosslessLineResult& line, Single zr) {
+bool LosslessLineShown(const LosslessLineDesign& line, Single zr) {
   // The output impedance is printed as a and b times zr.
   const bool impedance = std::isfinite(Store(static_cast<double>(line.a) * zr)) &&
                          std::isfinite(Store(static_cast<double>(line.b) * zr));
@@ -52,9 +73,9 @@ bool LosslessLineShown(const LosslessLineResult& line, Single zr) {
 
 namespace {
 
-WireLine SolveWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
+WireLineDesign DesignWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
                        Single rFactor) {
-  WireLine out;
+  WireLineDesign out;
   const double lnq = std::log(static_cast<double>(q));
   const double ln10 = std::log(10.0);
   if (!(lnq > 0)) return out;
@@ -68,17 +89,17 @@ WireLine SolveWireLine(Single q, Single hertz, Single diameter, Single z0Factor,
 
 }  // namespace
 
-WireLine SolveSingleWireLine(Single diameter, Single height, Single hertz) {
+WireLineDesign DesignSingleWireLine(Single diameter, Single height, Single hertz) {
   const Single q = Store(4.0 * height / diameter);
-  return SolveWireLine(q, hertz, diameter, 138, 0.46f, 24.12f, 8.3f);
+  return DesignWireLine(q, hertz, diameter, kSingleWireZ0, kSingleWireL, kSingleWireC, kSingleWireR);
 }
 
-WireLine SolveTwoWireLine(Single diameter, Single spacing, Single hertz) {
+WireLineDesign DesignTwoWireLine(Single diameter, Single spacing, Single hertz) {
   const Single q = Store(2.0 * spacing / diameter);
-  return SolveWireLine(q, hertz, diameter, 276, 0.921f, 12.06f, 16.6f);
+  return DesignWireLine(q, hertz, diameter, kTwoWireZ0, kTwoWireL, kTwoWireC, kTwoWireR);
 }
 
-Single VswrFromPowers(Single reflected, Single incident) {
+Single Vswr(Single reflected, Single incident) {
   const double k = std::sqrt(static_cast<double>(reflected) / incident);
   return Store((k + 1) / (1 - k));
 }
@@ -147,13 +168,13 @@ PassEnd LosslessLinePage(Session& s) {
   ClearLineRows(s);
   s.con.Locate(19, 1);
 
-  const Result solved = SolveLosslessLineDesign(
+  const Result solved = SolveLosslessLine(
       {{"z0", z0}, {"zr", zr}, {"vf", vf}, {"length", length}, {"f", mhz * kMega}, {"r", r}, {"x", x}});
   if (!solved.Ok()) {
     StartOver(s, "The impedance of this line and load is beyond the range of the", "calculation: enter other values. ");
     return PassEnd::StartOver;
   }
-  const LosslessLineResult line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
+  const LosslessLineDesign line{Store(solved.Value("a")), Store(solved.Value("b")), Store(solved.Value("rho")),
                                 Store(solved.Value("swr"))};
   const bool negative = line.b < 0;
   s.con.Print("Frequency (Mhz) =");
@@ -174,12 +195,12 @@ PassEnd LosslessLinePage(Session& s) {
 }
 
 // The solver's line in the page's units; not valid when it was refused.
-WireLine WireLineOf(const Result& r) {
+WireLineDesign WireLineOf(const Result& r) {
   if (!r.Ok()) return {};
   return {true, Store(r.Value("z0")), Store(r.Value("l") / kMicro), Store(r.Value("c") / 1e-12), Store(r.Value("r"))};
 }
 
-void PrintWireLine(Session& s, const WireLine& line) {
+void PrintWireLine(Session& s, const WireLineDesign& line) {
   s.con.PrintLine();
   PrintValue(s, "Line components values are:   ZO =", line.z0, "Ohms");
   const struct {
@@ -212,7 +233,7 @@ PassEnd SingleWireLinePage(Session& s) {
   InputNumber(s, 13, 6, "Enter distance above ground (CM): ", h);
   InputNumber(s, 14, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = WireLineOf(SolveSingleWireLineDesign({{"d", d}, {"h", h}, {"f", f}}));
+  const WireLineDesign line = WireLineOf(SolveSingleWireLine({{"d", d}, {"h", h}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance above ground must be greater than one", "quarter of the wire diameter. ");
     return PassEnd::StartOver;
@@ -241,7 +262,7 @@ PassEnd TwoWireLinePage(Session& s) {
   InputHere(s, 6, "Enter distance between wires (CM): ", spacing);
   InputHere(s, 6, "Enter frequency (Mhz): ", f);
   f = Store(static_cast<double>(f) * 1000000);
-  const WireLine line = WireLineOf(SolveTwoWireLineDesign({{"d", d}, {"spacing", spacing}, {"f", f}}));
+  const WireLineDesign line = WireLineOf(SolveTwoWireLine({{"d", d}, {"spacing", spacing}, {"f", f}}));
   if (!line.valid) {
     StartOver(s, "The distance between the wires must be greater than", "half the wire diameter. ");
     return PassEnd::StartOver;
@@ -280,7 +301,7 @@ PassEnd VswrFromPowerPage(Session& s) {
   }
   s.con.PrintLine();
   s.con.Print("VSWR = ");
-  s.con.PrintNumber(Store(SolveVswr({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
+  s.con.PrintNumber(Store(SolveVswrFromPower({{"reflected", reflected}, {"incident", incident}}).Value("vswr")));
   s.con.PrintLine();
   return PassEnd::Finished;
 }

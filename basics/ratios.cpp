@@ -14,6 +14,10 @@ namespace {
 // log10 as the program takes it: two natural logarithms and one division.
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
+// Decibels per decade of a voltage or current ratio, and of a power ratio.
+constexpr Single kDecibelsPerAmplitudeDecade = 20.0f;
+constexpr Single kDecibelsPerPowerDecade = 10.0f;
+
 }  // namespace
 
 Single TurnsRatio(Single primary, Single secondary) {
@@ -21,53 +25,53 @@ Single TurnsRatio(Single primary, Single secondary) {
   return Store(primary <= secondary ? RoundTo(n, 4) : RoundTo(n, 2));
 }
 
-Wye DeltaToWyeValues(Delta d) {
+Wye EquivalentWye(Delta d) {
   const Single sum = Store(static_cast<double>(d.ra) + d.rb + d.rc);
   return Wye{Store(static_cast<double>(d.ra) * d.rc / sum), Store(static_cast<double>(d.rb) * d.rc / sum),
              Store(static_cast<double>(d.ra) * d.rb / sum)};
 }
 
-Delta WyeToDeltaValues(Wye w) {
+Delta EquivalentDelta(Wye w) {
   const double r1 = w.r1, r2 = w.r2, r3 = w.r3;
   const Single p = Store(r1 * r2 + r1 * r3 + r2 * r3);
   return Delta{Store(p / r2), Store(p / r1), Store(p / r3)};
 }
 
-Single VoltageRatioDbValue(Single v2, Single v1) {
-  const Single db = Store(20.0f * Log10(static_cast<double>(v2) / v1));
+Single VoltageRatioDecibels(Single v2, Single v1) {
+  const Single db = Store(kDecibelsPerAmplitudeDecade * Log10(static_cast<double>(v2) / v1));
   return Store(RoundTo(db, 2));
 }
 
-Single CurrentRatioDbValue(Single i2, Single i1) {
-  const Single db = Store(20.0f * Log10(static_cast<double>(i1) / i2));
+Single CurrentRatioDecibels(Single i2, Single i1) {
+  const Single db = Store(kDecibelsPerAmplitudeDecade * Log10(static_cast<double>(i1) / i2));
   return Store(RoundTo(db, 2));
 }
 
-Single PowerRatioDbValue(Single p2, Single p1) {
-  const Single db = Store(10.0f * Log10(static_cast<double>(p2) / p1));
+Single PowerRatioDecibels(Single p2, Single p1) {
+  const Single db = Store(kDecibelsPerPowerDecade * Log10(static_cast<double>(p2) / p1));
   return Store(RoundTo(db, 2));
 }
 
-Result SolveTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(in.Stored("zp"), in.Stored("zs"))); }
+Result SolveTransformerTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(in.Stored("zp"), in.Stored("zs"))); }
 
 Result SolveDeltaToWye(const Inputs& in) {
-  const Wye w = DeltaToWyeValues({in.Stored("ra"), in.Stored("rb"), in.Stored("rc")});
+  const Wye w = EquivalentWye({in.Stored("ra"), in.Stored("rb"), in.Stored("rc")});
   return Result().Add("r1", w.r1).Add("r2", w.r2).Add("r3", w.r3);
 }
 
 Result SolveWyeToDelta(const Inputs& in) {
-  const Delta d = WyeToDeltaValues({in.Stored("r1"), in.Stored("r2"), in.Stored("r3")});
+  const Delta d = EquivalentDelta({in.Stored("r1"), in.Stored("r2"), in.Stored("r3")});
   return Result().Add("ra", d.ra).Add("rb", d.rb).Add("rc", d.rc);
 }
 
 Result SolveVoltageRatioDb(const Inputs& in) {
-  return Result().Add("db", VoltageRatioDbValue(in.Stored("v2"), in.Stored("v1")));
+  return Result().Add("db", VoltageRatioDecibels(in.Stored("v2"), in.Stored("v1")));
 }
 Result SolveCurrentRatioDb(const Inputs& in) {
-  return Result().Add("db", CurrentRatioDbValue(in.Stored("i2"), in.Stored("i1")));
+  return Result().Add("db", CurrentRatioDecibels(in.Stored("i2"), in.Stored("i1")));
 }
 Result SolvePowerRatioDb(const Inputs& in) {
-  return Result().Add("db", PowerRatioDbValue(in.Stored("p2"), in.Stored("p1")));
+  return Result().Add("db", PowerRatioDecibels(in.Stored("p2"), in.Stored("p1")));
 }
 
 namespace {
@@ -123,7 +127,7 @@ void TransformerTurnsRatioPage(Session& s) {
   Single zp = 0, zs = 0;
   InputNumber(s, 8, 7, "Enter primary impedance: ", zp);
   InputNumber(s, 9, 7, "Enter secondary impedance: ", zs);
-  const Single n = Store(SolveTurnsRatio({{"zp", zp}, {"zs", zs}}).Value("n"));
+  const Single n = Store(SolveTransformerTurnsRatio({{"zp", zp}, {"zs", zs}}).Value("n"));
   s.con.PrintLine();
   PrintValue(s, "The turns ratio for a transformer with primary impedance of", zp, "ohms");
   s.con.Print("and a secondary impedance of");

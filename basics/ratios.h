@@ -18,22 +18,22 @@ struct Delta {
 };
 // The star equivalent of a delta: R1 = RA RC / S, R2 = RB RC / S,
 // R3 = RA RB / S with S the sum of the three.
-Wye DeltaToWyeValues(Delta d);
+Wye EquivalentWye(Delta d);
 // The delta equivalent of a star: with P the sum of the pairwise products,
 // RA = P / R2, RB = P / R1, RC = P / R3.
-Delta WyeToDeltaValues(Wye w);
+Delta EquivalentDelta(Wye w);
 
 // 20 log10(v2 / v1), rounded to 0.01.
-Single VoltageRatioDbValue(Single v2, Single v1);
+Single VoltageRatioDecibels(Single v2, Single v1);
 // 20 log10(i1 / i2): the entries are used inverted, rounded to 0.01.
-Single CurrentRatioDbValue(Single i2, Single i1);
+Single CurrentRatioDecibels(Single i2, Single i1);
 // 10 log10(p2 / p1), rounded to 0.01.
-Single PowerRatioDbValue(Single p2, Single p1);
+Single PowerRatioDecibels(Single p2, Single p1);
 
 // In the solver shape: "n" from the impedances "zp" and "zs" (ohms); "r1",
 // "r2", "r3" from "ra", "rb", "rc" and back; "db" from "v2" and "v1"
 // (volts), "i2" and "i1" (amperes), "p2" and "p1" (watts).
-Result SolveTurnsRatio(const Inputs& in);
+Result SolveTransformerTurnsRatio(const Inputs& in);
 Result SolveDeltaToWye(const Inputs& in);
 Result SolveWyeToDelta(const Inputs& in);
 Result SolveVoltageRatioDb(const Inputs& in);

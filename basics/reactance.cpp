@@ -19,6 +19,10 @@ constexpr double kLcCapacitancePicofarads = 25330335782.858715;
 // 10^9 / (4 x 3.14159^2) in double precision as stored: the LC inductance
 // in millihenries for a capacitance in microfarads.
 constexpr double kLcInductanceMillihenries = 25330335.950564723;
+// The LC results from picofarads to microfarads and from millihenries to
+// henries.
+constexpr int kPicofaradsPerMicrofarad = 1000000;
+constexpr int kMillihenriesPerHenry = 1000;
 // One microfarad in farads, in single precision like the entered value.
 constexpr Single kFaradsPerMicrofarad = 1E-06f;
 // 10 / (2 pi) x 10^6 microfarads x 100 in single precision as stored: the
@@ -42,7 +46,7 @@ Single InductiveReactanceOhms(Single henries, Single w) {
 // (a whole picofarad was too coarse below 100 pF).
 Single LcCapacitanceMicrofarads(Single hertz, Single henries) {
   const double f = hertz;
-  return Store(kLcCapacitancePicofarads / (f * f * henries) / 1000000);
+  return Store(kLcCapacitancePicofarads / (f * f * henries) / kPicofaradsPerMicrofarad);
 }
 
 Single LcFrequencyHertz(Single microfarads, Single henries) {
@@ -54,7 +58,7 @@ Single LcFrequencyHertz(Single microfarads, Single henries) {
 // digits.
 Single LcInductanceHenries(Single hertz, Single microfarads) {
   const double f = hertz;
-  return Store(kLcInductanceMillihenries / (f * f * microfarads) / 1000);
+  return Store(kLcInductanceMillihenries / (f * f * microfarads) / kMillihenriesPerHenry);
 }
 
 // Unrounded (hundredths of a microfarad were too coarse): CapUnits keeps

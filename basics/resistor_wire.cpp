@@ -13,6 +13,20 @@
 #include "toolkit/page.h"
 #include "toolkit/units.h"
 
+namespace {
+
+// Resistivity in ohm-circular-mil per foot.
+constexpr Single kCopperResistivity = 10.575f;
+constexpr Single kAluminiumResistivity = 17.34f;
+// The cross-section of AWG n in circular mils is 105532 x 0.79304^n.
+constexpr int kGaugeZeroCircularMils = 105532;
+constexpr Single kGaugeStepRatio = 0.79304f;
+// Circular mils per ampere: general use and military.
+constexpr int kGeneralMilsPerAmpere = 400;
+constexpr int kMilitaryMilsPerAmpere = 700;
+
+}  // namespace
+
 int ResistorCount(Single typed) { return static_cast<int>(std::nearbyint(static_cast<double>(typed))); }
 
 Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum); }
@@ -20,11 +34,13 @@ Single AddConductance(Single sum, Single ohms) { return Store(1.0 / ohms + sum);
 Single EquivalentResistance(Single conductanceSum) { return Store(RoundToDigits(1.0 / conductanceSum, 2)); }
 
 WireMaterial MaterialForCode(int code) {
-  if (code == 2) return {2, "Aluminum", 17.34f};
-  return {1, "Copper", 10.575f};
+  if (code == 2) return {2, "Aluminum", kAluminiumResistivity};
+  return {1, "Copper", kCopperResistivity};
 }
 
-Single CircularMils(Single gauge) { return Store(std::pow(static_cast<double>(0.79304f), gauge) * 105532); }
+Single CircularMils(Single gauge) {
+  return Store(std::pow(static_cast<double>(kGaugeStepRatio), gauge) * kGaugeZeroCircularMils);
+}
 
 Single WireResistanceOhms(Single gauge, Single feet, Single resistivity) {
   const Single cm = CircularMils(gauge);
@@ -38,7 +54,8 @@ bool WireGaugeComputable(Single gauge) {
 
 Single WireGaugeForResistance(Single ohms, Single feet, Single resistivity) {
   const Single cm = Store(static_cast<double>(resistivity) * feet / ohms);
-  const Single n = Store(std::log(cm / 105532.0) / static_cast<double>(std::log(0.79304f)));
+  const Single n = Store(std::log(cm / static_cast<double>(kGaugeZeroCircularMils)) /
+                         static_cast<double>(std::log(kGaugeStepRatio)));
   return Store(Int(static_cast<double>(n) + 0.5));
 }
 
@@ -65,7 +82,7 @@ Result SolveWireSizeFromResistance(const Inputs& in) {
 }
 
 Result SolveWireSizeFromCurrent(const Inputs& in) {
-  const Single milsPerAmpere = in.Get("use", 1) == 2 ? 700 : 400;
+  const Single milsPerAmpere = in.Get("use", 1) == 2 ? kMilitaryMilsPerAmpere : kGeneralMilsPerAmpere;
   return Result().Add("awg", WireGaugeForCurrent(Store(in.Get("i")), milsPerAmpere));
 }
 

@@ -9,13 +9,13 @@
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
-AirCoreCoil AirCoreCoilDesign(Single wireDiameter, Single formDiameter, Single microhenries) {
+AirCoreCoilDesign DesignAirCoreCoil(Single wireDiameter, Single formDiameter, Single microhenries) {
   const double d = wireDiameter, l = microhenries;
   const Single r = Store(formDiameter / 2.0f);
   const Single a = Store(std::pow(d, 2.0f) * std::pow(l, 2.0f) * 100.0f);
   const Single b = Store(std::pow(r, 2.0f) * (r * 9.0f + d * 10.0f) * 4.0f * l);
   const Single root = Store(std::sqrt(static_cast<double>(a) + b));
-  AirCoreCoil coil{};
+  AirCoreCoilDesign coil{};
   coil.turns = Store(RoundTo((d * 10.0f * l + root) / (std::pow(r, 2.0f) * 2.0f), 2));
   coil.wireMils = Store(Int(d * 10000.0f + 0.5f) / 10.0f);
   // 20 log10(4000 / (12 dm)): the gauge whose diameter is nearest.
@@ -27,7 +27,7 @@ AirCoreCoil AirCoreCoilDesign(Single wireDiameter, Single formDiameter, Single m
   return coil;
 }
 
-LineDesign StripLineValues(Single z0, Single substrate, Single conductor, Single dielectric) {
+LineDesign DesignStripLine(Single z0, Single substrate, Single conductor, Single dielectric) {
   const double er = dielectric;
   const Single x = Store(std::exp(std::pow(er, 0.5f) * z0 / 60.0f));
   LineDesign line{};
@@ -36,7 +36,7 @@ LineDesign StripLineValues(Single z0, Single substrate, Single conductor, Single
   return line;
 }
 
-LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Single dielectric) {
+LineDesign DesignMicrostrip(Single z0, Single substrate, Single conductor, Single dielectric) {
   const double er = dielectric;
   const Single x = Store(std::exp(std::pow(er + 1.41f, 0.5f) * z0 / 87.0f));
   LineDesign line{};
@@ -45,10 +45,17 @@ LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Singl
   return line;
 }
 
+namespace {
+
+// The pulse bandwidth is shown in whole megahertz.
+constexpr Single kHertzPerMegahertz = 1000000.0f;
+
+}  // namespace
+
 Single GaussianBandwidthMhz(Single widthNs, Single amplitude) {
-  const Single t = Store(widthNs * 1E-09f);
+  const Single t = Store(widthNs * kNanoSingle);
   const Single hertz = Store(std::pow(std::log(1.0 / amplitude) * 2.0f, 0.5f) * kTwoOverPi / t);
-  return Store(Int(hertz / 1000000.0f + 0.5f));
+  return Store(Int(hertz / kHertzPerMegahertz + 0.5f));
 }
 
 namespace {
@@ -58,7 +65,7 @@ Result FromLine(const LineDesign& line) { return Result().Add("width", line.widt
 }  // namespace
 
 Result SolveRfAirCoreInductor(const Inputs& in) {
-  const AirCoreCoil coil = AirCoreCoilDesign(in.Stored("d"), in.Stored("form"), in.Stored("l", kMicro));
+  const AirCoreCoilDesign coil = DesignAirCoreCoil(in.Stored("d"), in.Stored("form"), in.Stored("l", kMicro));
   return Result()
       .Add("turns", coil.turns)
       .Add("wire", coil.wireMils)
@@ -66,15 +73,15 @@ Result SolveRfAirCoreInductor(const Inputs& in) {
       .Add("length", coil.lengthInches);
 }
 
-Result SolveStripLine(const Inputs& in) {
-  return FromLine(StripLineValues(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
+Result SolveStripLineDesign(const Inputs& in) {
+  return FromLine(DesignStripLine(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
 }
 
-Result SolveMicrostrip(const Inputs& in) {
-  return FromLine(MicrostripValues(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
+Result SolveMicrostripDesign(const Inputs& in) {
+  return FromLine(DesignMicrostrip(in.Stored("z0"), in.Stored("substrate"), in.Stored("conductor"), in.Stored("er")));
 }
 
-Result SolveGaussianPulse(const Inputs& in) {
+Result SolveGaussianPulseBandwidth(const Inputs& in) {
   return Result().Add("bw", GaussianBandwidthMhz(in.Stored("w", 1e-9), in.Stored("a")) * kMega);
 }
 
@@ -101,7 +108,7 @@ void RfAirCoreInductorPage(Session& s) {
   InputNumber(s, 11, 6, "Enter the coil form diameter (inches): ", form);
   InputNumber(s, 12, 9, "Enter inductance (uh): ", microhenries);
   const Result design = SolveRfAirCoreInductor({{"d", d}, {"form", form}, {"l", microhenries * kMicro}});
-  AirCoreCoil coil{};
+  AirCoreCoilDesign coil{};
   coil.turns = Store(design.Value("turns"));
   coil.wireMils = Store(design.Value("wire"));
   coil.gauge = Store(design.Value("awg"));
@@ -186,7 +193,7 @@ void StripLineDesignPage(Session& s) {
   s.con.PrintLine("The units used for the thickness are not");
   s.con.PrintLine("important so long as they are consistent.");
   const LineEntries e = AskLineEntries(s);
-  PrintLineDesign(s, 18, e, ToLine(SolveStripLine(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
+  PrintLineDesign(s, 18, e, ToLine(SolveStripLineDesign(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
 constexpr PageText kMicrostripDesignPage = BasicsPageText(" MicroStrip Design ", {}, 4);
@@ -209,7 +216,7 @@ void MicrostripDesignPage(Session& s) {
                  "From the formulas for a conductor over a ground plane, this",
                  "program will determine the width of the microstrip and the velocity factor."});
   const LineEntries e = AskLineEntries(s);
-  PrintLineDesign(s, 17, e, ToLine(SolveMicrostrip(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
+  PrintLineDesign(s, 17, e, ToLine(SolveMicrostripDesign(LineInputs(e.z0, e.substrate, e.conductor, e.dielectric))));
 }
 
 constexpr std::string_view kGaussianPulseBandwidthText[] = {
@@ -246,7 +253,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   s.con.Locate(row + 2, 1);
   s.con.Print(std::string(79, ' '));
   s.con.Locate(row + 2, 1);
-  const Single mhz = Store(SolveGaussianPulse({{"w", width * 1e-9}, {"a", amplitude}}).Value("bw") / kMega);
+  const Single mhz = Store(SolveGaussianPulseBandwidth({{"w", width * 1e-9}, {"a", amplitude}}).Value("bw") / kMega);
   s.con.PrintLine();
   PrintValue(s, "The badnwidth required to pass a pulse with a time slot of", width, "nanoseconds");
   s.con.Print("and a normalized amplitude of");

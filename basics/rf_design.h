@@ -6,7 +6,7 @@
 #include "toolkit/session.h"
 #include "toolkit/solve.h"
 
-struct AirCoreCoil {
+struct AirCoreCoilDesign {
   Single turns;        // to 0.01 turn
   Single wireMils;     // wire diameter in mils, to 0.1 mil
   Single gauge;        // nearest AWG number for that diameter
@@ -15,7 +15,7 @@ struct AirCoreCoil {
 // A single-layer close-wound coil of wire diameter d on a form of diameter D
 // (inches) for an inductance in microhenries: the turns N solve
 // L = r^2 N^2 / (9 r + 10 (N + 1) d), r = D / 2.
-AirCoreCoil AirCoreCoilDesign(Single wireDiameter, Single formDiameter, Single microhenries);
+AirCoreCoilDesign DesignAirCoreCoil(Single wireDiameter, Single formDiameter, Single microhenries);
 
 struct LineDesign {
   Single width;          // conductor width, to 0.001, in the unit of the thicknesses
@@ -23,9 +23,9 @@ struct LineDesign {
 };
 // A strip line of impedance Z0 between ground planes b apart, conductor
 // thickness t, dielectric constant er.
-LineDesign StripLineValues(Single z0, Single substrate, Single conductor, Single dielectric);
+LineDesign DesignStripLine(Single z0, Single substrate, Single conductor, Single dielectric);
 // A microstrip of impedance Z0 on a substrate of thickness h.
-LineDesign MicrostripValues(Single z0, Single substrate, Single conductor, Single dielectric);
+LineDesign DesignMicrostrip(Single z0, Single substrate, Single conductor, Single dielectric);
 
 // Bandwidth in whole megahertz that holds over 95 percent of the power of a
 // Gaussian pulse of width W nanoseconds and normalised amplitude A at the
@@ -40,9 +40,9 @@ Single GaussianBandwidthMhz(Single widthNs, Single amplitude);
 // (seconds) and amplitude "a"; output the bandwidth "bw" (hertz, whole
 // megahertz).
 Result SolveRfAirCoreInductor(const Inputs& in);
-Result SolveStripLine(const Inputs& in);
-Result SolveMicrostrip(const Inputs& in);
-Result SolveGaussianPulse(const Inputs& in);
+Result SolveStripLineDesign(const Inputs& in);
+Result SolveMicrostripDesign(const Inputs& in);
+Result SolveGaussianPulseBandwidth(const Inputs& in);
 
 void RfAirCoreInductor(Session& s);
 void GaussianPulseBandwidth(Session& s);

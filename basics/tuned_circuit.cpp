@@ -42,7 +42,7 @@ int GaugeForTurnsPerInch(Single tpi) {
   return WireGaugeTable[static_cast<size_t>(tpi) - 1];
 }
 
-bool SolveResonance(Resonance& r) {
+bool CompleteResonance(Resonance& r) {
   const bool f = r.f > 0, c = r.c > 0, l = r.l > 0, x = r.x > 0;
   double F = r.f, C = r.c, L = r.l, X = r.x;
   // C and L from F and one other value.
@@ -74,7 +74,7 @@ bool SolveResonance(Resonance& r) {
   return true;
 }
 
-CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single turns, Single permeability) {
+CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns, Single permeability) {
   const double d = diameter, len = length, mu = permeability;
   double l = inductance;
   double n = turns;
@@ -82,7 +82,7 @@ CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single t
   if (mu > 0) l = Store(l / mu);
   if (l == 0) l = Store(d * (d / ((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) * kWheelerHenriesDivisor)) * n * n);
   n = Store(std::sqrt((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) / (d * d) * l * kWheelerHenriesDivisor));
-  CoilWinding coil;
+  CoilWindingDesign coil;
   coil.turns = Store(n);
   coil.turnsPerInch = Store(Int(n / len + kTurnsPerInchRounding));
   coil.gauge = GaugeForTurnsPerInch(coil.turnsPerInch);
@@ -93,13 +93,13 @@ CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single t
 
 Result SolveTunedCircuit(const Inputs& in) {
   Resonance r{Store(in.Get("f")), Store(in.Get("c")), Store(in.Get("l")), Store(in.Get("x"))};
-  if (!SolveResonance(r)) return Result::Refuse("", "impossible data: give exactly two of f, c, l and x");
+  if (!CompleteResonance(r)) return Result::Refuse("", "impossible data: give exactly two of f, c, l and x");
   return Result().Add("f", r.f).Add("c", r.c).Add("l", r.l).Add("x", r.x);
 }
 
 Result SolveCoilWinding(const Inputs& in) {
   if (!in.Has("l") && !in.Has("turns")) return Result::Refuse("turns", "is required when l is left out");
-  const CoilWinding coil = WindCoil(Store(in.Get("l")), Store(in.Get("diameter")), Store(in.Get("length")),
+  const CoilWindingDesign coil = DesignCoilWinding(Store(in.Get("l")), Store(in.Get("diameter")), Store(in.Get("length")),
                                     Store(in.Get("turns")), Store(in.Get("mu")));
   return Result().Add("l", coil.inductance).Add("turns", coil.turns).Add("tpi", coil.turnsPerInch).Add("awg", coil.gauge);
 }

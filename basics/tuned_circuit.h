@@ -27,9 +27,9 @@ struct Resonance {
 };
 // Fills in the unknown values from the known ones; false (values left as
 // they are) when the known ones do not determine the circuit.
-bool SolveResonance(Resonance& r);
+bool CompleteResonance(Resonance& r);
 
-struct CoilWinding {
+struct CoilWindingDesign {
   Single inductance = 0;   // henries; with a core, the inductance with the core fully in
   Single turns = 0;
   Single turnsPerInch = 0; // whole number
@@ -38,7 +38,7 @@ struct CoilWinding {
 // A single-layer coil on a form of `diameter` inches, `length` inches long,
 // for `inductance` henries; with inductance 0 the inductance is found from
 // `turns`. A core permeability above 0 makes the coil slug-tuned.
-CoilWinding WindCoil(Single inductance, Single diameter, Single length, Single turns, Single permeability);
+CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns, Single permeability);
 
 // The two halves in the solver shape. The tuned circuit: two of "f"
 // (hertz), "c" (farads), "l" (henries) and "x" (ohms) given, the others

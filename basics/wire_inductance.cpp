@@ -9,15 +9,24 @@
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
 
-Single StraightWireInductanceValue(Single diameter, Single permeability, Single length) {
+namespace {
+
+// Microhenries per centimetre of wire in the inductance formulas (2 nH per
+// centimetre), and twice that for the pair's two wires.
+constexpr Single kMicrohenriesPerCentimetre = 0.002f;
+constexpr Single kPairMicrohenriesPerCentimetre = 0.004f;
+
+}  // namespace
+
+Single StraightWireInductanceMicrohenries(Single diameter, Single permeability, Single length) {
   const double d = diameter, mu = permeability, l = length;
-  const Single inductance = Store((std::log(l * 4.0f / d) + (-1.0f) + mu / 4.0f) * 0.002f * l);
+  const Single inductance = Store((std::log(l * 4.0f / d) + (-1.0f) + mu / 4.0f) * kMicrohenriesPerCentimetre * l);
   return Store(RoundToDigits(inductance, 2));
 }
 
-Single WirePairInductanceValue(Single diameter, Single permeability, Single length, Single spacing) {
+Single WirePairInductanceMicrohenries(Single diameter, Single permeability, Single length, Single spacing) {
   const double d = diameter, mu = permeability, l = length, sp = spacing;
-  const Single inductance = Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * 0.004f * l);
+  const Single inductance = Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * kPairMicrohenriesPerCentimetre * l);
   return Store(RoundToDigits(inductance, 2));
 }
 
@@ -30,10 +39,11 @@ Single WireGroupEquivalentRadius(Single diameter, Single radius, Single wires) {
   return Store(std::exp(((n - 1.0f) * std::log(r) + std::log(d * n / 2.0f)) / n));
 }
 
-Single WireGroupInductanceValue(Single diameter, Single length, Single radius, Single wires) {
+Single WireGroupInductanceMicrohenries(Single diameter, Single length, Single radius, Single wires) {
   const double r = WireGroupEquivalentRadius(diameter, radius, wires);
   const double l = length;
-  const Single inductance = Store((std::log(l * 2.0f / r) * 0.002f + (-0.002f)) * l);
+  const Single inductance =
+      Store((std::log(l * 2.0f / r) * kMicrohenriesPerCentimetre + (-kMicrohenriesPerCentimetre)) * l);
   return Store(RoundToDigits(inductance, 2));
 }
 

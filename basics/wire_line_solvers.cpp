@@ -15,7 +15,7 @@ Result Inductance(Single microhenries) {
   return Result().Add("l", microhenries * kMicro);
 }
 
-Result FromWireLine(const WireLine& line) {
+Result FromWireLine(const WireLineDesign& line) {
   return Result().Add("z0", line.z0).Add("l", line.l * kMicro).Add("c", line.c * 1e-12).Add("r", line.r);
 }
 
@@ -29,42 +29,42 @@ Result SolveWireResistance(const Inputs& in) {
 }
 
 Result SolveStraightWireInductance(const Inputs& in) {
-  return Inductance(StraightWireInductanceValue(in.Stored("d"), in.Stored("mu"), in.Stored("length")));
+  return Inductance(StraightWireInductanceMicrohenries(in.Stored("d"), in.Stored("mu"), in.Stored("length")));
 }
 
 Result SolveWirePairInductance(const Inputs& in) {
   return Inductance(
-      WirePairInductanceValue(in.Stored("d"), in.Stored("mu"), in.Stored("length"), in.Stored("spacing")));
+      WirePairInductanceMicrohenries(in.Stored("d"), in.Stored("mu"), in.Stored("length"), in.Stored("spacing")));
 }
 
 Result SolveWireGroupInductance(const Inputs& in) {
-  return Inductance(WireGroupInductanceValue(in.Stored("d"), in.Stored("length"), in.Stored("radius"), in.Stored("n")));
+  return Inductance(WireGroupInductanceMicrohenries(in.Stored("d"), in.Stored("length"), in.Stored("radius"), in.Stored("n")));
 }
 
-Result SolveLosslessLineDesign(const Inputs& in) {
+Result SolveLosslessLine(const Inputs& in) {
   if (in.Stored("length") == 0) return Result::Refuse("length", "must not be 0");
-  const LosslessLineResult line =
-      SolveLosslessLine(in.Stored("z0"), in.Stored("zr"), in.Stored("vf"), in.Stored("length"), in.Stored("f", kMega),
+  const LosslessLineDesign line =
+      DesignLosslessLine(in.Stored("z0"), in.Stored("zr"), in.Stored("vf"), in.Stored("length"), in.Stored("f", kMega),
                         in.Stored("r"), in.Stored("x"));
   if (!LosslessLineShown(line, in.Stored("zr")))
     return Result::Refuse("", "the impedance of this line and load is beyond the range of the calculation");
   return Result().Add("a", line.a).Add("b", line.b).Add("rho", line.rho).Add("swr", line.swr);
 }
 
-Result SolveSingleWireLineDesign(const Inputs& in) {
-  const WireLine line = SolveSingleWireLine(in.Stored("d"), in.Stored("h"), in.Stored("f"));
+Result SolveSingleWireLine(const Inputs& in) {
+  const WireLineDesign line = DesignSingleWireLine(in.Stored("d"), in.Stored("h"), in.Stored("f"));
   if (!line.valid) return Result::Refuse("h", "must be greater than one quarter of the wire diameter d");
   return FromWireLine(line);
 }
 
-Result SolveTwoWireLineDesign(const Inputs& in) {
-  const WireLine line = SolveTwoWireLine(in.Stored("d"), in.Stored("spacing"), in.Stored("f"));
+Result SolveTwoWireLine(const Inputs& in) {
+  const WireLineDesign line = DesignTwoWireLine(in.Stored("d"), in.Stored("spacing"), in.Stored("f"));
   if (!line.valid) return Result::Refuse("spacing", "must be greater than half the wire diameter d");
   return FromWireLine(line);
 }
 
-Result SolveVswr(const Inputs& in) {
+Result SolveVswrFromPower(const Inputs& in) {
   const Single reflected = in.Stored("reflected"), incident = in.Stored("incident");
   if (!(incident > reflected)) return Result::Refuse("incident", "must be greater than the reflected power");
-  return Result().Add("vswr", VswrFromPowers(reflected, incident));
+  return Result().Add("vswr", Vswr(reflected, incident));
 }

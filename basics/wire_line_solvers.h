@@ -16,10 +16,10 @@ Result SolveWireGroupInductance(const Inputs& in);
 // "z0", "zr" (ohms), "vf", "length" (metres, negative when the load is at
 // the far end), "f", "r" and "x" (ohms): the far-end impedance normalised
 // to zr ("a" + j "b"), "rho" and "swr".
-Result SolveLosslessLineDesign(const Inputs& in);
+Result SolveLosslessLine(const Inputs& in);
 // "d" and "h" or "spacing" (centimetres), "f": "z0" (ohms), "l" (henries per
 // metre), "c" (farads per metre), "r" (ohms per metre).
-Result SolveSingleWireLineDesign(const Inputs& in);
-Result SolveTwoWireLineDesign(const Inputs& in);
+Result SolveSingleWireLine(const Inputs& in);
+Result SolveTwoWireLine(const Inputs& in);
 // "reflected" and "incident" powers (watts): "vswr".
-Result SolveVswr(const Inputs& in);
+Result SolveVswrFromPower(const Inputs& in);

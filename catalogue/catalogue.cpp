@@ -161,7 +161,7 @@ std::vector<Calculator> Build() {
 
   // Active filters.
   const InputSpec activeTol = Tolerance(Rule::UpTo);
-  std::vector<double> c1Values(std::begin(StandardC1Values) + 1, std::end(StandardC1Values));
+  std::vector<double> c1Values(std::begin(StandardC1Values), std::end(StandardC1Values));
   InputSpec c1{"c1", "F", "C1, one of the nine standard values (left out: each in turn)"};
   c1.designs = c1Values;
   auto suggestedCap = [](std::string_view meaning) {
@@ -328,7 +328,7 @@ std::vector<Calculator> Build() {
                 {"gain", "", "the gain"},
                 {"f", "Hz", "actual corner frequency"},
                 {"mu", "", "the real value of MU"}},
-               SolveButterworthThompson,
+               SolveButterworthThompsonLowPass,
                "tol=5 fc=1k gain=1 r1=10k mu=0 c1=33n"});
 
   // Power supplies.
@@ -647,7 +647,7 @@ std::vector<Calculator> Build() {
                "Transformer turns ratio",
                {{"zp", "ohm", "primary impedance"}, {"zs", "ohm", "secondary impedance"}},
                {{"n", "", "turns ratio n : 1"}},
-               SolveTurnsRatio,
+               SolveTransformerTurnsRatio,
                "zp=8 zs=800"});
   c.push_back(
       {82,
@@ -736,7 +736,7 @@ std::vector<Calculator> Build() {
                {{"reflected", "W", "reflected wave power", Rule::NonNegative},
                 {"incident", "W", "incident wave power, above the reflected one"}},
                {{"vswr", "", "voltage standing wave ratio"}},
-               SolveVswr,
+               SolveVswrFromPower,
                "reflected=1 incident=10"});
   c.push_back({93,
                "lossless-line",
@@ -755,7 +755,7 @@ std::vector<Calculator> Build() {
                 {"b", "", "far-end impedance, imaginary part, normalised to zr"},
                 {"rho", "", "magnitude of the reflection coefficient"},
                 {"swr", "", "standing wave ratio"}},
-               SolveLosslessLineDesign,
+               SolveLosslessLine,
                "z0=50 zr=50 vf=1 length=-1 f=150MHz r=50 x=1"});
   const std::vector<OutputSpec> wireLine = {{"z0", "ohm", "characteristic impedance"},
                                             {"l", "H/m", "inductance per metre"},
@@ -769,7 +769,7 @@ std::vector<Calculator> Build() {
                "Single-Wire Transmission line",
                {{"d", "cm", "wire diameter"}, {"h", "cm", "distance above ground"}, {"f", "Hz", "frequency"}},
                wireLine,
-               SolveSingleWireLineDesign,
+               SolveSingleWireLine,
                "d=0.2 h=10 f=10MHz"});
   c.push_back(
       {95,
@@ -780,7 +780,7 @@ std::vector<Calculator> Build() {
        "Two-Wire Transmission line",
        {{"d", "cm", "wire diameter"}, {"spacing", "cm", "distance between the wires"}, {"f", "Hz", "frequency"}},
        wireLine,
-       SolveTwoWireLineDesign,
+       SolveTwoWireLine,
        "d=0.2 spacing=10 f=10MHz"});
   c.push_back({96,
                "gaussian-pulse",
@@ -791,7 +791,7 @@ std::vector<Calculator> Build() {
                {{"w", "s", "pulse width (time slot)"},
                 {"a", "", "normalized amplitude at the edge of the slot", Rule::UpTo, 0, 1}},
                {{"bw", "Hz", "bandwidth holding 95 % of the power (whole megahertz)"}},
-               SolveGaussianPulse,
+               SolveGaussianPulseBandwidth,
                "w=10n a=0.5"});
   const std::vector<InputSpec> line = {{"z0", "ohm", "line impedance"},
                                        {"substrate", "", "substrate thickness (any unit, the same for both)"},
@@ -799,9 +799,9 @@ std::vector<Calculator> Build() {
                                        {"er", "", "dielectric constant"}};
   const std::vector<OutputSpec> lineOut = {{"width", "", "conductor width, in the unit of the thicknesses"},
                                            {"vf", "", "velocity factor"}};
-  c.push_back({97, "stripline", "Strip-Line Design", "comms", 7, "Strip-Line Design", line, lineOut, SolveStripLine,
+  c.push_back({97, "stripline", "Strip-Line Design", "comms", 7, "Strip-Line Design", line, lineOut, SolveStripLineDesign,
                "z0=50 substrate=0.1 conductor=0.01 er=4"});
-  c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut, SolveMicrostrip,
+  c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut, SolveMicrostripDesign,
                "z0=50 substrate=0.1 conductor=0.01 er=4"});
   c.push_back({99,
                "db-voltage",

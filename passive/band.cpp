@@ -18,8 +18,8 @@ constexpr std::string_view kBandpassConstantKPiText[] = {
     "and the terminating resistance",
 };
 constexpr SchematicStep kBandpassConstantKPiEga[] = {
-    Ind("a1", "s3", 400, 180),  Cap("a1", "s9", 450, 180),  Ind("a0", "s4", 350, 180),
-    Ind("a0", "s4", 505, 180),  Cap("a0", "s10", 385, 190), Cap("a0", "s10", 530, 190),
+    Ind("a1", "s3", 400, 180).Of("L1"),  Cap("a1", "s9", 450, 180).Of("C1"),  Ind("a0", "s4", 350, 180).Of("L2"),
+    Ind("a0", "s4", 505, 180).Of("L2"),  Cap("a0", "s10", 385, 190).Of("C2"), Cap("a0", "s10", 530, 190).Of("C2"),
     Wire(385, 180, 385, 190),   Wire(386, 220, 386, 240),   Wire(530, 180, 530, 190),
     Wire(531, 220, 531, 240),   Wire(330, 180, 400, 180),   Wire(330, 240, 550, 240),
     Wire(485, 180, 550, 180),
@@ -27,8 +27,8 @@ constexpr SchematicStep kBandpassConstantKPiEga[] = {
     Label("L1", 12, 53),        Label("C1", 12, 59),        Label("L2", 15, 41),
 };
 constexpr SchematicStep kBandpassConstantKPiCga[] = {
-    Ind("a1", "s2", 125, 32), Cap("a1", "s6", 158, 32), Ind("a0", "s2", 90, 32),
-    Ind("a0", "s2", 200, 32), Cap("a0", "s8", 110, 32), Cap("a0", "s8", 220, 32),
+    Ind("a1", "s2", 125, 32).Of("L1"), Cap("a1", "s6", 158, 32).Of("C1"), Ind("a0", "s2", 90, 32).Of("L2"),
+    Ind("a0", "s2", 200, 32).Of("L2"), Cap("a0", "s8", 110, 32).Of("C2"), Cap("a0", "s8", 220, 32).Of("C2"),
     Wire(80, 32, 125, 32),    Wire(80, 60, 230, 60),    Wire(180, 31, 230, 31),
     Label("C2", 7, 31),       Label("L2", 7, 23),       Label("C2", 7, 17),
     Label("L1", 3, 17),       Label("C1", 3, 21),       Label("L2", 7, 9),
@@ -52,15 +52,15 @@ constexpr std::string_view kBandpassConstantKTText[] = {
     "values are given in microfarads and millihenries.",
 };
 constexpr SchematicStep kBandpassConstantKTEga[] = {
-    Ind("a1", "s3", 330, 180), Cap("a1", "s8", 386, 180), Ind("a1", "s3", 500, 180),
-    Cap("a1", "s8", 462, 180), Ind("a0", "s3", 430, 180), Cap("a0", "s10", 450, 180),
+    Ind("a1", "s3", 330, 180).Of("L1"), Cap("a1", "s8", 386, 180).Of("C1"), Ind("a1", "s3", 500, 180).Of("L1"),
+    Cap("a1", "s8", 462, 180).Of("C1"), Ind("a0", "s3", 430, 180).Of("L2"), Cap("a0", "s10", 450, 180).Of("C2"),
     Wire(420, 180, 462, 180),  Wire(330, 220, 550, 220),  Wire(451, 210, 451, 220),
     Label("C2", 15, 60),       Label("L2", 15, 52),       Label("C1", 12, 50),
     Label("L1", 12, 44),       Label("C1", 12, 59),       Label("L1", 12, 65),
 };
 constexpr SchematicStep kBandpassConstantKTCga[] = {
-    Ind("a1", "s2", 80, 33),  Cap("a1", "s6", 113, 33), Ind("a1", "s2", 200, 31),
-    Cap("a1", "s6", 177, 32), Ind("a0", "s2", 148, 32), Cap("a0", "s8", 165, 32),
+    Ind("a1", "s2", 80, 33).Of("L1"),  Cap("a1", "s6", 113, 33).Of("C1"), Ind("a1", "s2", 200, 31).Of("L1"),
+    Cap("a1", "s6", 177, 32).Of("C1"), Ind("a0", "s2", 148, 32).Of("L2"), Cap("a0", "s8", 165, 32).Of("C2"),
     Wire(135, 32, 177, 32),   Wire(80, 60, 230, 60),
     Label("C2", 7, 24),       Label("L2", 7, 17),       Label("C1", 3, 16),
     Label("L1", 3, 12),       Label("C1", 3, 24),       Label("L1", 3, 28),
@@ -86,8 +86,8 @@ constexpr std::string_view kBandElimConstantKPiText[] = {
     "the termination resistance and upper and lower rejection frequencies",
 };
 constexpr SchematicStep kBandElimConstantKPiEga[] = {
-    Ind("a1", "s4", 400, 180), Cap("a1", "s9", 420, 200), Ind("a0", "s3", 495, 229),
-    Ind("a0", "s3", 385, 229), Cap("a0", "s8", 385, 200), Cap("a0", "s8", 495, 200),
+    Ind("a1", "s4", 400, 180).Of("L1"), Cap("a1", "s9", 420, 200).Of("C1"), Ind("a0", "s3", 495, 229).Of("L2"),
+    Ind("a0", "s3", 385, 229).Of("L2"), Cap("a0", "s8", 385, 200).Of("C2"), Cap("a0", "s8", 495, 200).Of("C2"),
     Wire(385, 180, 385, 200),  Wire(385, 200, 420, 200),  Wire(495, 180, 495, 200),
     Wire(450, 200, 495, 200),  Wire(360, 270, 530, 270),  Wire(475, 180, 530, 180),
     Wire(360, 180, 400, 180),
@@ -95,8 +95,8 @@ constexpr SchematicStep kBandElimConstantKPiEga[] = {
     Label("L2", 18, 65),       Label("C2", 16, 44),       Label("C2", 16, 65),
 };
 constexpr SchematicStep kBandElimConstantKPiCga[] = {
-    Ind("a1", "s3", 125, 32), Cap("a1", "s6", 138, 47), Ind("a0", "s2", 194, 47),
-    Ind("a0", "s2", 105, 47), Cap("a0", "s5", 105, 32), Cap("a0", "s5", 194, 32),
+    Ind("a1", "s3", 125, 32).Of("L1"), Cap("a1", "s6", 138, 47).Of("C1"), Ind("a0", "s2", 194, 47).Of("L2"),
+    Ind("a0", "s2", 105, 47).Of("L2"), Cap("a0", "s5", 105, 32).Of("C2"), Cap("a0", "s5", 194, 32).Of("C2"),
     Wire(125, 32, 125, 47),   Wire(125, 47, 138, 47),   Wire(174, 32, 174, 46),
     Wire(160, 46, 174, 46),   Wire(90, 76, 210, 76),    Wire(174, 32, 210, 32),
     Wire(90, 32, 125, 32),
@@ -123,8 +123,8 @@ constexpr std::string_view kBandElimConstantKTText[] = {
     "the termination resistance and upper and lower rejection frequencies",
 };
 constexpr SchematicStep kBandElimConstantKTEga[] = {
-    Ind("a1", "s4", 330, 180),  Ind("a1", "s4", 483, 180),  Cap("a1", "s9", 350, 200),
-    Cap("a1", "s9", 505, 200),  Ind("a0", "s4", 449, 214),  Cap("a0", "s10", 448, 180),
+    Ind("a1", "s4", 330, 180).Of("L1"),  Ind("a1", "s4", 483, 180).Of("L1"),  Cap("a1", "s9", 350, 200).Of("C1"),
+    Cap("a1", "s9", 505, 200).Of("C1"),  Ind("a0", "s4", 449, 214).Of("L2"),  Cap("a0", "s10", 448, 180).Of("C2"),
     Wire(320, 275, 580, 275),   Wire(410, 180, 483, 180),   Wire(320, 180, 330, 180),
     Wire(560, 180, 580, 180),   Wire(330, 180, 330, 200),   Wire(565, 180, 565, 200),
     Wire(330, 200, 350, 200),   Wire(483, 200, 505, 200),   Wire(483, 180, 483, 200),
@@ -133,8 +133,8 @@ constexpr SchematicStep kBandElimConstantKTEga[] = {
     Label("L2", 18, 53),        Label("C1", 16, 46),        Label("C1", 16, 66),
 };
 constexpr SchematicStep kBandElimConstantKTCga[] = {
-    Ind("a1", "s3", 90, 32),  Ind("a1", "s3", 174, 32), Cap("a1", "s6", 100, 47),
-    Cap("a1", "s6", 184, 47), Ind("a0", "s2", 155, 55), Cap("a0", "s7", 154, 32),
+    Ind("a1", "s3", 90, 32).Of("L1"),  Ind("a1", "s3", 174, 32).Of("L1"), Cap("a1", "s6", 100, 47).Of("C1"),
+    Cap("a1", "s6", 184, 47).Of("C1"), Ind("a0", "s2", 155, 55).Of("L2"), Cap("a0", "s7", 154, 32).Of("C2"),
     Wire(80, 84, 235, 84),    Wire(138, 32, 174, 32),   Wire(80, 32, 90, 32),
     Wire(220, 32, 235, 32),   Wire(90, 32, 90, 47),     Wire(220, 32, 220, 46),
     Wire(90, 47, 100, 47),    Wire(174, 47, 184, 47),   Wire(174, 32, 174, 46),
@@ -172,3 +172,16 @@ void BandpassConstantKT(Session& s) { RunFilterPage(s, kBandpassConstantKTPage, 
 void BandElimConstantKPi(Session& s) { RunFilterPage(s, kBandElimConstantKPiPage, Entry::Band, SolveBandElimConstantKPi, Printer::L1L2C1C2); }
 
 void BandElimConstantKT(Session& s) { RunFilterPage(s, kBandElimConstantKTPage, Entry::Band, SolveBandElimConstantKT, Printer::L1L2C1C2); }
+
+std::vector<NamedDrawing> BandSchematics() {
+  return {
+      {"BandpassConstantKPi EGA", {kBandpassConstantKPiEga}},
+      {"BandpassConstantKPi CGA", {kBandpassConstantKPiCga}},
+      {"BandpassConstantKT EGA", {kBandpassConstantKTEga}},
+      {"BandpassConstantKT CGA", {kBandpassConstantKTCga}},
+      {"BandElimConstantKPi EGA", {kBandElimConstantKPiEga}},
+      {"BandElimConstantKPi CGA", {kBandElimConstantKPiCga}},
+      {"BandElimConstantKT EGA", {kBandElimConstantKTEga}},
+      {"BandElimConstantKT CGA", {kBandElimConstantKTCga}},
+  };
+}

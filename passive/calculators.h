@@ -2,6 +2,9 @@
 // Each runs its page until the user answers N to " Another set of values?".
 #pragma once
 
+#include <vector>
+
+#include "toolkit/schematic.h"
 #include "toolkit/session.h"
 
 // Constant-K low-pass and high-pass sections.
@@ -23,3 +26,8 @@ void BandpassConstantKPi(Session& s);  // 11
 void BandpassConstantKT(Session& s);   // 12
 void BandElimConstantKPi(Session& s);  // 13
 void BandElimConstantKT(Session& s);   // 14
+
+// The schematic tables of each family, EGA and CGA, by name.
+std::vector<NamedDrawing> ConstantKSchematics();
+std::vector<NamedDrawing> MDerivedSchematics();
+std::vector<NamedDrawing> BandSchematics();

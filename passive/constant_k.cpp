@@ -16,12 +16,12 @@ constexpr std::string_view kLowPassConstantKPiText[] = {
     "of the filter in ohms and the cutoff frequency in hertz.",
 };
 constexpr SchematicStep kLowPassConstantKPiEga[] = {
-    Cap("a0", "s12", 400, 200), Ind("a1", "s6", 400, 200), Cap("a0", "s12", 520, 200),
+    Cap("a0", "s12", 400, 200).Of("C"), Ind("a1", "s6", 400, 200).Of("L"), Cap("a0", "s12", 520, 200).Of("C"),
     Wire(385, 243, 540, 243),   Wire(385, 200, 400, 200), Wire(520, 200, 540, 200),
     Label("C", 16, 47),         Label("C", 16, 62),       Label("L", 14, 58),
 };
 constexpr SchematicStep kLowPassConstantKPiCga[] = {
-    Cap("a0", "s6", 125, 40),  Ind("a1", "s3", 125, 40),  Cap("a0", "s6", 174, 40),
+    Cap("a0", "s6", 125, 40).Of("C"),  Ind("a1", "s3", 125, 40).Of("L"),  Cap("a0", "s6", 174, 40).Of("C"),
     Wire(110, 60, 189, 60),    Wire(110, 40, 125, 40),    Wire(174, 40, 189, 40),
     Label("C", 7, 13),         Label("C", 7, 25),         Label("L", 4, 19),
 };
@@ -44,12 +44,12 @@ constexpr std::string_view kLowPassConstantKTText[] = {
     "termination resistance in Ohms.",
 };
 constexpr SchematicStep kLowPassConstantKTEga[] = {
-    Ind("a1", "s5", 420, 200), Ind("a1", "s5", 520, 200), Cap("a0", "s12", 520, 200),
+    Ind("a1", "s5", 420, 200).Of("L"), Ind("a1", "s5", 520, 200).Of("L"), Cap("a0", "s12", 520, 200).Of("C"),
     Wire(420, 244, 620, 244),  Label("C", 16, 61),        Label("L", 14, 60),
     Label("L", 14, 70),
 };
 constexpr SchematicStep kLowPassConstantKTCga[] = {
-    Ind("a1", "s3", 125, 40), Ind("a1", "s3", 174, 40), Cap("a0", "s6", 174, 40),
+    Ind("a1", "s3", 125, 40).Of("L"), Ind("a1", "s3", 174, 40).Of("L"), Cap("a0", "s6", 174, 40).Of("C"),
     Wire(125, 60, 222, 60),   Label("C", 7, 19),        Label("L", 4, 19),
     Label("L", 4, 25),
 };
@@ -75,12 +75,12 @@ constexpr std::string_view kHighPassConstantKPiText[] = {
     "entered.",
 };
 constexpr SchematicStep kHighPassConstantKPiEga[] = {
-    Cap("a1", "s10", 400, 220), Ind("a0", "s4", 400, 220), Ind("a0", "s4", 446, 220),
+    Cap("a1", "s10", 400, 220).Of("C"), Ind("a0", "s4", 400, 220).Of("LA"), Ind("a0", "s4", 446, 220).Of("LB"),
     Wire(385, 280, 460, 280),   Wire(385, 220, 400, 220),  Wire(445, 219, 460, 219),
     Label("LA", 18, 46),        Label("LB", 18, 59),       Label("C", 15, 53),
 };
 constexpr SchematicStep kHighPassConstantKPiCga[] = {
-    Cap("a1", "s6", 138, 40), Ind("a0", "s2", 125, 40), Ind("a0", "s2", 174, 40),
+    Cap("a1", "s6", 138, 40).Of("C"), Ind("a0", "s2", 125, 40).Of("LA"), Ind("a0", "s2", 174, 40).Of("LB"),
     Wire(110, 69, 189, 69),   Wire(110, 40, 138, 40),   Wire(160, 39, 189, 39),
     Label("LA", 7, 13),       Label("LB", 7, 25),       Label("C", 4, 19),
 };
@@ -103,12 +103,12 @@ constexpr std::string_view kHighPassConstantKTText[] = {
     "resistance in ohms",
 };
 constexpr SchematicStep kHighPassConstantKTEga[] = {
-    Ind("a0", "s3", 454, 200), Cap("a1", "s10", 408, 201), Cap("a1", "s10", 454, 200),
+    Ind("a0", "s3", 454, 200).Of("LA"), Cap("a1", "s10", 408, 201).Of("CA"), Cap("a1", "s10", 454, 200).Of("CB"),
     Wire(385, 240, 530, 240),  Wire(385, 201, 408, 201),   Wire(500, 199, 530, 199),
     Label("LA", 17, 54),       Label("CA", 13, 52),        Label("CB", 13, 58),
 };
 constexpr SchematicStep kHighPassConstantKTCga[] = {
-    Ind("a0", "s2", 155, 40), Cap("a1", "s6", 132, 40), Cap("a1", "s6", 155, 40),
+    Ind("a0", "s2", 155, 40).Of("LA"), Cap("a1", "s6", 132, 40).Of("CA"), Cap("a1", "s6", 155, 40).Of("CB"),
     Wire(110, 69, 200, 69),   Wire(110, 40, 132, 40),   Wire(170, 39, 200, 39),
     Label("LA", 8, 17),       Label("CA", 4, 17),       Label("CB", 4, 22),
 };
@@ -142,3 +142,16 @@ void LowPassConstantKT(Session& s) { RunFilterPage(s, kLowPassConstantKTPage, En
 void HighPassConstantKPi(Session& s) { RunFilterPage(s, kHighPassConstantKPiPage, Entry::Cutoff, SolveHighPassConstantKPi, Printer::LaLbC); }
 
 void HighPassConstantKT(Session& s) { RunFilterPage(s, kHighPassConstantKTPage, Entry::Cutoff, SolveHighPassConstantKT, Printer::CaCbLa); }
+
+std::vector<NamedDrawing> ConstantKSchematics() {
+  return {
+      {"LowPassConstantKPi EGA", {kLowPassConstantKPiEga}},
+      {"LowPassConstantKPi CGA", {kLowPassConstantKPiCga}},
+      {"LowPassConstantKT EGA", {kLowPassConstantKTEga}},
+      {"LowPassConstantKT CGA", {kLowPassConstantKTCga}},
+      {"HighPassConstantKPi EGA", {kHighPassConstantKPiEga}},
+      {"HighPassConstantKPi CGA", {kHighPassConstantKPiCga}},
+      {"HighPassConstantKT EGA", {kHighPassConstantKTEga}},
+      {"HighPassConstantKT CGA", {kHighPassConstantKTCga}},
+  };
+}

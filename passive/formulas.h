@@ -29,10 +29,10 @@ struct L1L2C1C2 {
 
 // Constant-K sections from the termination resistance r (ohms) and the
 // cutoff frequency fc (hertz).
-CL LowPassConstantKPiValues(Single r, Single fc);
-CL LowPassConstantKTValues(Single r, Single fc);
-LaLbC HighPassConstantKPiValues(Single r, Single fc);
-CaCbLa HighPassConstantKTValues(Single r, Single fc);
+CL DesignLowPassConstantKPi(Single r, Single fc);
+CL DesignLowPassConstantKT(Single r, Single fc);
+LaLbC DesignHighPassConstantKPi(Single r, Single fc);
+CaCbLa DesignHighPassConstantKT(Single r, Single fc);
 
 // Whether an m-derived section exists for fc and fInf (either side): its m
 // factor, as stored, lies strictly between 0 and 1. At a ratio of about 4000
@@ -41,15 +41,15 @@ bool MDerivedSectionExists(Single fc, Single fInf);
 
 // M-derived sections; fInf is the frequency of maximum attenuation, above
 // fc for the low-pass sections and below it for the high-pass ones.
-LaLbC LowPassMDerivedTValues(Single r, Single fc, Single fInf);
-LaLbC LowPassMDerivedLValues(Single r, Single fc, Single fInf);
-CaCbLa LowPassShuntMDerivedLValues(Single r, Single fc, Single fInf);
-CaCbLa LowPassShuntMDerivedPiValues(Single r, Single fc, Single fInf);
-CaCbLa HighPassSeriesMDerivedTValues(Single r, Single fc, Single fInf);
-LaLbC HighPassShuntMDerivedPiValues(Single r, Single fc, Single fInf);
+LaLbC DesignLowPassMDerivedT(Single r, Single fc, Single fInf);
+LaLbC DesignLowPassMDerivedL(Single r, Single fc, Single fInf);
+CaCbLa DesignLowPassShuntMDerivedL(Single r, Single fc, Single fInf);
+CaCbLa DesignLowPassShuntMDerivedPi(Single r, Single fc, Single fInf);
+CaCbLa DesignHighPassSeriesMDerivedT(Single r, Single fc, Single fInf);
+LaLbC DesignHighPassShuntMDerivedPi(Single r, Single fc, Single fInf);
 
 // Band sections from r and the low and high band edges f1 < f2 (hertz).
-L1L2C1C2 BandpassConstantKPiValues(Single r, Single f1, Single f2);
-L1L2C1C2 BandpassConstantKTValues(Single r, Single f1, Single f2);
-L1L2C1C2 BandElimConstantKPiValues(Single r, Single f1, Single f2);
-L1L2C1C2 BandElimConstantKTValues(Single r, Single f1, Single f2);
+L1L2C1C2 DesignBandpassConstantKPi(Single r, Single f1, Single f2);
+L1L2C1C2 DesignBandpassConstantKT(Single r, Single f1, Single f2);
+L1L2C1C2 DesignBandElimConstantKPi(Single r, Single f1, Single f2);
+L1L2C1C2 DesignBandElimConstantKT(Single r, Single f1, Single f2);

@@ -18,14 +18,14 @@ constexpr std::string_view kLowPassMDerivedTText[] = {
     "in hertz. You also have to enter the termination resistance ohms.",
 };
 constexpr SchematicStep kLowPassMDerivedTEga[] = {
-    Ind("a1", "s5", 400, 200), Ind("a1", "s5", 500, 200), Ind("a0", "s3", 500, 200),
-    Cap("a0", "s10", 500, 239), Wire(400, 272, 600, 272),
+    Ind("a1", "s5", 400, 200).Of("LA"), Ind("a1", "s5", 500, 200).Of("LA"), Ind("a0", "s3", 500, 200).Of("LB"),
+    Cap("a0", "s10", 500, 239).Of("C"), Wire(400, 272, 600, 272),
     Label("LA", 14, 58),       Label("LA", 14, 70),       Label("LB", 16, 60),
     Label("C", 18, 60),
 };
 constexpr SchematicStep kLowPassMDerivedTCga[] = {
-    Ind("a1", "s3", 125, 40), Ind("a1", "s3", 174, 40), Ind("a0", "s2", 174, 40),
-    Cap("a0", "s6", 174, 69), Wire(125, 89, 222, 89),
+    Ind("a1", "s3", 125, 40).Of("LA"), Ind("a1", "s3", 174, 40).Of("LA"), Ind("a0", "s2", 174, 40).Of("LB"),
+    Cap("a0", "s6", 174, 69).Of("C"), Wire(125, 89, 222, 89),
     Label("LB", 8, 19),       Label("LA", 4, 19),       Label("LA", 4, 25),
     Label("C", 10, 19),
 };
@@ -49,12 +49,12 @@ constexpr std::string_view kLowPassMDerivedLText[] = {
     "be entered when the program is run.",
 };
 constexpr SchematicStep kLowPassMDerivedLEga[] = {
-    Ind("a1", "s5", 400, 200), Ind("a0", "s3", 500, 200), Cap("a0", "s10", 500, 240),
+    Ind("a1", "s5", 400, 200).Of("LA"), Ind("a0", "s3", 500, 200).Of("LB"), Cap("a0", "s10", 500, 240).Of("C"),
     Wire(400, 273, 600, 273),  Wire(500, 200, 600, 200),
     Label("LB", 16, 60),       Label("LA", 14, 58),       Label("C", 18, 60),
 };
 constexpr SchematicStep kLowPassMDerivedLCga[] = {
-    Ind("a1", "s3", 125, 40), Ind("a0", "s2", 174, 40), Cap("a0", "s6", 174, 69),
+    Ind("a1", "s3", 125, 40).Of("LA"), Ind("a0", "s2", 174, 40).Of("LB"), Cap("a0", "s6", 174, 69).Of("C"),
     Wire(125, 89, 189, 89),   Wire(174, 40, 189, 40),
     Label("LB", 8, 19),       Label("LA", 4, 19),       Label("C", 10, 19),
 };
@@ -76,13 +76,13 @@ constexpr std::string_view kLowPassShuntMDerivedLText[] = {
     "in hertz. You also have to enter the termination resistance in ohms.",
 };
 constexpr SchematicStep kLowPassShuntMDerivedLEga[] = {
-    Ind("a1", "s5", 400, 200), Cap("a1", "s10", 423, 220), Cap("a0", "s10", 500, 220),
+    Ind("a1", "s5", 400, 200).Of("LA"), Cap("a1", "s10", 423, 220).Of("CA"), Cap("a0", "s10", 500, 220).Of("CB"),
     Wire(405, 200, 405, 220),  Wire(405, 220, 423, 220),   Wire(500, 200, 500, 220),
     Wire(455, 219, 500, 219),  Wire(400, 253, 550, 253),   Wire(500, 200, 550, 200),
     Label("CA", 18, 56),       Label("LA", 14, 56),        Label("CB", 18, 65),
 };
 constexpr SchematicStep kLowPassShuntMDerivedLCga[] = {
-    Ind("a1", "s3", 125, 40), Cap("a1", "s6", 138, 55), Cap("a0", "s6", 174, 60),
+    Ind("a1", "s3", 125, 40).Of("LA"), Cap("a1", "s6", 138, 55).Of("CA"), Cap("a0", "s6", 174, 60).Of("CB"),
     Wire(130, 40, 130, 55),   Wire(130, 55, 138, 55),   Wire(174, 40, 174, 60),
     Wire(160, 54, 174, 54),   Wire(125, 79, 185, 79),   Wire(174, 40, 184, 40),
     Label("CA", 9, 18),       Label("LA", 4, 19),       Label("CB", 9, 24),
@@ -110,16 +110,16 @@ constexpr std::string_view kLowPassShuntMDerivedPiText[] = {
     "in hertz. You also have to enter the termination resistance in ohms.",
 };
 constexpr SchematicStep kLowPassShuntMDerivedPiEga[] = {
-    Ind("a1", "s5", 400, 195),  Cap("a1", "s10", 425, 220), Cap("a0", "s10", 500, 220),
-    Cap("a0", "s10", 400, 220), Wire(400, 195, 400, 220),   Wire(400, 220, 425, 220),
+    Ind("a1", "s5", 400, 195).Of("LA"),  Cap("a1", "s10", 425, 220).Of("CA"), Cap("a0", "s10", 500, 220).Of("CB"),
+    Cap("a0", "s10", 400, 220).Of("CB"), Wire(400, 195, 400, 220),   Wire(400, 220, 425, 220),
     Wire(500, 195, 500, 220),   Wire(460, 219, 500, 219),   Wire(385, 195, 400, 195),
     Wire(385, 255, 525, 255),   Wire(500, 195, 525, 195),
     Label("CA", 18, 56),        Label("LA", 13, 56),        Label("CB", 18, 66),
     Label("CB", 18, 46),
 };
 constexpr SchematicStep kLowPassShuntMDerivedPiCga[] = {
-    Ind("a1", "s3", 125, 40), Cap("a1", "s6", 138, 55), Cap("a0", "s6", 174, 60),
-    Cap("a0", "s6", 120, 60), Wire(120, 40, 120, 60),   Wire(120, 55, 138, 55),
+    Ind("a1", "s3", 125, 40).Of("LA"), Cap("a1", "s6", 138, 55).Of("CA"), Cap("a0", "s6", 174, 60).Of("CB"),
+    Cap("a0", "s6", 120, 60).Of("CB"), Wire(120, 40, 120, 60),   Wire(120, 55, 138, 55),
     Wire(174, 40, 174, 60),   Wire(160, 54, 174, 54),   Wire(110, 40, 125, 40),
     Wire(110, 79, 185, 79),   Wire(174, 40, 184, 40),
     Label("CA", 9, 19),       Label("LA", 4, 19),       Label("CB", 9, 25),
@@ -146,14 +146,14 @@ constexpr std::string_view kHighPassSeriesMDerivedTText[] = {
     "in hertz. You also have to enter the termination resistance in ohms.",
 };
 constexpr SchematicStep kHighPassSeriesMDerivedTEga[] = {
-    Ind("a0", "s3", 485, 200),  Cap("a1", "s10", 439, 201), Cap("a1", "s10", 485, 200),
-    Cap("a0", "s10", 485, 241), Wire(439, 274, 530, 274),
+    Ind("a0", "s3", 485, 200).Of("LA"),  Cap("a1", "s10", 439, 201).Of("CA"), Cap("a1", "s10", 485, 200).Of("CA"),
+    Cap("a0", "s10", 485, 241).Of("CB"), Wire(439, 274, 530, 274),
     Label("LA", 17, 57),        Label("CA", 13, 57),        Label("CA", 13, 62),
     Label("CB", 19, 57),
 };
 constexpr SchematicStep kHighPassSeriesMDerivedTCga[] = {
-    Ind("a0", "s2", 160, 32), Cap("a1", "s6", 137, 32), Cap("a1", "s6", 160, 32),
-    Cap("a0", "s6", 160, 61), Wire(115, 81, 205, 81),   Wire(115, 32, 137, 32),
+    Ind("a0", "s2", 160, 32).Of("LA"), Cap("a1", "s6", 137, 32).Of("CA"), Cap("a1", "s6", 160, 32).Of("CA"),
+    Cap("a0", "s6", 160, 61).Of("CB"), Wire(115, 81, 205, 81),   Wire(115, 32, 137, 32),
     Wire(175, 31, 205, 31),
     Label("LA", 7, 17),       Label("CA", 3, 17),       Label("CA", 3, 22),
     Label("CB", 9, 17),
@@ -178,16 +178,16 @@ constexpr std::string_view kHighPassShuntMDerivedPiText[] = {
     "maximum attenuation frequency in hertz must be entered.",
 };
 constexpr SchematicStep kHighPassShuntMDerivedPiEga[] = {
-    Ind("a1", "s4", 400, 200), Cap("a1", "s9", 420, 220), Ind("a0", "s4", 485, 220),
-    Ind("a0", "s4", 400, 220), Wire(400, 200, 400, 220),  Wire(400, 220, 420, 220),
+    Ind("a1", "s4", 400, 200).Of("LA"), Cap("a1", "s9", 420, 220).Of("C"), Ind("a0", "s4", 485, 220).Of("LB"),
+    Ind("a0", "s4", 400, 220).Of("LB"), Wire(400, 200, 400, 220),  Wire(400, 220, 420, 220),
     Wire(450, 220, 485, 220),  Wire(485, 200, 485, 220),  Wire(385, 280, 500, 280),
     Wire(480, 200, 500, 200),  Wire(385, 200, 400, 200),
     Label("LA", 13, 55),       Label("C", 18, 56),        Label("LB", 18, 63),
     Label("LB", 18, 48),
 };
 constexpr SchematicStep kHighPassShuntMDerivedPiCga[] = {
-    Ind("a1", "s3", 125, 32), Cap("a1", "s6", 138, 47), Ind("a0", "s2", 174, 47),
-    Ind("a0", "s2", 125, 47), Wire(125, 32, 125, 47),   Wire(125, 47, 138, 47),
+    Ind("a1", "s3", 125, 32).Of("LA"), Cap("a1", "s6", 138, 47).Of("C"), Ind("a0", "s2", 174, 47).Of("LB"),
+    Ind("a0", "s2", 125, 47).Of("LB"), Wire(125, 32, 125, 47),   Wire(125, 47, 138, 47),
     Wire(174, 32, 174, 47),   Wire(160, 46, 174, 46),   Wire(110, 76, 185, 76),
     Wire(174, 32, 184, 32),   Wire(110, 32, 125, 32),
     Label("LA", 3, 19),       Label("C", 8, 19),        Label("LB", 8, 14),
@@ -240,3 +240,20 @@ void LowPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kLowPassShuntMDerived
 void HighPassSeriesMDerivedT(Session& s) { RunFilterPage(s, kHighPassSeriesMDerivedTPage, Entry::BelowCutoff, SolveHighPassSeriesMDerivedT, Printer::CaCbLa); }
 
 void HighPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kHighPassShuntMDerivedPiPage, Entry::BelowCutoff, SolveHighPassShuntMDerivedPi, Printer::LaLbC); }
+
+std::vector<NamedDrawing> MDerivedSchematics() {
+  return {
+      {"LowPassMDerivedT EGA", {kLowPassMDerivedTEga}},
+      {"LowPassMDerivedT CGA", {kLowPassMDerivedTCga}},
+      {"LowPassMDerivedL EGA", {kLowPassMDerivedLEga}},
+      {"LowPassMDerivedL CGA", {kLowPassMDerivedLCga}},
+      {"LowPassShuntMDerivedL EGA", {kLowPassShuntMDerivedLEga}},
+      {"LowPassShuntMDerivedL CGA", {kLowPassShuntMDerivedLCga}},
+      {"LowPassShuntMDerivedPi EGA", {kLowPassShuntMDerivedPiEga}},
+      {"LowPassShuntMDerivedPi CGA", {kLowPassShuntMDerivedPiCga}},
+      {"HighPassSeriesMDerivedT EGA", {kHighPassSeriesMDerivedTEga}},
+      {"HighPassSeriesMDerivedT CGA", {kHighPassSeriesMDerivedTCga}},
+      {"HighPassShuntMDerivedPi EGA", {kHighPassShuntMDerivedPiEga}},
+      {"HighPassShuntMDerivedPi CGA", {kHighPassShuntMDerivedPiCga}},
+  };
+}

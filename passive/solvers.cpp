@@ -42,23 +42,23 @@ Result MDerivedResult(const Inputs& in, bool lowPass, Values (*formula)(Single, 
 
 }  // namespace
 
-Result SolveLowPassConstantKPi(const Inputs& in) { return FromValues(LowPassConstantKPiValues(R(in), Fc(in))); }
-Result SolveLowPassConstantKT(const Inputs& in) { return FromValues(LowPassConstantKTValues(R(in), Fc(in))); }
-Result SolveHighPassConstantKPi(const Inputs& in) { return FromValues(HighPassConstantKPiValues(R(in), Fc(in))); }
-Result SolveHighPassConstantKT(const Inputs& in) { return FromValues(HighPassConstantKTValues(R(in), Fc(in))); }
+Result SolveLowPassConstantKPi(const Inputs& in) { return FromValues(DesignLowPassConstantKPi(R(in), Fc(in))); }
+Result SolveLowPassConstantKT(const Inputs& in) { return FromValues(DesignLowPassConstantKT(R(in), Fc(in))); }
+Result SolveHighPassConstantKPi(const Inputs& in) { return FromValues(DesignHighPassConstantKPi(R(in), Fc(in))); }
+Result SolveHighPassConstantKT(const Inputs& in) { return FromValues(DesignHighPassConstantKT(R(in), Fc(in))); }
 
-Result SolveLowPassMDerivedT(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedTValues); }
-Result SolveLowPassMDerivedL(const Inputs& in) { return MDerivedResult(in, true, LowPassMDerivedLValues); }
-Result SolveLowPassShuntMDerivedL(const Inputs& in) { return MDerivedResult(in, true, LowPassShuntMDerivedLValues); }
-Result SolveLowPassShuntMDerivedPi(const Inputs& in) { return MDerivedResult(in, true, LowPassShuntMDerivedPiValues); }
+Result SolveLowPassMDerivedT(const Inputs& in) { return MDerivedResult(in, true, DesignLowPassMDerivedT); }
+Result SolveLowPassMDerivedL(const Inputs& in) { return MDerivedResult(in, true, DesignLowPassMDerivedL); }
+Result SolveLowPassShuntMDerivedL(const Inputs& in) { return MDerivedResult(in, true, DesignLowPassShuntMDerivedL); }
+Result SolveLowPassShuntMDerivedPi(const Inputs& in) { return MDerivedResult(in, true, DesignLowPassShuntMDerivedPi); }
 Result SolveHighPassSeriesMDerivedT(const Inputs& in) {
-  return MDerivedResult(in, false, HighPassSeriesMDerivedTValues);
+  return MDerivedResult(in, false, DesignHighPassSeriesMDerivedT);
 }
 Result SolveHighPassShuntMDerivedPi(const Inputs& in) {
-  return MDerivedResult(in, false, HighPassShuntMDerivedPiValues);
+  return MDerivedResult(in, false, DesignHighPassShuntMDerivedPi);
 }
 
-Result SolveBandpassConstantKPi(const Inputs& in) { return Band(in, BandpassConstantKPiValues); }
-Result SolveBandpassConstantKT(const Inputs& in) { return Band(in, BandpassConstantKTValues); }
-Result SolveBandElimConstantKPi(const Inputs& in) { return Band(in, BandElimConstantKPiValues); }
-Result SolveBandElimConstantKT(const Inputs& in) { return Band(in, BandElimConstantKTValues); }
+Result SolveBandpassConstantKPi(const Inputs& in) { return Band(in, DesignBandpassConstantKPi); }
+Result SolveBandpassConstantKT(const Inputs& in) { return Band(in, DesignBandpassConstantKT); }
+Result SolveBandElimConstantKPi(const Inputs& in) { return Band(in, DesignBandElimConstantKPi); }
+Result SolveBandElimConstantKT(const Inputs& in) { return Band(in, DesignBandElimConstantKT); }

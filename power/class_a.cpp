@@ -15,6 +15,18 @@ namespace {
 
 // The smallest collector-emitter voltage its field of five places takes.
 constexpr Single kSmallestVce = 0.0001f;
+// Milliamperes through ohms give millivolts: this turns them into volts.
+constexpr Single kVoltsPerMilliampereOhm = 0.001f;
+// The gains and the leakage are referred to 25 degrees Celsius.
+constexpr int kReferenceTemperature = 25;
+// Base-emitter voltage: 0.2 V for germanium, 0.5 V more for silicon, less
+// 0.0025 V for each degree of T1 above 25 (0.0625 V is that at 0 degrees).
+constexpr Single kGermaniumVbe = 0.2f;
+constexpr Single kSiliconVbeExtra = 0.5f;
+constexpr Single kVbePerDegree = 0.0025f;
+constexpr Single kVbeDriftAtZero = 0.0625f;
+// The design works in milliamperes, the solver's inputs in amperes.
+constexpr int kMilliamperesPerAmpere = 1000;
 
 double Ratio(double a, double b) {
   if (b != 0) return a / b;
@@ -74,16 +86,16 @@ constexpr PageText kClassAPage{.title = "Class A Transistor Amplifier Design",
 }  // namespace
 
 bool ClassAHeadroom(const ClassAInputs& in) {
-  return static_cast<double>(in.R4) * 0.001f * in.Imax + in.Vce < in.Vcc;
+  return static_cast<double>(in.R4) * kVoltsPerMilliampereOhm * in.Imax + in.Vce < in.Vcc;
 }
 
-ClassADesign ClassADesignFor(const ClassAInputs& in) {
+ClassADesign DesignClassA(const ClassAInputs& in) {
   ClassADesign d;
   const double P = in.P, T1 = in.T1, T2 = in.T2, type = in.type, Vcc = in.Vcc, R4 = in.R4;
   d.Imin = Store((1 - P * 0.03f) * in.Imin);
   d.Imax = Store((P * 0.03f + 1) * in.Imax);
   d.Bmin = Store(std::exp(T1 * 0.00575f) * in.Bmin * 0.865f);
-  const Single D = Store(T2 + (-25));
+  const Single D = Store(T2 + (-kReferenceTemperature));
   const Single K = Store(0.00895f - static_cast<double>(D) * 0.00565f + static_cast<double>(D) * D * 0.00048f);
   d.Bmax = Store((std::exp(T2 * 0.00575f) * 0.865f - (type + (-1)) * K) * in.Bmax);
   d.Icbo = in.Icbo;
@@ -93,22 +105,22 @@ ClassADesign ClassADesignFor(const ClassAInputs& in) {
   d.Rb = Store(Ratio((Imax - Imin) * R4 + (T2 - T1) * 2.5f,
                      Imax / (static_cast<double>(d.Bmin) + 1) - Imin / (static_cast<double>(d.Bmax) + 1) + d.Icbo));
   if (!(d.Rb > 0) || !std::isfinite(d.Rb)) {
-    d.result = ClassAResult::NarrowRange;
+    d.outcome = ClassAOutcome::NarrowRange;
     return d;
   }
-  d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * 0.001f + 0.2f +
-                (type * 0.5f - (T1 * 0.0025f + (-0.0625f))));
+  d.Vbb = Store((d.Rb / (static_cast<double>(d.Bmin) + 1) + R4) * Imax * kVoltsPerMilliampereOhm + kGermaniumVbe +
+                (type * kSiliconVbeExtra - (T1 * kVbePerDegree + (-kVbeDriftAtZero))));
   d.R1raw = Store(Ratio(Vcc * d.Rb, d.Vbb));
   d.R2raw = Store(Ratio(Vcc, Vcc - d.Vbb) * d.Rb);
-  d.R[1] = NearestStandard(d.R1raw, in.P);
-  d.R[2] = NearestStandard(d.R2raw, in.P);
-  d.R[3] = NearestStandard(d.R3raw, in.P);
-  d.R[4] = in.R4;
+  d.R1 = NearestStandard(d.R1raw, in.P);
+  d.R2 = NearestStandard(d.R2raw, in.P);
+  d.R3 = NearestStandard(d.R3raw, in.P);
+  d.R4 = in.R4;
   d.bias = Store(RoundTo(d.Vbb, 2));
   // A collector resistor eaten up by R4, or a divider voltage outside 0 to
   // Vcc, leaves no resistor network to build.
-  for (int i = 1; i <= 3; ++i)
-    if (!(d.R[i] >= kSmallestResistor) || !std::isfinite(d.R[i])) d.result = ClassAResult::NoNetwork;
+  for (const Single r : {d.R1, d.R2, d.R3})
+    if (!(r >= kSmallestResistor) || !std::isfinite(r)) d.outcome = ClassAOutcome::NoNetwork;
   return d;
 }
 
@@ -129,10 +141,9 @@ ClassAInputs ClassAOf(const Inputs& in) {
   a.Vcc = Store(in.Get("vcc"));
   a.R4 = Store(in.Get("r4"));
   a.Vce = Store(in.Get("vce"));
-  // The design works in milliamperes.
-  a.Icbo = Store(in.Get("icbo") * 1000);
-  a.Imin = Store(in.Get("imin") * 1000);
-  a.Imax = Store(in.Get("imax") * 1000);
+  a.Icbo = Store(in.Get("icbo") * kMilliamperesPerAmpere);
+  a.Imin = Store(in.Get("imin") * kMilliamperesPerAmpere);
+  a.Imax = Store(in.Get("imax") * kMilliamperesPerAmpere);
   return a;
 }
 
@@ -153,14 +164,14 @@ Result SolveClassAAmplifier(const Inputs& in) {
   if (!(a.Vce < a.Vcc)) return Result::Refuse("vce", "must be less than the supply voltage vcc");
   if (!(a.Imin < a.Imax)) return Result::Refuse("imin", "must be less than imax");
   if (!ClassAHeadroom(a)) return Result::Refuse("imax", kClassANoHeadroom);
-  const ClassADesign d = ClassADesignFor(a);
-  if (d.result == ClassAResult::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
-  if (d.result == ClassAResult::NoNetwork) return Result::Refuse("", kClassANoNetwork);
+  const ClassADesign d = DesignClassA(a);
+  if (d.outcome == ClassAOutcome::NarrowRange) return Result::Refuse("imin", kClassANarrowRange);
+  if (d.outcome == ClassAOutcome::NoNetwork) return Result::Refuse("", kClassANoNetwork);
   return Result()
-      .AddSnapped("r1", d.R1raw, d.R[1])
-      .AddSnapped("r2", d.R2raw, d.R[2])
-      .AddSnapped("r3", d.R3raw, d.R[3])
-      .Add("r4", d.R[4])
+      .AddSnapped("r1", d.R1raw, d.R1)
+      .AddSnapped("r2", d.R2raw, d.R2)
+      .AddSnapped("r3", d.R3raw, d.R3)
+      .Add("r4", d.R4)
       .Add("bias", d.bias);
 }
 

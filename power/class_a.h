@@ -21,27 +21,28 @@ struct ClassAInputs {
   Single Imax = 0;
 };
 
-enum class ClassAResult {
+enum class ClassAOutcome {
   Designed,
   NarrowRange,  // the Thevenin resistance of the divider is not positive
   NoNetwork,    // a resistor of the network comes out zero or negative
 };
 
 struct ClassADesign {
-  ClassAResult result = ClassAResult::Designed;
+  ClassAOutcome outcome = ClassAOutcome::Designed;
   // The operating point widened by the tolerance, the gains and the leakage
   // at the temperature extremes.
   Single Imin = 0, Imax = 0, Bmin = 0, Bmax = 0, Icbo = 0;
   Single R3raw = 0, R1raw = 0, R2raw = 0;  // before the standard series
   Single Rb = 0;   // Thevenin resistance of the base divider
   Single Vbb = 0;  // Thevenin voltage, unrounded
-  Single R[5] = {0, 0, 0, 0, 0};  // R1 to R3 standard, R4 as entered (ohms)
+  Single R1 = 0, R2 = 0, R3 = 0;  // standard values, ohms
+  Single R4 = 0;                  // as entered, ohms
   Single bias = 0;                // Vbb to two decimals
 };
 
 // True when Vce + 0.001 R4 Imax stays below Vcc.
 bool ClassAHeadroom(const ClassAInputs& in);
-ClassADesign ClassADesignFor(const ClassAInputs& in);
+ClassADesign DesignClassA(const ClassAInputs& in);
 
 // In the solver shape: "tol" (percent), "type" (1 silicon, 2 germanium),
 // "t1" and "t2" (degrees Celsius), "bmin" and "bmax", "vcc", "vce" (volts),

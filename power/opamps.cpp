@@ -31,29 +31,31 @@ void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {
 
 }  // namespace
 
-OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw) {
+OpAmpDesign DesignInvertingAmplifier(Single tolerance, Single R1, Single gain, Single gbw) {
   OpAmpDesign d;
-  d.R[1] = R1;
-  d.R[2] = Store(static_cast<double>(R1) * gain);
-  d.R[3] = Store(1 / (1 / static_cast<double>(d.R[1]) + 1 / static_cast<double>(d.R[2])));
-  for (int i = 1; i <= 3; ++i) {
-    d.exact[i] = d.R[i];
-    d.R[i] = NearestStandard(d.R[i], tolerance);
-  }
-  d.gain = Store(Int(Ratio(d.R[2], d.R[1]) * 100 + 0.5f) / 100);
+  d.R1 = R1;
+  d.R2 = Store(static_cast<double>(R1) * gain);
+  d.R3 = Store(1 / (1 / static_cast<double>(d.R1) + 1 / static_cast<double>(d.R2)));
+  d.R1raw = d.R1;
+  d.R2raw = d.R2;
+  d.R3raw = d.R3;
+  d.R1 = NearestStandard(d.R1raw, tolerance);
+  d.R2 = NearestStandard(d.R2raw, tolerance);
+  d.R3 = NearestStandard(d.R3raw, tolerance);
+  d.gain = Store(Int(Ratio(d.R2, d.R1) * 100 + 0.5f) / 100);
   d.bandwidth = Store(gbw / (static_cast<double>(d.gain) + 1));
   return d;
 }
 
-OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw) {
+OpAmpDesign DesignNonInvertingAmplifier(Single tolerance, Single R2, Single gain, Single gbw) {
   OpAmpDesign d;
-  d.R[2] = R2;
-  d.R[1] = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
-  for (int i = 1; i <= 2; ++i) {
-    d.exact[i] = d.R[i];
-    d.R[i] = NearestStandard(d.R[i], tolerance);
-  }
-  d.gain = Store(Int(Ratio(static_cast<double>(d.R[1]) + d.R[2], d.R[1]) * 100 + 0.5f) / 100);
+  d.R2 = R2;
+  d.R1 = Store(Ratio(R2, static_cast<double>(gain) + (-1)));
+  d.R1raw = d.R1;
+  d.R2raw = d.R2;
+  d.R1 = NearestStandard(d.R1raw, tolerance);
+  d.R2 = NearestStandard(d.R2raw, tolerance);
+  d.gain = Store(Int(Ratio(static_cast<double>(d.R1) + d.R2, d.R1) * 100 + 0.5f) / 100);
   d.bandwidth = Store(Ratio(gbw, d.gain));
   return d;
 }
@@ -69,31 +71,31 @@ constexpr OpAmpRefusal kGainZero{"gain", " The gain must be at least .01", "must
 
 Result FromDesign(const OpAmpDesign& d, int resistors) {
   Result r;
-  const char* names[] = {"", "r1", "r2", "r3"};
-  for (int i = 1; i <= resistors; ++i) r.AddSnapped(names[i], d.exact[i], d.R[i]);
+  r.AddSnapped("r1", d.R1raw, d.R1).AddSnapped("r2", d.R2raw, d.R2);
+  if (resistors == 3) r.AddSnapped("r3", d.R3raw, d.R3);
   return r.Add("gain", d.gain).Add("bandwidth", d.bandwidth);
 }
 
 }  // namespace
 
-const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d) {
-  if (!(d.R[1] >= 2 * kSmallestResistor)) return &kR1Small;
-  if (!(d.R[2] >= kSmallestResistor)) return &kGainR2;
-  if (!(d.R[3] >= kSmallestResistor)) return &kGainR3;
+const OpAmpRefusal* InvertingAmplifierRefusal(const OpAmpDesign& d) {
+  if (!(d.R1 >= 2 * kSmallestResistor)) return &kR1Small;
+  if (!(d.R2 >= kSmallestResistor)) return &kGainR2;
+  if (!(d.R3 >= kSmallestResistor)) return &kGainR3;
   if (!(d.gain > 0) || !std::isfinite(d.gain)) return &kGainZero;
   return nullptr;
 }
 
-const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d) {
-  if (!(d.R[2] >= kSmallestResistor)) return &kR2Small;
-  if (!(d.R[1] >= kSmallestResistor)) return &kGainR1;
+const OpAmpRefusal* NonInvertingAmplifierRefusal(const OpAmpDesign& d) {
+  if (!(d.R2 >= kSmallestResistor)) return &kR2Small;
+  if (!(d.R1 >= kSmallestResistor)) return &kGainR1;
   return nullptr;
 }
 
 Result SolveInvertingAmplifier(const Inputs& in) {
   const OpAmpDesign d =
-      InvertingDesign(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
-  if (const OpAmpRefusal* why = InvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+      DesignInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r1")), Store(in.Get("gain")), Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = InvertingAmplifierRefusal(d)) return Result::Refuse(why->input, why->rule);
   return FromDesign(d, 3);
 }
 
@@ -101,8 +103,8 @@ Result SolveNonInvertingAmplifier(const Inputs& in) {
   const Single gain = Store(in.Get("gain"));
   // A gain of 1 or less has no input-leg resistor.
   if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
-  const OpAmpDesign d = NonInvertingDesign(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
-  if (const OpAmpRefusal* why = NonInvertingRefusal(d)) return Result::Refuse(why->input, why->rule);
+  const OpAmpDesign d = DesignNonInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
+  if (const OpAmpRefusal* why = NonInvertingAmplifierRefusal(d)) return Result::Refuse(why->input, why->rule);
   return FromDesign(d, 2);
 }
 
@@ -154,12 +156,12 @@ void InvertingAmplifier(Session& s) {
   }
   for (;;) {
     InputNumber(s, 21, 4, " Enter DC gain: ", G);
-    const OpAmpRefusal* why = InvertingRefusal(InvertingDesign(T, R[1], G, 1));
+    const OpAmpRefusal* why = InvertingAmplifierRefusal(DesignInvertingAmplifier(T, R[1], G, 1));
     if (why == nullptr) break;
     ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
-  GBW = Store(GBW * 1000000.0);
+  GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r1", R[1]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveInvertingAmplifier(in);
@@ -230,12 +232,12 @@ void NonInvertingAmplifier(Session& s) {
       s.con.Bell();
       continue;
     }
-    const OpAmpRefusal* why = NonInvertingRefusal(NonInvertingDesign(T, R[2], G, 1));
+    const OpAmpRefusal* why = NonInvertingAmplifierRefusal(DesignNonInvertingAmplifier(T, R[2], G, 1));
     if (why == nullptr) break;
     ShowRefusal(s, 24, why->message);
   }
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
-  GBW = Store(GBW * 1000000.0);
+  GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);
   const Inputs in{{"tol", T}, {"r2", R[2]}, {"gain", G}, {"gbw", GBW}};
   const Result d = SolveNonInvertingAmplifier(in);

@@ -7,22 +7,22 @@
 #include "toolkit/session.h"
 #include "toolkit/solve.h"
 
-// A designed stage: the standard resistors R[1].. in ohms (R[3] is used by
+// A designed stage: the standard resistors R1 to R3 in ohms (R3 is used by
 // the inverting stage only), the gain those give (two decimals) and the
 // closed-loop bandwidth in hertz.
 struct OpAmpDesign {
-  Single R[4] = {0, 0, 0, 0};
-  Single exact[4] = {0, 0, 0, 0};  // each resistor before the standard pick
+  Single R1 = 0, R2 = 0, R3 = 0;
+  Single R1raw = 0, R2raw = 0, R3raw = 0;  // each resistor before the standard pick
   Single gain = 0;
   Single bandwidth = 0;
 };
 
 // From the input impedance R1 (ohms), the gain, the tolerance (percent) and
 // the unity-gain bandwidth (hertz).
-OpAmpDesign InvertingDesign(Single tolerance, Single R1, Single gain, Single gbw);
+OpAmpDesign DesignInvertingAmplifier(Single tolerance, Single R1, Single gain, Single gbw);
 // From the feedback resistor R2 (ohms), a gain above 1, the tolerance and
 // the unity-gain bandwidth (hertz).
-OpAmpDesign NonInvertingDesign(Single tolerance, Single R2, Single gain, Single gbw);
+OpAmpDesign DesignNonInvertingAmplifier(Single tolerance, Single R2, Single gain, Single gbw);
 
 // Why a stage cannot be built from the entries so far: every resistor must
 // be at least kSmallestResistor (R1 of the inverting stage at least two, as
@@ -34,8 +34,8 @@ struct OpAmpRefusal {
   const char* message;
   const char* rule;
 };
-const OpAmpRefusal* InvertingRefusal(const OpAmpDesign& d);
-const OpAmpRefusal* NonInvertingRefusal(const OpAmpDesign& d);
+const OpAmpRefusal* InvertingAmplifierRefusal(const OpAmpDesign& d);
+const OpAmpRefusal* NonInvertingAmplifierRefusal(const OpAmpDesign& d);
 
 // The two stages in the solver shape: "tol" (percent), "gain" and "gbw" (the
 // unity-gain bandwidth, hertz) with the input resistor "r1" (inverting) or

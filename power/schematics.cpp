@@ -1,5 +1,7 @@
 // The schematics of the power pages as tables: supplies, amplifiers and
 // timers, each in its EGA and its CGA form.
+#include "power/schematics.h"
+
 #include "power/class_a.h"
 #include "power/opamps.h"
 #include "power/supplies.h"
@@ -36,7 +38,7 @@ constexpr SchematicStep kTwoDiodeEga[] = {
     Wire(492, 243, 496, 243, 14),
     Wire(496, 202, 496, 243, 14),
     // reservoir and output capacitors, grounds, output and primary leads
-    Cap("a0", "c14", "s5", 510, 203),
+    Cap("a0", "c14", "s5", 510, 203).Of("C"),
     Cap("a0", "c14", "s5", 575, 203),
     Gnd("c14", 510, 220),
     Gnd("c14", 545, 225),
@@ -73,7 +75,7 @@ constexpr SchematicStep kTwoDiodeCga[] = {
     Wire(98, 52, 103, 52, 2),
     Wire(103, 24, 103, 52, 2),
     // reservoir and output capacitors and grounds
-    Cap("a0", "c3", "s4", 125, 25),
+    Cap("a0", "c3", "s4", 125, 25).Of("C"),
     Cap("a0", "c3", "s4", 200, 25),
     Gnd("c2", 200, 40),
     Gnd("c2", 165, 40),
@@ -106,7 +108,7 @@ constexpr SchematicStep kBridgeEga[] = {
     Wire(500, 243, 500, 253, 14),
     Gnd("c14", 500, 253),
     // reservoir and output capacitors, grounds, output and primary leads
-    Cap("a0", "c14", "s5", 510, 203),
+    Cap("a0", "c14", "s5", 510, 203).Of("C"),
     Cap("a0", "c14", "s5", 575, 203),
     Gnd("c14", 510, 220),
     Gnd("c14", 545, 225),
@@ -139,7 +141,7 @@ constexpr SchematicStep kBridgeCga[] = {
     Wire(113, 55, 113, 52, 2),
     Gnd("c2", 113, 56),
     // reservoir and output capacitors and grounds
-    Cap("a0", "c3", "s4", 125, 25),
+    Cap("a0", "c3", "s4", 125, 25).Of("C"),
     Cap("a0", "c3", "s4", 200, 25),
     Gnd("c2", 200, 40),
     Gnd("c2", 165, 40),
@@ -174,14 +176,14 @@ constexpr SchematicStep kDualOutputEga[] = {
     Box(477, 190, 490, 252, 11),  // bridge
     Box(530, 194, 560, 210, 11),
     Wire(545, 211, 545, 225, 14),
-    Cap("a0", "c14", "s5", 510, 203),
+    Cap("a0", "c14", "s5", 510, 203).Of("C"),
     Cap("a0", "c14", "s5", 575, 203),
     Gnd("c14", 510, 220),
     Gnd("c14", 545, 225),
     Gnd("c14", 575, 220),
     Box(530, 237, 560, 253, 11),
     Wire(545, 254, 545, 268, 14),
-    Cap("a0", "c14", "s5", 510, 246),
+    Cap("a0", "c14", "s5", 510, 246).Of("C"),
     Cap("a0", "c14", "s5", 575, 246),
     Gnd("c14", 510, 263),
     Gnd("c14", 545, 268),
@@ -233,10 +235,10 @@ constexpr SchematicStep kDualOutputCga[] = {
     Wire(179, 64, 220, 64, 2),
     Wire(118, 42, 228, 42, 2),  // common
     Wire(165, 30, 165, 53, 2),
-    Cap("a0", "c3", "s4", 125, 25),
+    Cap("a0", "c3", "s4", 125, 25).Of("C"),
     Wire(125, 39, 125, 42, 2),
     Wire(125, 42, 125, 48, 2),
-    Cap("a0", "c3", "s4", 125, 49),
+    Cap("a0", "c3", "s4", 125, 49).Of("C"),
     Cap("a0", "c3", "s4", 200, 25),
     Wire(200, 39, 200, 42, 2),
     Wire(200, 42, 200, 48, 2),
@@ -257,7 +259,7 @@ constexpr SchematicStep kTransformerlessEga[] = {
     Wire(388, 228, 402, 228, 14),
     Wire(370, 248, 402, 248, 14),
     Box(403, 216, 412, 260, 11),  // bridge
-    Cap("a1", "c14", "s6", 370, 229),
+    Cap("a1", "c14", "s6", 370, 229).Of("C"),
     Wire(431, 248, 431, 254, 14),
     Wire(413, 222, 490, 222, 14),
     Wire(413, 254, 490, 254, 14),
@@ -276,7 +278,7 @@ constexpr SchematicStep kTransformerlessCga[] = {
     Wire(78, 24, 92, 24, 2),
     Wire(60, 52, 92, 52, 2),
     Box(93, 16, 102, 60, 3),
-    Cap("a1", "c3", "s4", 60, 24),
+    Cap("a1", "c3", "s4", 60, 24).Of("C"),
     Wire(121, 48, 121, 54, 2),
     Wire(103, 22, 180, 22, 2),
     Wire(103, 54, 180, 54, 2),
@@ -314,11 +316,11 @@ constexpr SchematicStep kInvertingEga[] = {
 
 constexpr SchematicStep kInvertingCga[] = {
     Amp("a0", "c1", "s3", 150, 35),
-    Res("a1", "c2", "s3", 130, 30),
-    Res("a1", "c2", "s3", 80, 42),
+    Res("a1", "c2", "s3", 130, 30).Of("R2"),
+    Res("a1", "c2", "s3", 80, 42).Of("R1"),
     Wire(130, 30, 130, 42, 2),
     Wire(130, 42, 149, 42, 2),
-    Res("a0", "c2", "s2", 130, 58),
+    Res("a0", "c2", "s2", 130, 58).Of("R3"),
     Wire(130, 58, 149, 58, 2),
     Wire(166, 50, 200, 50, 2),
     Wire(180, 30, 180, 50, 2),
@@ -350,8 +352,8 @@ constexpr SchematicStep kNonInvertingEga[] = {
 
 constexpr SchematicStep kNonInvertingCga[] = {
     Amp("a0", "c1", "s3", 150, 23),
-    Res("a1", "c2", "s2", 130, 58),
-    Res("a0", "c2", "s2", 130, 58),
+    Res("a1", "c2", "s2", 130, 58).Of("R2"),
+    Res("a0", "c2", "s2", 130, 58).Of("R1"),
     Wire(160, 58, 180, 58, 2),
     Wire(90, 30, 149, 30, 2),
     Wire(130, 46, 149, 46, 2),
@@ -398,10 +400,10 @@ constexpr SchematicStep kClassAEga[] = {
 };
 
 constexpr SchematicStep kClassACga[] = {
-    Res("a0", "c2", "s2", 110, 16),
-    Res("a0", "c2", "s2", 110, 60),
-    Res("a0", "c2", "s2", 150, 16),
-    Res("a0", "c2", "s2", 150, 60),
+    Res("a0", "c2", "s2", 110, 16).Of("R1"),
+    Res("a0", "c2", "s2", 110, 60).Of("R2"),
+    Res("a0", "c2", "s2", 150, 16).Of("R3"),
+    Res("a0", "c2", "s2", 150, 60).Of("R4"),
     Wire(110, 16, 170, 16, 2),
     Wire(110, 90, 150, 90, 2),
     Wire(130, 46, 130, 60, 1),
@@ -598,4 +600,27 @@ void DrawTimerSchematicCga(Session& s, int variant) {
 void DrawTimerSchematic(Session& s, int variant) {
   if (IsEga(s)) DrawTimerSchematicEga(s, variant);
   if (IsCga(s)) DrawTimerSchematicCga(s, variant);
+}
+
+std::vector<NamedDrawing> PowerSchematics() {
+  return {
+      {"TwoDiode EGA", {kTwoDiodeEga}},
+      {"TwoDiode CGA", {kTwoDiodeCga}},
+      {"Bridge EGA", {kBridgeEga}},
+      {"Bridge CGA", {kBridgeCga}},
+      {"DualOutput EGA", {kDualOutputEga}},
+      {"DualOutput CGA", {kDualOutputCga}},
+      {"Transformerless EGA", {kTransformerlessEga}},
+      {"Transformerless CGA", {kTransformerlessCga}},
+      {"Inverting EGA", {kInvertingEga}},
+      {"Inverting CGA", {kInvertingCga}},
+      {"NonInverting EGA", {kNonInvertingEga}},
+      {"NonInverting CGA", {kNonInvertingCga}},
+      {"ClassA EGA", {kClassAEga}},
+      {"ClassA CGA", {kClassACga}},
+      {"Monostable EGA", {kTimerEga, kMonostableEga, kTimerLabelsEga}},
+      {"Monostable CGA", {kTimerCga, kMonostableCga, kTimerLabelsCga}},
+      {"Astable EGA", {kTimerEga, kAstableEga, kTimerLabelsEga}},
+      {"Astable CGA", {kTimerCga, kAstableCga, kTimerLabelsCga}},
+  };
 }

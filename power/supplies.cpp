@@ -13,6 +13,16 @@ namespace {
 constexpr std::string_view kAnotherSupply = " Another set of values?  (Y/N)";
 // The smallest load current whose secondary current does not round to 0.
 constexpr Single kSmallestCurrent = 0.005f;
+// The drop of the rectifier diodes in the path of the current: one diode
+// of a centre-tapped pair, two of a bridge, volts.
+constexpr Single kOneDiodeDrop = 1.25f;
+constexpr Single kTwoDiodeDrop = 2.5f;
+// The transformerless supply's capacitor: 10^6 microfarads per farad,
+// x 100 to keep hundredths of a microfarad.
+constexpr int kHundredthMicrofaradsPerFarad = 100000000;
+// The hold-up time: microfarads times volts over amperes are microseconds;
+// this makes them milliseconds.
+constexpr Single kMillisecondsPerMicrosecond = 0.001f;
 
 // RMS winding voltage at nominal line that still gives the rectifier the
 // output, the regulator drop, the diode drop and half the ripple at low
@@ -43,9 +53,9 @@ Single RegulatorDrop(const SupplySpec& supply, Single Vs) {
 
 }  // namespace
 
-SupplyDesign TwoDiodeDesign(const SupplySpec& supply) {
+SupplyDesign DesignTwoDiodeSupply(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(supply, 1.25f);
+  d.Vs = SecondaryVoltage(supply, kOneDiodeDrop);
   d.total = Store(d.Vs * 2.0);
   d.Is = SecondaryCurrent(supply, 12);
   d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
@@ -54,9 +64,9 @@ SupplyDesign TwoDiodeDesign(const SupplySpec& supply) {
   return d;
 }
 
-SupplyDesign BridgeDesign(const SupplySpec& supply) {
+SupplyDesign DesignBridgeSupply(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(supply, 2.5f);
+  d.Vs = SecondaryVoltage(supply, kTwoDiodeDrop);
   d.total = d.Vs;
   d.Is = SecondaryCurrent(supply, 18);
   d.power = Store(Int(static_cast<double>(d.Is) * 10 * d.Vs + 0.5f) / 10);
@@ -65,9 +75,9 @@ SupplyDesign BridgeDesign(const SupplySpec& supply) {
   return d;
 }
 
-SupplyDesign DualOutputDesign(const SupplySpec& supply) {
+SupplyDesign DesignDualOutputSupply(const SupplySpec& supply) {
   SupplyDesign d;
-  d.Vs = SecondaryVoltage(supply, 1.25f);
+  d.Vs = SecondaryVoltage(supply, kOneDiodeDrop);
   d.total = Store(d.Vs * 2.0);
   d.Is = SecondaryCurrent(supply, 18);
   d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
@@ -80,17 +90,17 @@ Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
   const Single w = Store(static_cast<double>(f) * kTwoPi);
   const double ratio = std::pow(static_cast<double>(Vac), 2) / std::pow(static_cast<double>(Vdc), 2);
   // Hundredths of a microfarad, three significant digits below 1.
-  return Store(RoundToDigits(100000000 / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
+  return Store(RoundToDigits(kHundredthMicrofaradsPerFarad / (std::pow(ratio + (-1), 0.5) * w * RL) / 100, 2));
 }
 
 Single TransformerlessOutput(Single Vac, Single f, Single RL, Single C) {
   const Single w = Store(static_cast<double>(f) * kTwoPi);
-  const double reactance = 1 / std::pow(static_cast<double>(w) * C * 1E-06f, 2);
+  const double reactance = 1 / std::pow(static_cast<double>(w) * C * kMicroSingle, 2);
   return Store(Int(100 / std::sqrt(std::pow(static_cast<double>(RL), 2) + reactance) * RL * Vac + 0.5f) / 100);
 }
 
 Single InterruptHoldUp(Single Vu, Single Vd, Single Vl, Single I, Single Cs) {
-  const Single t = Store((static_cast<double>(Vu) - Vd - Vl) * Cs * 0.001f / I);
+  const Single t = Store((static_cast<double>(Vu) - Vd - Vl) * Cs * kMillisecondsPerMicrosecond / I);
   return Store(Int(t * 10.0 + 0.5f) / 10);
 }
 
@@ -110,7 +120,7 @@ Result Supply(const Inputs& in, SupplyDesign (*design)(const SupplySpec&)) {
   if (!(supply.VL < supply.VN)) return Result::Refuse("vl", "must be less than the nominal line voltage vn");
   if (!(supply.VN < 9999)) return Result::Refuse("vn", "must be less than 9999");
   if (!(supply.VN < supply.VH)) return Result::Refuse("vh", "must be greater than the nominal line voltage vn");
-  if (!(supply.I >= 0.005f)) return Result::Refuse("i", "must be at least .005 amps");
+  if (!(supply.I >= kSmallestCurrent)) return Result::Refuse("i", "must be at least .005 amps");
   const SupplyDesign d = design(supply);
   return Result()
       .Add("total", d.total)
@@ -143,9 +153,9 @@ void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_
 
 }  // namespace
 
-Result SolveTwoDiodeSupply(const Inputs& in) { return Supply(in, TwoDiodeDesign); }
-Result SolveBridgeSupply(const Inputs& in) { return Supply(in, BridgeDesign); }
-Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DualOutputDesign); }
+Result SolveTwoDiodeSupply(const Inputs& in) { return Supply(in, DesignTwoDiodeSupply); }
+Result SolveBridgeSupply(const Inputs& in) { return Supply(in, DesignBridgeSupply); }
+Result SolveDualOutputSupply(const Inputs& in) { return Supply(in, DesignDualOutputSupply); }
 
 Result SolveTransformerlessSupply(const Inputs& in) {
   const Single Vac = in.Stored("vac"), Vdc = in.Stored("vdc"), f = in.Stored("f"), RL = in.Stored("rl");

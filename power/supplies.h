@@ -29,12 +29,12 @@ struct SupplyDesign {
 };
 
 // Two diodes on a centre-tapped secondary: Vs is each half.
-SupplyDesign TwoDiodeDesign(const SupplySpec& supply);
+SupplyDesign DesignTwoDiodeSupply(const SupplySpec& supply);
 // A bridge on a plain secondary: Vs is the whole winding.
-SupplyDesign BridgeDesign(const SupplySpec& supply);
+SupplyDesign DesignBridgeSupply(const SupplySpec& supply);
 // A bridge on a centre-tapped secondary feeding a plus and a minus
 // regulator: Vs is each half.
-SupplyDesign DualOutputDesign(const SupplySpec& supply);
+SupplyDesign DesignDualOutputSupply(const SupplySpec& supply);
 
 // Series capacitor (microfarads, two decimals) that drops Vac to Vdc across
 // a load of RL ohms at f hertz.

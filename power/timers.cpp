@@ -91,17 +91,31 @@ bool Usable(Single v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
 
-void SolveMonostable(Single& T, Single& C, Single& R) {
-  if (T == 0) T = Store(static_cast<double>(R) * 1.1f * C / 1000000);
-  if (C == 0) C = Store(static_cast<double>(T) * 909090.875f / R);
-  if (R == 0) R = Store(T / (static_cast<double>(C) * 1.1E-06f));
+namespace {
+
+// The one-shot's delay is 1.1 R C: with C in microfarads, 1.1 x 10^-6 R C
+// seconds; 909090.875 is 1 / 1.1E-06 as the program stores it.
+constexpr Single kMonostableFactor = 1.1f;
+constexpr int kMicrofaradsPerFarad = 1000000;
+constexpr Single kMonostableFaradsFactor = 1.1E-06f;
+constexpr Single kMonostableInverseFactor = 909090.875f;
+// The astable's frequency is 1.44 / ((R1 + 2 R2) C): 1.44 x 10^6 with C in
+// microfarads.
+constexpr int kAstableFactor = 1440000;
+
+}  // namespace
+
+void CompleteMonostable(Single& T, Single& C, Single& R) {
+  if (T == 0) T = Store(static_cast<double>(R) * kMonostableFactor * C / kMicrofaradsPerFarad);
+  if (C == 0) C = Store(static_cast<double>(T) * kMonostableInverseFactor / R);
+  if (R == 0) R = Store(T / (static_cast<double>(C) * kMonostableFaradsFactor));
 }
 
-bool SolveAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D) {
+bool CompleteAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D) {
   // R1 + 2 R2 in ohms for the known frequency and capacitor.
-  auto sum = [&] { return 1440000 / (static_cast<double>(F) * C); };
-  if (F == 0 && C > 0 && R1 > 0 && R2 > 0) F = Store(1440000 / ((static_cast<double>(R1) + R2 + R2) * C));
-  if (C == 0 && F > 0 && R1 > 0 && R2 > 0) C = Store(1440000 / ((static_cast<double>(R1) + R2 + R2) * F));
+  auto sum = [&] { return kAstableFactor / (static_cast<double>(F) * C); };
+  if (F == 0 && C > 0 && R1 > 0 && R2 > 0) F = Store(kAstableFactor / ((static_cast<double>(R1) + R2 + R2) * C));
+  if (C == 0 && F > 0 && R1 > 0 && R2 > 0) C = Store(kAstableFactor / ((static_cast<double>(R1) + R2 + R2) * F));
   if (R1 == 0 && R2 == 0 && F > 0 && C > 0 && D > 0) {
     R2 = Store(D * sum() / 100);
     R1 = Store(sum() - R2 * 2.0);
@@ -141,7 +155,7 @@ Result SolveMonostableTimer(const Inputs& in) {
   if (T > 0 && C > 0 && R > 0) return Result::Refuse("r", "leave out one of t, c and r: the one to work out");
   if (T > 0 && C > 0) R = 0;
   if (const char* why = MonostableEntryRefusal(T, C, R)) return Result::Refuse(T == 0 && C == 0 ? "t" : "r", why);
-  SolveMonostable(T, C, R);
+  CompleteMonostable(T, C, R);
   if (!Usable(T) || !Usable(C) || !Usable(R)) return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r",
                                                                     "comes out out of range from the values given");
   if (!ResistorBuildable(R, Tolerance(in))) return Result::Refuse("r", "comes out below 1 ohm");
@@ -153,7 +167,7 @@ Result SolveAstableTimer(const Inputs& in) {
   Single D = Given(in, "d");
   if (const char* why = AstableEntryRefusal(F, C, R1, R2)) return Result::Refuse("r2", why);
   if ((R1 > 0 || R2 > 0) && D > 0) return Result::Refuse("d", "is worked out when r1 or r2 is given: leave it out");
-  if (!SolveAstable(F, C, R1, R2, D)) {
+  if (!CompleteAstable(F, C, R1, R2, D)) {
     if (in.Has("d") && !(D < 50)) return Result::Refuse("d", "must be less than 50 %");
     const std::pair<const char*, Single> values[] = {{"f", F}, {"c", C}, {"r1", R1}, {"r2", R2}, {"d", D}};
     for (const auto& [name, value] : values)
@@ -210,7 +224,7 @@ void MonostableTimer(Session& s, int variant) {
       if (T > 0 && C > 0) {
         R = 0;
         Single t = T, c = C, r = R;
-        SolveMonostable(t, c, r);
+        CompleteMonostable(t, c, r);
         if (ResistorBuildable(r, P)) break;
         DataOutOfRange(s, kSubOhmR1);
         continue;
@@ -229,7 +243,7 @@ void MonostableTimer(Session& s, int variant) {
       }
       DataOutOfRange(s);
     }
-    SolveMonostable(T, C, R);
+    CompleteMonostable(T, C, R);
     const OfferedCheck offer(s, 61, Inputs{},
                              Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, P)));
     ClearRows(s, 19, 23);
@@ -286,7 +300,7 @@ void AstableTimer(Session& s, int variant) {
         DataOutOfRange(s);
         continue;
       }
-      if (SolveAstable(F, C, R1, R2, D)) {
+      if (CompleteAstable(F, C, R1, R2, D)) {
         if (ResistorBuildable(R1, P) && ResistorBuildable(R2, P)) break;
         DataOutOfRange(s, " R1 or R2 comes out below 1 Ohm.");
         continue;

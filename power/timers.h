@@ -8,13 +8,13 @@
 
 // Time delay T (seconds), C1 (microfarads), R1 (ohms): fills in the one
 // that is 0 (T, then C, then R tested in that order).
-void SolveMonostable(Single& T, Single& C, Single& R);
+void CompleteMonostable(Single& T, Single& C, Single& R);
 
 // Frequency F (hertz), C1 (microfarads), R1 and R2 (ohms), duty cycle D
 // (percent, the share of R2 in R1 + 2 R2): fills in the unknowns the known
 // ones allow. False when the result is out of range: a value still 0, a
 // resistor that comes out negative, or a duty cycle of 50 % or more.
-bool SolveAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D);
+bool CompleteAstable(Single& F, Single& C, Single& R1, Single& R2, Single& D);
 
 // The two timers in the solver shape. A value left out of the inputs is
 // the unknown one (the page's 0); "tol" is the resistor tolerance in

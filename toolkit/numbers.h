@@ -28,6 +28,14 @@ constexpr Single kHundredOverTwoPi = 15.915507f;     // 100 / (2 pi)
 constexpr Single kTwoOverPi = 0.6366198f;            // 2 / pi
 constexpr double kRadiansPerDegree = 0.0174532925;  // pi / 180, in double precision
 
+// The metric steps as the formulas write them, in single precision: a value
+// scaled by 1E-06f is multiplied by the stored constant, which is not the
+// double 1e-6.
+constexpr Single kMilliSingle = 0.001f;  // milli- to base units
+constexpr Single kMicroSingle = 1E-06f;  // micro- to base units
+constexpr Single kNanoSingle = 1E-09f;   // nano- to base units
+constexpr Single kPicoSingle = 1E-12f;   // pico- to base units
+
 // Rounds a double-precision result to the single-precision value it is
 // stored as.
 inline Single Store(double x) { return static_cast<Single>(x); }

@@ -1,5 +1,8 @@
 #include "toolkit/schematic.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "toolkit/draw.h"
 #include "toolkit/frame.h"
 
@@ -43,6 +46,31 @@ void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wir
         break;
     }
   }
+}
+
+namespace {
+
+bool NamesComponent(std::string_view id) {
+  if (id.empty() || std::string_view("RCL").find(id[0]) == std::string_view::npos) return false;
+  const std::string_view rest = id.substr(1);
+  if (rest.empty()) return true;
+  if (rest.size() == 1 && std::isupper(static_cast<unsigned char>(rest[0]))) return true;
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::vector<std::string_view> LabelsWithoutTheirPart(const std::vector<Schematic>& pieces) {
+  std::vector<std::string_view> parts, missing;
+  for (Schematic piece : pieces)
+    for (const SchematicStep& step : piece)
+      if (step.kind != SchematicStep::Kind::Label && !step.part.empty()) parts.push_back(step.part);
+  for (Schematic piece : pieces)
+    for (const SchematicStep& step : piece)
+      if (step.kind == SchematicStep::Kind::Label && NamesComponent(step.part) &&
+          std::find(parts.begin(), parts.end(), step.part) == parts.end())
+        missing.push_back(step.part);
+  return missing;
 }
 
 void DrawSchematicPieces(Session& s, std::initializer_list<Schematic> pieces) {

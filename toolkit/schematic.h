@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/session.h"
 
@@ -112,6 +114,17 @@ struct ModeSchematic {
   Schematic ega;
   Schematic cga;
 };
+
+// A drawing by name, as its pieces drawn one after the other.
+struct NamedDrawing {
+  std::string name;
+  std::vector<Schematic> pieces;
+};
+
+// The labels of a drawing that name a component (R1, RF, C, CA, LB: the
+// letter R, C or L alone, with a number or with one more capital) while no
+// other step of the drawing belongs to that part.
+std::vector<std::string_view> LabelsWithoutTheirPart(const std::vector<Schematic>& pieces);
 
 // Draws the steps in order: symbols without a colour of their own in
 // `colour`, wires without an ink in `wireColour`, labels each followed by a

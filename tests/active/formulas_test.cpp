@@ -15,25 +15,25 @@
 
 namespace {
 
-TEST(ActiveBandpassFormulas, TenPercentBandwidthGivesTheSameR4AndR5ForEveryC1) {
-  for (int i = 1; i <= 9; ++i) {
-    const ActiveBandpassDesign d = ActiveBandpassFormulas(1000, 100, StandardC1Values[i]);
+TEST(DesignActiveBandpass, TenPercentBandwidthGivesTheSameR4AndR5ForEveryC1) {
+  for (const Single c1 : StandardC1Values) {
+    const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, c1);
     EXPECT_FLOAT_EQ(d.q, 10);
     EXPECT_NEAR(d.k, 2.1312, 1e-5);
     Single r[6];
     std::string units[6];
-    for (int k = 1; k <= 5; ++k) r[k] = d.r[k];
+    for (int k = 1; k <= 5; ++k) r[k] = d.Resistors()[static_cast<size_t>(k - 1)];
     ResUnits(4, r, units);
     ResUnits(5, r, units);
-    EXPECT_EQ(Int(r[4] + 0.5f), 53) << i;
-    EXPECT_EQ(Int(r[5] + 0.5f), 47) << i;
+    EXPECT_EQ(Int(r[4] + 0.5f), 53) << c1;
+    EXPECT_EQ(Int(r[5] + 0.5f), 47) << c1;
     EXPECT_EQ(units[4], "KilOhms");
     EXPECT_EQ(units[5], "KilOhms");
   }
-  const ActiveBandpassDesign d = ActiveBandpassFormulas(1000, 100, StandardC1Values[2]);
-  EXPECT_NEAR(d.r[2], 10605, 1);
-  EXPECT_NEAR(d.r[1], 31815, 2);
-  EXPECT_NEAR(d.r[3], 63694, 2);
+  const ActiveBandpassDesign d = DesignActiveBandpass(1000, 100, StandardC1Values[1]);
+  EXPECT_NEAR(d.r2, 10605, 1);
+  EXPECT_NEAR(d.r1, 31815, 2);
+  EXPECT_NEAR(d.r3, 63694, 2);
 }
 
 TEST(ActivePrintedValues, StandardResistorsArePickedInOhmsThenScaled) {
@@ -81,7 +81,7 @@ TEST(ActivePrintedValues, NextValueAFieldCanHold) {
   for (const auto& c : cases) EXPECT_FLOAT_EQ(NextTypeable(c.x, c.width), c.next) << c.x;
 }
 
-TEST(ActiveBandpassFormulas, BandwidthMustStayBelowHalfTheCenterFrequency) {
+TEST(DesignActiveBandpass, BandwidthMustStayBelowHalfTheCenterFrequency) {
   EXPECT_TRUE(BandwidthTooWide(1000, 500));
   EXPECT_FALSE(BandwidthTooWide(1000, 499));
   EXPECT_TRUE(BandwidthTooWide(1000, 2000));
@@ -89,16 +89,16 @@ TEST(ActiveBandpassFormulas, BandwidthMustStayBelowHalfTheCenterFrequency) {
 
 TEST(CapacitorShownAs, C1AndHalfOfItWithTheirUnitWords) {
   struct Case {
-    int i;
+    size_t i;  // into StandardC1Values
     Single c1;
     const char* c1Unit;
     Single c2;
     const char* c2Unit;
   };
-  const Case cases[] = {{1, 1, "Nanofarads", 0.5f, "Nanofarads"},
-                        {7, 470, "Nanofarads", 235, "Nanofarads"},
-                        {8, 1, "Microfarads", 0.5f, "Microfarads"},
-                        {9, 10, "Microfarads", 5, "Microfarads"}};
+  const Case cases[] = {{0, 1, "Nanofarads", 0.5f, "Nanofarads"},
+                        {6, 470, "Nanofarads", 235, "Nanofarads"},
+                        {7, 1, "Microfarads", 0.5f, "Microfarads"},
+                        {8, 10, "Microfarads", 5, "Microfarads"}};
   for (const Case& c : cases) {
     Single shown = 0, c2 = 0;
     std::string unit, unit2;
@@ -128,7 +128,7 @@ TEST(CapacitorShownAs, ThousandNanofaradsBesideNanofaradsBecomeMicrofarads) {
   EXPECT_EQ(unit, "Nanofarads");
 }
 
-TEST(StateVariableFormulas, SuggestedCapacitorAndItsUnit) {
+TEST(DesignStateVariable, SuggestedCapacitorAndItsUnit) {
   Single cs = StateVariableSuggestedCap(1000);
   std::string unit;
   CapUnits(cs, unit);
@@ -139,20 +139,20 @@ TEST(StateVariableFormulas, SuggestedCapacitorAndItsUnit) {
   EXPECT_NEAR(CapInFarads(15, "pfd"), 1.5e-11, 1e-18);
 }
 
-TEST(StateVariableFormulas, DesignWithinTheOpAmpBandwidth) {
-  const StateVariableDesign d = StateVariableFormulas(1e6f, 1000, 20, 10, 1.5e-9f);
+TEST(DesignStateVariable, DesignWithinTheOpAmpBandwidth) {
+  const StateVariableDesign d = DesignStateVariable(1e6f, 1000, 20, 10, 1.5e-9f);
   EXPECT_NEAR(d.a, 10, 1e-5);
-  EXPECT_NEAR(d.r[1], 100000, 1);
-  EXPECT_NEAR(d.r[3], (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
+  EXPECT_NEAR(d.r1, 100000, 1);
+  EXPECT_NEAR(d.r3, (1 - 0.001) / (1.5e-9 * 1000 * 6.28318), 1);
   // (R4 + R5) / R5 = 2Q + A: the summing stage's own gain 2 + A/Q from its
   // plus input sets the loop, not 2 (Q + A).
   EXPECT_NEAR(d.p, 30, 1e-5);
   EXPECT_NEAR(d.n, 30 * 2 * 1000 / 1e6 + 1, 1e-5);
-  EXPECT_NEAR(d.r[5], 100000 / (30 / d.n - 1), 0.5);
+  EXPECT_NEAR(d.r5, 100000 / (30 / d.n - 1), 0.5);
   EXPECT_TRUE(d.Buildable());
 }
 
-TEST(StateVariableFormulas, EntriesThatLeaveNoCircuitAreRefused) {
+TEST(DesignStateVariable, EntriesThatLeaveNoCircuitAreRefused) {
   EXPECT_FALSE(StateVariableCenterRefusal(1e6f, 499999));
   EXPECT_TRUE(StateVariableCenterRefusal(1e6f, 500000));  // no Q can give a positive R5
   EXPECT_FALSE(StateVariableGainRefusal(1e6f, 1000, 200));
@@ -169,36 +169,36 @@ TEST(StateVariableFormulas, EntriesThatLeaveNoCircuitAreRefused) {
   EXPECT_TRUE(StateVariableCapRefusal(1e6f, 1000, 20, 5, 1e-3f));  // R3 = 0.16 ohm
 }
 
-TEST(StateVariableFormulas, TooFastForTheOpAmpLeavesNoCircuit) {
+TEST(DesignStateVariable, TooFastForTheOpAmpLeavesNoCircuit) {
   // Above the unity-gain bandwidth R3 turns negative; well below it, R5
   // already does once 2 F0 / GBW outgrows 1 - 1/P.
-  EXPECT_LT(StateVariableFormulas(1e6f, 2e6f, 6, 5, 1e-9f).r[3], 0);
-  EXPECT_FALSE(StateVariableFormulas(1e6f, 2e6f, 6, 5, 1e-9f).Buildable());
-  const StateVariableDesign d = StateVariableFormulas(1e6f, 6e5f, 6, 5, 1e-9f);
-  EXPECT_GT(d.r[3], 0);
-  EXPECT_LT(d.r[5], 0);
+  EXPECT_LT(DesignStateVariable(1e6f, 2e6f, 6, 5, 1e-9f).r3, 0);
+  EXPECT_FALSE(DesignStateVariable(1e6f, 2e6f, 6, 5, 1e-9f).Buildable());
+  const StateVariableDesign d = DesignStateVariable(1e6f, 6e5f, 6, 5, 1e-9f);
+  EXPECT_GT(d.r3, 0);
+  EXPECT_LT(d.r5, 0);
   EXPECT_FALSE(d.Buildable());
 }
 
-TEST(MultipleFeedbackFormulas, TransitionFrequencyAroundTheLimitOfA741) {
-  EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10001), 1000100);
-  EXPECT_FLOAT_EQ(RequiredTransitionFrequency(10000), 1000000);
+TEST(DesignMultipleFeedback, TransitionFrequencyAroundTheLimitOfA741) {
+  EXPECT_FLOAT_EQ(MultipleFeedbackTransitionFrequency(10001), 1000100);
+  EXPECT_FLOAT_EQ(MultipleFeedbackTransitionFrequency(10000), 1000000);
   // 15.9 nanofarads, not 16: no printed value has fewer than three digits.
   EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(1000), 15.9f);
   EXPECT_FLOAT_EQ(MultipleFeedbackSuggestedCap(10), 1592);
 }
 
-TEST(MultipleFeedbackFormulas, ResistorsForTheEnteredCapacitor) {
-  const MultipleFeedbackDesign d = MultipleFeedbackFormulas(5, 6, 1000, 15);
+TEST(DesignMultipleFeedback, ResistorsForTheEnteredCapacitor) {
+  const MultipleFeedbackDesign d = DesignMultipleFeedback(5, 6, 1000, 15);
   const double r3 = 5 / (15e-9 * 1000 * 3.14159);
-  EXPECT_NEAR(d.r[3], r3, 0.5);
-  EXPECT_NEAR(d.r[1], r3 / (std::pow(10.0, 0.3) * 2), 0.5);
+  EXPECT_NEAR(d.r3, r3, 0.5);
+  EXPECT_NEAR(d.r1, r3 / (std::pow(10.0, 0.3) * 2), 0.5);
   // 1/R1 + 1/R2 = R3 S sets the center frequency.
-  EXPECT_NEAR(d.r[2], 1 / (r3 * std::pow(1000 * 6.28318 * 15e-9, 2) - 1 / d.r[1]), 5);
+  EXPECT_NEAR(d.r2, 1 / (r3 * std::pow(1000 * 6.28318 * 15e-9, 2) - 1 / d.r1), 5);
   EXPECT_TRUE(d.Buildable());
 }
 
-TEST(MultipleFeedbackFormulas, GainMustStayBelowTwiceQSquared) {
+TEST(DesignMultipleFeedback, GainMustStayBelowTwiceQSquared) {
   struct Case {
     Single q, gain;
     bool refused;
@@ -213,7 +213,7 @@ TEST(MultipleFeedbackFormulas, GainMustStayBelowTwiceQSquared) {
   EXPECT_FALSE(MultipleFeedbackQRefusal(0.8f));
 }
 
-TEST(MultipleFeedbackFormulas, EveryAcceptedQAndGainTheFieldsTakeHasAPositiveR2) {
+TEST(DesignMultipleFeedback, EveryAcceptedQAndGainTheFieldsTakeHasAPositiveR2) {
   // The two fields are two places wide: every Q and gain they can hold.
   std::vector<Single> values;
   for (int v = 1; v <= 99; ++v) values.push_back(static_cast<Single>(v));
@@ -223,45 +223,46 @@ TEST(MultipleFeedbackFormulas, EveryAcceptedQAndGainTheFieldsTakeHasAPositiveR2)
     for (Single gain : values) {
       if (MultipleFeedbackGainRefusal(q, gain)) continue;
       for (Single f0 : {1.0f, 1000.0f, 99999.0f}) {
-        const MultipleFeedbackDesign d = MultipleFeedbackFormulas(q, gain, f0, 1);
-        EXPECT_GT(d.r[2], 0) << q << " " << gain << " " << f0;
-        EXPECT_TRUE(std::isfinite(d.r[2]));
+        const MultipleFeedbackDesign d = DesignMultipleFeedback(q, gain, f0, 1);
+        EXPECT_GT(d.r2, 0) << q << " " << gain << " " << f0;
+        EXPECT_TRUE(std::isfinite(d.r2));
       }
     }
   }
 }
 
-TEST(MultipleFeedbackFormulas, CapacitorSoLargeThatAResistorFallsBelowOneOhm) {
+TEST(DesignMultipleFeedback, CapacitorSoLargeThatAResistorFallsBelowOneOhm) {
   EXPECT_FALSE(MultipleFeedbackCapRefusal(5, 6, 1000, 15));
   EXPECT_TRUE(MultipleFeedbackCapRefusal(1, 3, 1e6f, 99999));
-  EXPECT_FALSE(MultipleFeedbackFormulas(1, 3, 1e6f, 99999).Buildable());
+  EXPECT_FALSE(DesignMultipleFeedback(1, 3, 1e6f, 99999).Buildable());
 }
 
-TEST(WienBridgeFormulas, AdviceAndComponents) {
+TEST(DesignWienBridge, AdviceAndComponents) {
   EXPECT_STREQ(WienBridgeRangeEnd(Store(100.0 / 1000)), "HIGH");
   EXPECT_STREQ(WienBridgeRangeEnd(Store(101.0 / 1000)), "LOW");
   EXPECT_FLOAT_EQ(Store(Int(WienBridgeSuggestedCap(1000) * 10000000000.0 + 0.5f) / 10), 15.9f);
-  const WienBridgeDesign d = WienBridgeFormulas(1000, 100, 470000, 15e-9f);
+  const WienBridgeDesign d = DesignWienBridge(1000, 100, 470000, 15e-9f);
   EXPECT_FLOAT_EQ(d.m, 0.1f);
   EXPECT_NEAR(d.r2, 16207, 1);
   EXPECT_NEAR(d.rf, 8246, 1);
   EXPECT_NEAR(d.r, 1 / (15e-9 * 1000 * 6.28318), 1);
 }
 
-TEST(TwinTeeFormulas, EachResistorIsAMultipleOfTheExactBaseResistance) {
+TEST(DesignTwinTee, EachResistorIsAMultipleOfTheExactBaseResistance) {
   // Rounding the base to whole kilohms first (23 K for 22.508 K) moved
   // every resistor of the table by up to 2 % before its standard value.
-  const TwinTeeDesign d = TwinTeeFormulas(1000, 0.01f);
+  const TwinTeeDesign d = DesignTwinTee(1000, 0.01f);
   EXPECT_NEAR(d.rb, 22508, 1);
   EXPECT_EQ(d.unit, "K Ohm");
-  const double multiple[] = {0, 1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
-  for (int u = 1; u <= 8; ++u) EXPECT_NEAR(d.r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << u;
-  EXPECT_NEAR(d.c[1], 0.01, 1e-8);
-  EXPECT_NEAR(d.c[3], 0.007, 1e-8);
-  EXPECT_NEAR(d.c[4], 0.0001, 1e-9);
+  const double multiple[] = {1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
+  const auto r = d.Resistors();
+  for (size_t u = 0; u < r.size(); ++u) EXPECT_NEAR(r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << "R" << u + 1;
+  EXPECT_NEAR(d.c1, 0.01, 1e-8);
+  EXPECT_NEAR(d.c3, 0.007, 1e-8);
+  EXPECT_NEAR(d.c4, 0.0001, 1e-9);
 }
 
-TEST(TwinTeeFormulas, UnitWordOfEachStandardResistor) {
+TEST(DesignTwinTee, UnitWordOfEachStandardResistor) {
   struct Case {
     Single ohms;
     const char* table;
@@ -279,24 +280,24 @@ TEST(TwinTeeFormulas, UnitWordOfEachStandardResistor) {
   }
 }
 
-TEST(TwinTeeFormulas, BelowFiveHundredOhmsTheTableIsInOhms) {
-  const TwinTeeDesign d = TwinTeeFormulas(1000, 1);
+TEST(DesignTwinTee, BelowFiveHundredOhmsTheTableIsInOhms) {
+  const TwinTeeDesign d = DesignTwinTee(1000, 1);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_NEAR(d.r[1], 225.08, 0.01);
-  EXPECT_NEAR(d.r[5], 22508, 1);
+  EXPECT_NEAR(d.r1, 225.08, 0.01);
+  EXPECT_NEAR(d.r5, 22508, 1);
 }
 
 // Where single-precision rounding of the square root of 2 would move the
 // base resistance across the half-ohm boundary.
-TEST(TwinTeeFormulas, SquareRootOfTwoStaysInTheExpression) {
+TEST(DesignTwinTee, SquareRootOfTwoStaysInTheExpression) {
   // 1 / (sqrt(2) x 0.2489 uF x 1968 x 3.14159) is just below 459.5 ohms.
-  const TwinTeeDesign d = TwinTeeFormulas(1968, 0.2489f);
+  const TwinTeeDesign d = DesignTwinTee(1968, 0.2489f);
   EXPECT_LT(d.rb, 459.5f);
   EXPECT_EQ(d.unit, "Ohm");
-  EXPECT_NEAR(d.r[5], 100 * d.rb, 0.01);
+  EXPECT_NEAR(d.r5, 100 * d.rb, 0.01);
 }
 
-TEST(TwinTeeFormulas, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
+TEST(DesignTwinTee, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
   EXPECT_FALSE(TwinTeeCapRefusal(1000, 0.01f));
   // R8 = Rb / 10 below 1 ohm: Rb below 10 ohms.
   EXPECT_TRUE(TwinTeeCapRefusal(99999, 99999));
@@ -307,7 +308,7 @@ TEST(TwinTeeFormulas, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
   EXPECT_FALSE(TwinTeeCapRefusal(20, 0.01f));
 }
 
-TEST(LowPass1Formulas, DefaultDriftAndTheSuggestions) {
+TEST(DesignLowPass1, DefaultDriftAndTheSuggestions) {
   const Single rmax = LowPass1MaxResistance(1E-08f, 0.001f);
   EXPECT_NEAR(rmax, 100000, 0.02);
   const Single w0 = LowPass1NaturalFrequency(1, 1000);
@@ -317,7 +318,7 @@ TEST(LowPass1Formulas, DefaultDriftAndTheSuggestions) {
   EXPECT_FLOAT_EQ(LowPass1SuggestedC2(0.1f, Store(33 * 1E-09)), 0.33f);
 }
 
-TEST(LowPass1Formulas, C2AbovePsiSquaredTimesC1HasNoRealRoot) {
+TEST(DesignLowPass1, C2AbovePsiSquaredTimesC1HasNoRealRoot) {
   // C1 = 3.296 nF rounds its suggestion up to 3.30, so 3.299 passes the
   // suggestion but not the square root.
   const Single c1 = Store(3.296 * 1E-09);
@@ -327,27 +328,27 @@ TEST(LowPass1Formulas, C2AbovePsiSquaredTimesC1HasNoRealRoot) {
   EXPECT_FALSE(LowPass1RootNegative(1, c1, c1));
 }
 
-TEST(LowPass1Formulas, ResistorsAndTheirStandardValues) {
+TEST(DesignLowPass1, ResistorsAndTheirStandardValues) {
   const Single c1 = Store(10 * 1E-09), c2 = Store(4.7 * 1E-09);
-  const LowPass1Design d = LowPass1Formulas(1, 6283.18f, c1, c2);
+  const LowPass1Design d = DesignLowPass1(1, 6283.18f, c1, c2);
   const double r1 = (std::sqrt(1 - 0.47) + 1) / (4.7e-9 * 6283.18);
   EXPECT_NEAR(d.r1, r1, 1);
   EXPECT_NEAR(d.r2, 1 / (4.7e-9 * 1e-8 * r1 * 6283.18 * 6283.18), 1);
 
 }
 
-TEST(LowPass2Formulas, ResistorsForGainAndDamping) {
-  const LowPass2Design d = LowPass2Formulas(3, 1000, 1.41f, StandardC1Values[2]);
+TEST(DesignLowPass2, ResistorsForGainAndDamping) {
+  const LowPass2Design d = DesignLowPass2(3, 1000, 1.41f, StandardC1Values[1]);
   const double w = 1e-8 * 6.28318 * 1000;
   EXPECT_NEAR(d.w, w, 1e-8);
-  EXPECT_NEAR(d.r[1], 2 / (w * 1.41), 1);
-  EXPECT_NEAR(d.r[2], 1.41 / (w * 3 * 2), 1);
-  EXPECT_NEAR(d.r[3], 33333.3, 0.1);
-  EXPECT_NEAR(d.r[4], 66666.7, 0.1);
+  EXPECT_NEAR(d.r1, 2 / (w * 1.41), 1);
+  EXPECT_NEAR(d.r2, 1.41 / (w * 3 * 2), 1);
+  EXPECT_NEAR(d.r3, 33333.3, 0.1);
+  EXPECT_NEAR(d.r4, 66666.7, 0.1);
 }
 
 TEST(ButterworthThompsonFormulas, FirstDesignAndItsEvaluation) {
-  const ButterworthThompsonStart b = ButterworthThompsonFirst(1000, 1, 10000, 5);
+  const ButterworthThompsonDesign b = DesignButterworthThompson(1000, 1, 10000, 5);
   EXPECT_FLOAT_EQ(b.r3, 10000);
   EXPECT_FLOAT_EQ(b.rp, 5000);
   EXPECT_FLOAT_EQ(b.c1Min, 31.83f);
@@ -357,7 +358,7 @@ TEST(ButterworthThompsonFormulas, FirstDesignAndItsEvaluation) {
   EXPECT_FLOAT_EQ(NearestStandard(r2, 5), 11000);
   const Single c2s = ButterworthThompsonSuggestedC2(11000, 10000, b.w, c1);
   EXPECT_NEAR(c2s, 1e13 / (11000 * 10000 * 6283.18 * 6283.18 * 33e-9) / 10000, 1e-3);
-  const ButterworthThompsonResult e = ButterworthThompsonEvaluate(11000, 10000, c1, Store(6.8 * 1E-09), 1);
+  const ButterworthThompsonResponse e = EvaluateButterworthThompson(11000, 10000, c1, Store(6.8 * 1E-09), 1);
   EXPECT_NEAR(e.cornerFrequency, 1 / (6.2831853 * std::sqrt(11000 * 10000 * 33e-9 * 6.8e-9)), 0.01);
   EXPECT_FLOAT_EQ(e.gain, 1);
   const double q = std::pow(2 + 10000.0 / 11000, 2) * 11000 / (10000 * 33e-9) * 6.8e-9 - 2;

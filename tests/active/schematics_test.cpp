@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "active/qoract.h"
+#include "active/schematics.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -142,3 +143,11 @@ TEST(SchematicLabels, ActiveBandpassDividerLegs) {
 }
 
 }  // namespace
+
+// A label that names a component belongs to a symbol of its drawing.
+TEST(SchematicParts, EveryComponentLabelHasItsPart) {
+  const std::vector<NamedDrawing> drawings = ActiveSchematics();
+  ASSERT_FALSE(drawings.empty());
+  for (const NamedDrawing& d : drawings)
+    for (std::string_view label : LabelsWithoutTheirPart(d.pieces)) ADD_FAILURE() << d.name << ": " << label;
+}

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(RfAirCoreInductor, CoilForOneMicrohenry) {
-  const AirCoreCoil coil = AirCoreCoilDesign(0.0253f, 0.5f, 1);
+  const AirCoreCoilDesign coil = DesignAirCoreCoil(0.0253f, 0.5f, 1);
   EXPECT_FLOAT_EQ(coil.turns, 8.67f);
   EXPECT_FLOAT_EQ(coil.wireMils, 25.3f);
   EXPECT_EQ(coil.gauge, 22);
@@ -70,16 +70,16 @@ TEST(GaussianPulseBandwidth, AmplitudeAboveOneIsAskedAgain) {
 }
 
 TEST(LineDesign, WidthAndVelocityFactorToThreeDecimals) {
-  const LineDesign strip = StripLineValues(50, 0.1f, 0.01f, 4);
+  const LineDesign strip = DesignStripLine(50, 0.1f, 0.01f, 4);
   // x = exp(2 x 50 / 60) = 5.2945; (0.4 / x - 0.021) x 0.59 = 0.0322.
   EXPECT_FLOAT_EQ(strip.width, 0.032f);
   EXPECT_FLOAT_EQ(strip.velocityFactor, 0.5f);
-  const LineDesign micro = MicrostripValues(50, 0.1f, 0.01f, 4);
+  const LineDesign micro = DesignMicrostrip(50, 0.1f, 0.01f, 4);
   EXPECT_FLOAT_EQ(micro.width, 0.184f);
   EXPECT_FLOAT_EQ(micro.velocityFactor, 0.624f);
   // A large impedance leaves less than the conductor thickness: negative.
-  EXPECT_LT(StripLineValues(200, 0.1f, 0.01f, 4).width, 0);
-  EXPECT_LT(MicrostripValues(200, 0.1f, 0.01f, 4).width, 0);
+  EXPECT_LT(DesignStripLine(200, 0.1f, 0.01f, 4).width, 0);
+  EXPECT_LT(DesignMicrostrip(200, 0.1f, 0.01f, 4).width, 0);
 }
 
 TEST(StripLineDesign, PageWithCrossSectionAndNegativeWidth) {

@@ -12,17 +12,17 @@ namespace {
 TEST(WireInductance, Values) {
   // (ln 400 - 1 + 0.25) x 0.02 = 0.1048: below 1 three significant digits
   // are kept.
-  EXPECT_FLOAT_EQ(StraightWireInductanceValue(0.1f, 1, 10), 0.105f);
+  EXPECT_FLOAT_EQ(StraightWireInductanceMicrohenries(0.1f, 1, 10), 0.105f);
   // (ln 20 + 0.25 - 0.01) x 0.4 = 1.294.
-  EXPECT_FLOAT_EQ(WirePairInductanceValue(0.1f, 1, 100, 1), 1.29f);
+  EXPECT_FLOAT_EQ(WirePairInductanceMicrohenries(0.1f, 1, 100, 1), 1.29f);
   // A wire much shorter than its diameter: negative.
-  EXPECT_FLOAT_EQ(StraightWireInductanceValue(100, 1, 5), -0.02f);
+  EXPECT_FLOAT_EQ(StraightWireInductanceMicrohenries(100, 1, 5), -0.02f);
 }
 
 TEST(WireInductance, OneWireGroupIsAStraightWire) {
   EXPECT_FLOAT_EQ(WireGroupEquivalentRadius(0.1f, 3, 1), 0.05f);
   const double expected = 0.002 * 100 * (std::log(4 * 100 / 0.1) - 1);
-  EXPECT_NEAR(WireGroupInductanceValue(0.1f, 100, 3, 1), expected, 0.005);
+  EXPECT_NEAR(WireGroupInductanceMicrohenries(0.1f, 100, 3, 1), expected, 0.005);
 }
 
 TEST(WireInductance, ManyWiresStayFinite) {
@@ -34,7 +34,7 @@ TEST(WireInductance, ManyWiresStayFinite) {
   // ways; the equivalent radius tends to R.
   EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 10, 1e7f), 10, 1e-3);
   EXPECT_NEAR(WireGroupEquivalentRadius(0.1f, 0.5f, 1e7f), 0.5, 1e-4);
-  EXPECT_TRUE(std::isfinite(WireGroupInductanceValue(0.1f, 100, 10, 1e7f)));
+  EXPECT_TRUE(std::isfinite(WireGroupInductanceMicrohenries(0.1f, 100, 10, 1e7f)));
 }
 
 TEST(StraightWireInductance, PageAndShortWire) {

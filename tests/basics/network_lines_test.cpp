@@ -82,19 +82,19 @@ TEST(LosslessLinePage, ANearTotalReflectionHasAFiniteSwr) {
 TEST(LosslessLineFormula, SwrFromTheImpedance) {
   // Z0 = 999999, Zr = 1, 1 + j1 ohm through 1 m at 1 MHz: rho rounds to 1,
   // the SWR is about b^2 (a near 1).
-  const LosslessLineResult far = SolveLosslessLine(999999, 1, 1, 1, 1, 1, 1);
+  const LosslessLineDesign far = DesignLosslessLine(999999, 1, 1, 1, 1, 1, 1);
   EXPECT_TRUE(std::isfinite(far.swr));
   EXPECT_GT(far.swr, 1e8);
   EXPECT_TRUE(LosslessLineShown(far, 1));
-  const LosslessLineResult near = SolveLosslessLine(999999, 999999, 1, 150, 1, 0.00001f, 0.00001f);
+  const LosslessLineDesign near = DesignLosslessLine(999999, 999999, 1, 150, 1, 0.00001f, 0.00001f);
   EXPECT_TRUE(std::isfinite(near.swr));
   EXPECT_NEAR(near.swr, 1 / near.a, 1 / near.a * 1e-3);
-  const LosslessLineResult half = SolveLosslessLine(50, 50, 1, 150, 1, 100, 50);
+  const LosslessLineDesign half = DesignLosslessLine(50, 50, 1, 150, 1, 100, 50);
   EXPECT_NEAR(half.swr, 2.618, 0.001);
   EXPECT_NEAR(half.rho, std::sqrt(0.2), 1e-6);
   // A load without resistance, as far as the stored numbers go: the one
   // infinite result, shown as such.
-  LosslessLineResult reactive;
+  LosslessLineDesign reactive;
   reactive.a = 0;
   reactive.b = 2;
   reactive.swr = std::numeric_limits<Single>::infinity();
@@ -140,18 +140,18 @@ TEST(WireLinePages, RefuseASpacingThatLeavesNoLine) {
 }
 
 TEST(WireLineFormulas, FollowTheLogarithmOfTheSpacing) {
-  const WireLine single = SolveSingleWireLine(1, 25, 1000000);
+  const WireLineDesign single = DesignSingleWireLine(1, 25, 1000000);
   EXPECT_TRUE(single.valid);
   EXPECT_FLOAT_EQ(single.z0, 276);
   EXPECT_FLOAT_EQ(single.l, 0.92f);
   EXPECT_FLOAT_EQ(single.c, 12.06f);
   EXPECT_FLOAT_EQ(single.r, 0.008f);
-  const WireLine two = SolveTwoWireLine(1, 50, 100000000);
+  const WireLineDesign two = DesignTwoWireLine(1, 50, 100000000);
   EXPECT_FLOAT_EQ(two.z0, 552);
   EXPECT_FLOAT_EQ(two.r, 0.166f);
-  EXPECT_FALSE(SolveSingleWireLine(4, 1, 1000000).valid);
-  EXPECT_FALSE(SolveTwoWireLine(2, 1, 1000000).valid);
-  EXPECT_TRUE(SolveTwoWireLine(2, 1.01f, 1000000).valid);
+  EXPECT_FALSE(DesignSingleWireLine(4, 1, 1000000).valid);
+  EXPECT_FALSE(DesignTwoWireLine(2, 1, 1000000).valid);
+  EXPECT_TRUE(DesignTwoWireLine(2, 1.01f, 1000000).valid);
 }
 
 TEST(VswrFromPowerPage, TakesZeroReflectedPower) {
@@ -189,8 +189,8 @@ TEST(VswrFromPowerPage, EscInThePowerFieldLeavesForTheMainMenu) {
 }
 
 TEST(VswrFormula, GrowsAsTheReflectionNearsTheIncidentPower) {
-  EXPECT_FLOAT_EQ(VswrFromPowers(0, 10), 1);
-  EXPECT_FLOAT_EQ(VswrFromPowers(1, 4), 3);
-  EXPECT_GT(VswrFromPowers(99998, 99999), 100000);
-  EXPECT_TRUE(std::isfinite(VswrFromPowers(99998, 99999)));
+  EXPECT_FLOAT_EQ(Vswr(0, 10), 1);
+  EXPECT_FLOAT_EQ(Vswr(1, 4), 3);
+  EXPECT_GT(Vswr(99998, 99999), 100000);
+  EXPECT_TRUE(std::isfinite(Vswr(99998, 99999)));
 }

@@ -27,21 +27,21 @@ TEST(TransformerTurnsRatio, Page) {
 }
 
 TEST(DeltaWye, EqualResistorsAndRoundTrip) {
-  const Wye w = DeltaToWyeValues({3000, 3000, 3000});
+  const Wye w = EquivalentWye({3000, 3000, 3000});
   EXPECT_FLOAT_EQ(w.r1, 1000);
   EXPECT_FLOAT_EQ(w.r3, 1000);
-  const Delta d = WyeToDeltaValues({1000, 1000, 1000});
+  const Delta d = EquivalentDelta({1000, 1000, 1000});
   EXPECT_FLOAT_EQ(d.ra, 3000);
 
   const Delta cases[] = {{100, 220, 470}, {1, 1e6f, 33}, {4700, 10, 68000}};
   for (const Delta& start : cases) {
-    const Delta back = WyeToDeltaValues(DeltaToWyeValues(start));
+    const Delta back = EquivalentDelta(EquivalentWye(start));
     EXPECT_NEAR(back.ra / start.ra, 1, 1e-5);
     EXPECT_NEAR(back.rb / start.rb, 1, 1e-5);
     EXPECT_NEAR(back.rc / start.rc, 1, 1e-5);
   }
   // R1 lies between RA and RC, R2 between RB and RC, R3 between RA and RB.
-  const Wye unequal = DeltaToWyeValues({100, 200, 700});
+  const Wye unequal = EquivalentWye({100, 200, 700});
   EXPECT_FLOAT_EQ(unequal.r1, 70);
   EXPECT_FLOAT_EQ(unequal.r2, 140);
   EXPECT_FLOAT_EQ(unequal.r3, 20);
@@ -80,11 +80,11 @@ TEST(WyeToDelta, PageShowsTheDeltaValues) {
 }
 
 TEST(DecibelRatios, Values) {
-  EXPECT_FLOAT_EQ(VoltageRatioDbValue(10, 1), 20);
-  EXPECT_FLOAT_EQ(CurrentRatioDbValue(10, 1), -20);  // the entries inverted
-  EXPECT_FLOAT_EQ(PowerRatioDbValue(1, 2), -3.01f);
-  EXPECT_FLOAT_EQ(PowerRatioDbValue(2, 1), 3.01f);
-  EXPECT_FLOAT_EQ(VoltageRatioDbValue(1, 1), 0);
+  EXPECT_FLOAT_EQ(VoltageRatioDecibels(10, 1), 20);
+  EXPECT_FLOAT_EQ(CurrentRatioDecibels(10, 1), -20);  // the entries inverted
+  EXPECT_FLOAT_EQ(PowerRatioDecibels(1, 2), -3.01f);
+  EXPECT_FLOAT_EQ(PowerRatioDecibels(2, 1), 3.01f);
+  EXPECT_FLOAT_EQ(VoltageRatioDecibels(1, 1), 0);
 }
 
 TEST(DecibelRatios, Pages) {

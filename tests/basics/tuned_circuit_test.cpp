@@ -22,7 +22,7 @@ constexpr std::string_view kMegahertzAndHundredPicofarads = "1{Enter}M{Enter}100
 
 TEST(TunedCircuit, ResonanceFromAnyTwoValuesAndBack) {
   Resonance fc{1e6f, 100e-12f, 0, 0};
-  ASSERT_TRUE(SolveResonance(fc));
+  ASSERT_TRUE(CompleteResonance(fc));
   EXPECT_NEAR(fc.l, 253.3e-6, 0.05e-6);
   EXPECT_NEAR(fc.x, 1591.5, 0.1);
 
@@ -32,7 +32,7 @@ TEST(TunedCircuit, ResonanceFromAnyTwoValuesAndBack) {
       {fc.f, 0, 0, fc.x}, {0, fc.c, 0, fc.x}, {0, 0, fc.l, fc.x},
   };
   for (Resonance r : pairs) {
-    ASSERT_TRUE(SolveResonance(r));
+    ASSERT_TRUE(CompleteResonance(r));
     EXPECT_NEAR(r.f / fc.f, 1, 1e-5);
     EXPECT_NEAR(r.c / fc.c, 1, 1e-5);
     EXPECT_NEAR(r.l / fc.l, 1, 1e-5);
@@ -46,7 +46,7 @@ TEST(TunedCircuit, TooFewOrTooManyKnownValuesAreImpossible) {
   };
   for (Resonance r : cases) {
     const Resonance before = r;
-    EXPECT_FALSE(SolveResonance(r));
+    EXPECT_FALSE(CompleteResonance(r));
     EXPECT_EQ(r.f, before.f);
     EXPECT_EQ(r.x, before.x);
   }
@@ -65,15 +65,15 @@ TEST(TunedCircuit, WireGaugeTableIsReadByTurnsPerInch) {
 }
 
 TEST(TunedCircuit, CoilFromInductanceAndBackFromItsTurns) {
-  const CoilWinding wound = WindCoil(10e-6f, 0.5f, 1, 0, 0);
+  const CoilWindingDesign wound = DesignCoilWinding(10e-6f, 0.5f, 1, 0, 0);
   EXPECT_NEAR(wound.turns, 44.27, 0.005);
   EXPECT_EQ(wound.turnsPerInch, 44);
   EXPECT_EQ(wound.gauge, 25);
-  const CoilWinding found = WindCoil(0, 0.5f, 1, wound.turns, 0);
+  const CoilWindingDesign found = DesignCoilWinding(0, 0.5f, 1, wound.turns, 0);
   EXPECT_NEAR(found.inductance / 10e-6, 1, 1e-5);
   EXPECT_NEAR(found.turns / wound.turns, 1, 1e-5);
   // With a core the coil is wound for L / mu and reports L with the core in.
-  const CoilWinding slug = WindCoil(10e-6f, 0.5f, 1, 0, 4);
+  const CoilWindingDesign slug = DesignCoilWinding(10e-6f, 0.5f, 1, 0, 4);
   EXPECT_NEAR(slug.turns, 22.14, 0.005);
   EXPECT_FLOAT_EQ(slug.inductance, 10e-6f);
 }

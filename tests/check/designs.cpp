@@ -45,20 +45,20 @@ check::Values Passive(int code) {
   };
   if (code <= 10) v["fc"] = fc;
   switch (code) {
-    case 1: cl(LowPassConstantKPiValues(r, fc)); break;
-    case 2: cl(LowPassConstantKTValues(r, fc)); break;
-    case 3: lalbc(LowPassMDerivedTValues(r, fc, fLow)); v["finf"] = fLow; break;
-    case 4: lalbc(LowPassMDerivedLValues(r, fc, fLow)); v["finf"] = fLow; break;
-    case 5: cacbla(LowPassShuntMDerivedLValues(r, fc, fLow)); v["finf"] = fLow; break;
-    case 6: cacbla(LowPassShuntMDerivedPiValues(r, fc, fLow)); v["finf"] = fLow; break;
-    case 7: lalbc(HighPassConstantKPiValues(r, fc)); break;
-    case 8: cacbla(HighPassConstantKTValues(r, fc)); break;
-    case 9: cacbla(HighPassSeriesMDerivedTValues(r, fc, fHigh)); v["finf"] = fHigh; break;
-    case 10: lalbc(HighPassShuntMDerivedPiValues(r, fc, fHigh)); v["finf"] = fHigh; break;
-    case 11: band(BandpassConstantKPiValues(r, f1, f2)); break;
-    case 12: band(BandpassConstantKTValues(r, f1, f2)); break;
-    case 13: band(BandElimConstantKPiValues(r, f1, f2)); break;
-    case 14: band(BandElimConstantKTValues(r, f1, f2)); break;
+    case 1: cl(DesignLowPassConstantKPi(r, fc)); break;
+    case 2: cl(DesignLowPassConstantKT(r, fc)); break;
+    case 3: lalbc(DesignLowPassMDerivedT(r, fc, fLow)); v["finf"] = fLow; break;
+    case 4: lalbc(DesignLowPassMDerivedL(r, fc, fLow)); v["finf"] = fLow; break;
+    case 5: cacbla(DesignLowPassShuntMDerivedL(r, fc, fLow)); v["finf"] = fLow; break;
+    case 6: cacbla(DesignLowPassShuntMDerivedPi(r, fc, fLow)); v["finf"] = fLow; break;
+    case 7: lalbc(DesignHighPassConstantKPi(r, fc)); break;
+    case 8: cacbla(DesignHighPassConstantKT(r, fc)); break;
+    case 9: cacbla(DesignHighPassSeriesMDerivedT(r, fc, fHigh)); v["finf"] = fHigh; break;
+    case 10: lalbc(DesignHighPassShuntMDerivedPi(r, fc, fHigh)); v["finf"] = fHigh; break;
+    case 11: band(DesignBandpassConstantKPi(r, f1, f2)); break;
+    case 12: band(DesignBandpassConstantKT(r, f1, f2)); break;
+    case 13: band(DesignBandElimConstantKPi(r, f1, f2)); break;
+    case 14: band(DesignBandElimConstantKT(r, f1, f2)); break;
   }
   return v;
 }
@@ -66,7 +66,7 @@ check::Values Passive(int code) {
 }  // namespace
 
 check::Values LowPassTwoDesign(double fc, double k, double d, double c1, double tolerance, bool printed) {
-  const LowPass2Design x = LowPass2Formulas(Store(k), Store(fc), Store(d), Store(c1));
+  const LowPass2Design x = DesignLowPass2(Store(k), Store(fc), Store(d), Store(c1));
   check::Values v{{"FC", fc}, {"K", k}, {"D", d}, {"C1", c1}};
   if (printed) {
     Single shown;
@@ -75,13 +75,13 @@ check::Values LowPassTwoDesign(double fc, double k, double d, double c1, double 
     const double scale = unit == "Microfarads" ? 1e-6 : 1e-9;
     v["C1"] = shown * scale;
     v["C2"] = KeepThreeDigits(k * shown, 0) * scale;
-    v["R1"] = Std(x.r[1], tolerance);
-    v["R2"] = Std(x.r[2], tolerance);
-    v["R3"] = Std(x.r[3], tolerance);
-    v["R4"] = Exact(x.r[4]);
+    v["R1"] = Std(x.r1, tolerance);
+    v["R2"] = Std(x.r2, tolerance);
+    v["R3"] = Std(x.r3, tolerance);
+    v["R4"] = Exact(x.r4);
   } else {
     v["C2"] = k * c1;
-    for (int i = 1; i <= 4; ++i) v["R" + std::to_string(i)] = x.r[i];
+    for (size_t i = 0; i < 4; ++i) v["R" + std::to_string(i + 1)] = x.Resistors()[i];
   }
   return v;
 }
@@ -91,40 +91,40 @@ check::Values DesignFor(int code) {
   if (code <= 14) return Passive(code);
   switch (code) {
     case 21: {
-      const ActiveBandpassDesign x = ActiveBandpassFormulas(1000, 100, StandardC1Values[2]);
+      const ActiveBandpassDesign x = DesignActiveBandpass(1000, 100, StandardC1Values[1]);
       return {{"F0", 1000}, {"BW", 100}, {"C1", 10e-9}, {"C2", 5e-9},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)},
-              {"R4", Exact(x.r[4])}, {"R5", Exact(x.r[5])}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)},
+              {"R4", Exact(x.r4)}, {"R5", Exact(x.r5)}};
     }
     case 22: {
       const double c = 1.5e-9;  // the standard value next to the suggested 1.59 nfd
-      const StateVariableDesign x = StateVariableFormulas(1e6f, 1000, 6, 10, Store(c));
+      const StateVariableDesign x = DesignStateVariable(1e6f, 1000, 6, 10, Store(c));
       return {{"GBW", 1e6}, {"F0", 1000}, {"G", 6}, {"Q", 10}, {"C", c},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)},
-              {"R4", Std(x.r[4], t)}, {"R5", Std(x.r[5], t)}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)},
+              {"R4", Std(x.r4, t)}, {"R5", Std(x.r5, t)}};
     }
     case 23: {
-      const MultipleFeedbackDesign x = MultipleFeedbackFormulas(5, 6, 1000, 15);  // 15 nF beside the suggested 16
+      const MultipleFeedbackDesign x = DesignMultipleFeedback(5, 6, 1000, 15);  // 15 nF beside the suggested 16
       return {{"Q", 5}, {"G", 6}, {"F0", 1000}, {"C", 15e-9},
-              {"R1", Std(x.r[1], t)}, {"R2", Std(x.r[2], t)}, {"R3", Std(x.r[3], t)}};
+              {"R1", Std(x.r1, t)}, {"R2", Std(x.r2, t)}, {"R3", Std(x.r3, t)}};
     }
     case 24: {
       const double c = 15e-9;  // beside the suggested 15.9 nF
-      const WienBridgeDesign x = WienBridgeFormulas(1000, 100, 470000, Store(c));
+      const WienBridgeDesign x = DesignWienBridge(1000, 100, 470000, Store(c));
       return {{"F0", 1000}, {"BW", 100}, {"C", c}, {"R1", Std(470000, t)}, {"R2", Std(x.r2, t)},
               {"RF", Std(x.rf, t)}, {"R", Std(x.r, t)}};
     }
     case 25: {
-      const TwinTeeDesign x = TwinTeeFormulas(1000, 0.01f);
-      check::Values v{{"F0", 1000}, {"C1", PrintedCap(x.c[1])}, {"C3", PrintedCap(x.c[3])}, {"C4", PrintedCap(x.c[4])}};
-      for (int i = 1; i <= 8; ++i) v["R" + std::to_string(i)] = NearestStandard(x.r[i], t);
+      const TwinTeeDesign x = DesignTwinTee(1000, 0.01f);
+      check::Values v{{"F0", 1000}, {"C1", PrintedCap(x.c1)}, {"C3", PrintedCap(x.c3)}, {"C4", PrintedCap(x.c4)}};
+      for (size_t i = 0; i < 8; ++i) v["R" + std::to_string(i + 1)] = NearestStandard(x.Resistors()[i], t);
       return v;
     }
     case 26: {
       // PSI 0.707, WO/WC 1, 1000 Hz: C1 4.7 nF above the suggested 4.5,
       // C2 2.2 nF below the suggested 2.35.
       const Single psi = 0.707f, w0 = LowPass1NaturalFrequency(1, 1000);
-      const LowPass1Design x = LowPass1Formulas(psi, w0, 4.7e-9f, 2.2e-9f);
+      const LowPass1Design x = DesignLowPass1(psi, w0, 4.7e-9f, 2.2e-9f);
       return {{"FC", 1000}, {"PSI", psi}, {"RATIO", 1}, {"C1", 4.7e-9}, {"C2", 2.2e-9},
               {"R1", NearestStandard(x.r1, t)}, {"R2", NearestStandard(x.r2, t)}};
     }
@@ -132,7 +132,7 @@ check::Values DesignFor(int code) {
     case 28: {
       // 1000 Hz, gain 2, 10 kilohms in, MU 0; C1 27 nF above the minimum
       // of 23.9, C2 the standard value nearest the suggestion.
-      const ButterworthThompsonStart b = ButterworthThompsonFirst(1000, 2, 10000, t);
+      const ButterworthThompsonDesign b = DesignButterworthThompson(1000, 2, 10000, t);
       const double c1 = 27e-9;
       const Single r2 = NearestStandard(ButterworthThompsonR2(b.rp, 0, b.w, Store(c1)), t);
       const double c2s = ButterworthThompsonSuggestedC2(r2, b.r3, b.w, Store(c1));
@@ -142,7 +142,7 @@ check::Values DesignFor(int code) {
     }
     case 31: case 32: case 33: {
       const SupplySpec s{12, 3, 1, 105, 117, 130, 1};
-      const SupplyDesign x = code == 31 ? TwoDiodeDesign(s) : code == 32 ? BridgeDesign(s) : DualOutputDesign(s);
+      const SupplyDesign x = code == 31 ? DesignTwoDiodeSupply(s) : code == 32 ? DesignBridgeSupply(s) : DesignDualOutputSupply(s);
       return {{"Vo", 12}, {"Vr", 3}, {"Vp", 1}, {"VL", 105}, {"VN", 117}, {"VH", 130}, {"I", 1},
               {"Vs", x.Vs}, {"C", x.C * 1e-6}};
     }
@@ -151,30 +151,30 @@ check::Values DesignFor(int code) {
       return {{"Vu", 20}, {"Vd", 2}, {"Vl", 12}, {"I", 1}, {"Cs", 4700e-6},
               {"t", InterruptHoldUp(20, 2, 12, 1, 4700) / 1000}};
     case 41: {
-      const OpAmpDesign x = InvertingDesign(t, 10000, 10, 1e6f);
-      return {{"G", 10}, {"GBW", 1e6}, {"R1", x.R[1]}, {"R2", x.R[2]}, {"R3", x.R[3]}};
+      const OpAmpDesign x = DesignInvertingAmplifier(t, 10000, 10, 1e6f);
+      return {{"G", 10}, {"GBW", 1e6}, {"R1", x.R1}, {"R2", x.R2}, {"R3", x.R3}};
     }
     case 42: {
-      const OpAmpDesign x = NonInvertingDesign(t, 100000, 11, 1e6f);
-      return {{"G", 11}, {"GBW", 1e6}, {"R1", x.R[1]}, {"R2", x.R[2]}};
+      const OpAmpDesign x = DesignNonInvertingAmplifier(t, 100000, 11, 1e6f);
+      return {{"G", 11}, {"GBW", 1e6}, {"R1", x.R1}, {"R2", x.R2}};
     }
     case 50: {
       ClassAInputs in;
       in.P = 5; in.type = 1; in.T1 = 0; in.T2 = 50; in.Bmin = 50; in.Bmax = 200; in.Vcc = 12;
       in.R4 = 1000; in.Vce = 5; in.Icbo = 0.00001f; in.Imin = 1; in.Imax = 2;
-      const ClassADesign x = ClassADesignFor(in);
+      const ClassADesign x = DesignClassA(in);
       return {{"type", 1}, {"T1", 0}, {"T2", 50}, {"Bmin", 50}, {"Bmax", 200}, {"Vcc", 12}, {"Vce", 5},
               {"Icbo", 1e-8}, {"Imin", 1e-3}, {"Imax", 2e-3},
-              {"R1", x.R[1]}, {"R2", x.R[2]}, {"R3", x.R[3]}, {"R4", x.R[4]}};
+              {"R1", x.R1}, {"R2", x.R2}, {"R3", x.R3}, {"R4", x.R4}};
     }
     case 61: {
       Single T = 0.01f, C = 1, R = 0;
-      SolveMonostable(T, C, R);
+      CompleteMonostable(T, C, R);
       return {{"T", 0.01}, {"C", PrintedCap(C)}, {"R1", Std(R, t)}};
     }
     case 62: {
       Single F = 1000, C = 0.1f, R1 = 0, R2 = 0, D = 25;
-      SolveAstable(F, C, R1, R2, D);
+      CompleteAstable(F, C, R1, R2, D);
       return {{"F", 1000}, {"D", 25}, {"C", PrintedCap(C)}, {"R1", Std(R1, t)}, {"R2", Std(R2, t)}};
     }
   }

@@ -19,50 +19,50 @@ constexpr double kPi = std::numbers::pi;
 // The values a section's formulas give, in the order its printer shows them.
 std::vector<double> Computed(int code, Single r, Single a, Single b) {
   if (code == 1) {
-    const CL v = LowPassConstantKPiValues(r, a);
+    const CL v = DesignLowPassConstantKPi(r, a);
     return {v.c, v.l};
   }
   if (code == 2) {
-    const CL v = LowPassConstantKTValues(r, a);
+    const CL v = DesignLowPassConstantKT(r, a);
     return {v.c, v.l};
   }
   if (code == 7) {
-    const LaLbC v = HighPassConstantKPiValues(r, a);
+    const LaLbC v = DesignHighPassConstantKPi(r, a);
     return {v.la, v.lb, v.c};
   }
   if (code == 8) {
-    const CaCbLa v = HighPassConstantKTValues(r, a);
+    const CaCbLa v = DesignHighPassConstantKT(r, a);
     return {v.ca, v.cb, v.la};
   }
   if (code == 3) {
-    const LaLbC v = LowPassMDerivedTValues(r, a, b);
+    const LaLbC v = DesignLowPassMDerivedT(r, a, b);
     return {v.la, v.lb, v.c};
   }
   if (code == 4) {
-    const LaLbC v = LowPassMDerivedLValues(r, a, b);
+    const LaLbC v = DesignLowPassMDerivedL(r, a, b);
     return {v.la, v.lb, v.c};
   }
   if (code == 5) {
-    const CaCbLa v = LowPassShuntMDerivedLValues(r, a, b);
+    const CaCbLa v = DesignLowPassShuntMDerivedL(r, a, b);
     return {v.ca, v.cb, v.la};
   }
   if (code == 6) {
-    const CaCbLa v = LowPassShuntMDerivedPiValues(r, a, b);
+    const CaCbLa v = DesignLowPassShuntMDerivedPi(r, a, b);
     return {v.ca, v.cb, v.la};
   }
   if (code == 9) {
-    const CaCbLa v = HighPassSeriesMDerivedTValues(r, a, b);
+    const CaCbLa v = DesignHighPassSeriesMDerivedT(r, a, b);
     return {v.ca, v.cb, v.la};
   }
   if (code == 10) {
-    const LaLbC v = HighPassShuntMDerivedPiValues(r, a, b);
+    const LaLbC v = DesignHighPassShuntMDerivedPi(r, a, b);
     return {v.la, v.lb, v.c};
   }
   L1L2C1C2 v{};
-  if (code == 11) v = BandpassConstantKPiValues(r, a, b);
-  if (code == 12) v = BandpassConstantKTValues(r, a, b);
-  if (code == 13) v = BandElimConstantKPiValues(r, a, b);
-  if (code == 14) v = BandElimConstantKTValues(r, a, b);
+  if (code == 11) v = DesignBandpassConstantKPi(r, a, b);
+  if (code == 12) v = DesignBandpassConstantKT(r, a, b);
+  if (code == 13) v = DesignBandElimConstantKPi(r, a, b);
+  if (code == 14) v = DesignBandElimConstantKT(r, a, b);
   return {v.l1, v.l2, v.c1, v.c2};
 }
 
@@ -129,26 +129,26 @@ std::string Shown(Single value, bool henries) {
 }
 
 TEST(PassiveFormulas, ReferenceDesignsShowTheirRoundedValues) {
-  const CL lp = LowPassConstantKPiValues(50, 1000000);
+  const CL lp = DesignLowPassConstantKPi(50, 1000000);
   EXPECT_EQ(Shown(lp.l, true), " 15.92 uh");
   EXPECT_EQ(Shown(lp.c, false), " 3.18 nfd");
 
-  const LaLbC hp = HighPassConstantKPiValues(600, 1000);
+  const LaLbC hp = DesignHighPassConstantKPi(600, 1000);
   EXPECT_EQ(Shown(hp.la, true), " 95.49 mh");
   EXPECT_EQ(Shown(hp.lb, true), " 95.49 mh");
 
-  const CaCbLa hpt = HighPassConstantKTValues(50, 1000000);
+  const CaCbLa hpt = DesignHighPassConstantKT(50, 1000000);
   EXPECT_EQ(Shown(hpt.ca, false), " 3.18 nfd");
   EXPECT_EQ(Shown(hpt.cb, false), " 3.18 nfd");
 
-  const LaLbC mt = LowPassMDerivedTValues(600, 1000, 1250);
+  const LaLbC mt = DesignLowPassMDerivedT(600, 1000, 1250);
   EXPECT_EQ(Shown(mt.la, true), " 57.3 mh");
   EXPECT_EQ(Shown(mt.lb, true), " 50.93 mh");
   // Below 1 ufd three significant digits are kept (two decimals would lose one).
   EXPECT_EQ(Shown(mt.c, false), " .318 ufd");
 
   // C1 reaches picofarads through two steps of 1000 from microfarads.
-  const L1L2C1C2 bp = BandpassConstantKPiValues(50, 1000000, 2000000);
+  const L1L2C1C2 bp = DesignBandpassConstantKPi(50, 1000000, 2000000);
   EXPECT_EQ(Shown(bp.l1, true), " 15.92 uh");
   EXPECT_EQ(Shown(bp.l2, true), " 3.98 uh");
   EXPECT_EQ(Shown(bp.c1, false), " 795.78 pfd");
@@ -159,8 +159,8 @@ TEST(PassiveFormulas, HalfSectionsAreExactHalvesOfTheFullOnes) {
   // The m-derived L is half of the m-derived T: same series coil, twice the
   // shunt coil, half the shunt capacitor.
   for (const Design& d : {Design{0, 600, 1000, 1250}, Design{0, 50, 1e6f, 1.01e6f}, Design{0, 1, 3, 1e8f}}) {
-    const LaLbC t = LowPassMDerivedTValues(d.r, d.a, d.b);
-    const LaLbC l = LowPassMDerivedLValues(d.r, d.a, d.b);
+    const LaLbC t = DesignLowPassMDerivedT(d.r, d.a, d.b);
+    const LaLbC l = DesignLowPassMDerivedL(d.r, d.a, d.b);
     EXPECT_EQ(l.la, t.la);
     EXPECT_EQ(l.lb, 2 * t.lb);
     EXPECT_EQ(l.c, t.c / 2);
@@ -168,8 +168,8 @@ TEST(PassiveFormulas, HalfSectionsAreExactHalvesOfTheFullOnes) {
   // Band elimination: the PI section's L1 and L2 are twice the T's, its C1
   // half.
   for (const Design& d : {Design{0, 50, 1e6f, 2e6f}, Design{0, 600, 950, 1050}}) {
-    const L1L2C1C2 pi = BandElimConstantKPiValues(d.r, d.a, d.b);
-    const L1L2C1C2 t = BandElimConstantKTValues(d.r, d.a, d.b);
+    const L1L2C1C2 pi = DesignBandElimConstantKPi(d.r, d.a, d.b);
+    const L1L2C1C2 t = DesignBandElimConstantKT(d.r, d.a, d.b);
     EXPECT_EQ(pi.l1, 2 * t.l1);
     EXPECT_EQ(pi.l2, 2 * t.l2);
     EXPECT_EQ(pi.c1, t.c1 / 2);
@@ -180,16 +180,16 @@ TEST(PassiveFormulas, MFactorStoredAsOneDegeneratesWithoutFaulting) {
   // fInf so far from fc that m rounds to exactly 1 in single precision: the
   // section becomes constant-K. The low-pass arms that scale with 1 - m^2
   // vanish; the high-pass ones that divide by it grow without bound.
-  const LaLbC t = LowPassMDerivedTValues(600, 1, 100000);
+  const LaLbC t = DesignLowPassMDerivedT(600, 1, 100000);
   EXPECT_EQ(t.lb, 0.0f);
-  EXPECT_EQ(t.c, LowPassConstantKTValues(600, 1).c);
-  EXPECT_EQ(LowPassShuntMDerivedPiValues(600, 1, 100000).ca, 0.0f);
+  EXPECT_EQ(t.c, DesignLowPassConstantKT(600, 1).c);
+  EXPECT_EQ(DesignLowPassShuntMDerivedPi(600, 1, 100000).ca, 0.0f);
 
-  const CaCbLa hp = HighPassSeriesMDerivedTValues(600, 10000, 1);
+  const CaCbLa hp = DesignHighPassSeriesMDerivedT(600, 10000, 1);
   EXPECT_TRUE(std::isinf(hp.cb));
   EXPECT_TRUE(std::isfinite(hp.ca) && std::isfinite(hp.la));
   EXPECT_EQ(Shown(hp.cb, false), " Overflow ufd");
-  EXPECT_TRUE(std::isinf(HighPassShuntMDerivedPiValues(600, 10000, 1).la));
+  EXPECT_TRUE(std::isinf(DesignHighPassShuntMDerivedPi(600, 10000, 1).la));
 }
 
 TEST(PassiveFormulas, ExtremeFieldValuesStayFinite) {

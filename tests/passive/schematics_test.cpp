@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "passive/calculators.h"
 #include "passive/qorpas.h"
 #include "tests/support/scenario.h"
 
@@ -119,3 +120,12 @@ TEST(PassiveSchematics, BandEliminationTLabelsFollowThePrintedValues) {
 }
 
 }  // namespace
+
+TEST(SchematicParts, EveryComponentLabelHasItsPart) {
+  for (auto family : {ConstantKSchematics, MDerivedSchematics, BandSchematics}) {
+    const std::vector<NamedDrawing> drawings = family();
+    ASSERT_FALSE(drawings.empty());
+    for (const NamedDrawing& d : drawings)
+      for (std::string_view label : LabelsWithoutTheirPart(d.pieces)) ADD_FAILURE() << d.name << ": " << label;
+  }
+}

@@ -25,8 +25,8 @@ ClassAInputs Silicon() {
 }
 
 TEST(ClassAFormulas, SiliconStage) {
-  const ClassADesign d = ClassADesignFor(Silicon());
-  ASSERT_EQ(d.result, ClassAResult::Designed);
+  const ClassADesign d = DesignClassA(Silicon());
+  ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
   EXPECT_FLOAT_EQ(d.Imin, 0.85f);
   EXPECT_FLOAT_EQ(d.Imax, 2.3f);
   EXPECT_FLOAT_EQ(d.Bmin, 43.25f);
@@ -37,22 +37,22 @@ TEST(ClassAFormulas, SiliconStage) {
   EXPECT_FLOAT_EQ(d.bias, 4.76f);
   EXPECT_NEAR(d.R1raw, 82232, 2);
   EXPECT_NEAR(d.R2raw, 54004, 2);
-  EXPECT_FLOAT_EQ(d.R[1], 82000);
-  EXPECT_FLOAT_EQ(d.R[2], 56000);
-  EXPECT_FLOAT_EQ(d.R[3], 3300);
-  EXPECT_FLOAT_EQ(d.R[4], 1000);  // as entered
+  EXPECT_FLOAT_EQ(d.R1, 82000);
+  EXPECT_FLOAT_EQ(d.R2, 56000);
+  EXPECT_FLOAT_EQ(d.R3, 3300);
+  EXPECT_FLOAT_EQ(d.R4, 1000);  // as entered
 }
 
 TEST(ClassAFormulas, GermaniumAddsTheGainCorrectionAndLeakage) {
   ClassAInputs in = Silicon();
   in.type = 0;
-  const ClassADesign d = ClassADesignFor(in);
-  ASSERT_EQ(d.result, ClassAResult::Designed);
+  const ClassADesign d = DesignClassA(in);
+  ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
   // D = 25: K = 0.00895 - 0.14125 + 0.3 = 0.1677 is added to the factor.
   EXPECT_NEAR(d.Bmax, (std::exp(50 * 0.00575) * 0.865 + 0.1677) * 200, 0.05);
   EXPECT_NEAR(d.Icbo, std::exp(25 * 0.075) * 0.00001, 1e-9);
   // 0.2 V base-emitter drop instead of 0.7 V.
-  EXPECT_LT(d.Vbb, ClassADesignFor(Silicon()).Vbb - 0.4);
+  EXPECT_LT(d.Vbb, DesignClassA(Silicon()).Vbb - 0.4);
 }
 
 TEST(ClassAFormulas, Headroom) {
@@ -70,15 +70,15 @@ TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
   in.P = 50;
   in.R4 = 3200;
   ASSERT_TRUE(ClassAHeadroom(in));
-  const ClassADesign d = ClassADesignFor(in);
+  const ClassADesign d = DesignClassA(in);
   EXPECT_LT(d.R3raw, 0);
-  EXPECT_EQ(d.result, ClassAResult::NoNetwork);
+  EXPECT_EQ(d.outcome, ClassAOutcome::NoNetwork);
   // A divider voltage at or above the supply leaves no R2.
   ClassAInputs low = Silicon();
   low.Vcc = 0.8f;  // Vbb is about 0.9 V
   low.Vce = 0.1f;
   low.R4 = 0;
-  EXPECT_EQ(ClassADesignFor(low).result, ClassAResult::NoNetwork);
+  EXPECT_EQ(DesignClassA(low).outcome, ClassAOutcome::NoNetwork);
 }
 
 // A germanium stage from 0 to 40 degrees: D = 15.
@@ -95,14 +95,14 @@ ClassAInputs GermaniumTo40() {
 // exact stored gain below is what that gives (a double 0.00565 lands one
 // place higher).
 TEST(ClassAFormulas, GermaniumGainCorrectionUsesTheStoredConstants) {
-  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Bmax, 224.177795f);
+  EXPECT_EQ(DesignClassA(GermaniumTo40()).Bmax, 224.177795f);
 }
 
 // The leakage at the high extreme, EXP(D * 0.075) * Icbo, is worked out in
 // double precision and rounded when stored; in single precision it comes
 // out one place lower.
 TEST(ClassAFormulas, GermaniumLeakageInDoublePrecision) {
-  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Icbo, 0.0308021698f);
+  EXPECT_EQ(DesignClassA(GermaniumTo40()).Icbo, 0.0308021698f);
 }
 
 const std::string kToType = "5{Enter}";

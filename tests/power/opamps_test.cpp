@@ -8,25 +8,25 @@
 namespace {
 
 TEST(OpAmpFormulas, InvertingFromStandardValues) {
-  const OpAmpDesign d = InvertingDesign(5, 10000, 10, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 10000);
-  EXPECT_FLOAT_EQ(d.R[2], 100000);
-  EXPECT_FLOAT_EQ(d.R[3], 9100);  // 9090.9 moved to the series
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 10000, 10, 1000000);
+  EXPECT_FLOAT_EQ(d.R1, 10000);
+  EXPECT_FLOAT_EQ(d.R2, 100000);
+  EXPECT_FLOAT_EQ(d.R3, 9100);  // 9090.9 moved to the series
   EXPECT_FLOAT_EQ(d.gain, 10);    // R3 plays no part in the gain
   EXPECT_FLOAT_EQ(d.bandwidth, 1000000.0f / 11);
 }
 
 TEST(OpAmpFormulas, InvertingGainFromTheStandardResistors) {
   // 4700 * 3.3 = 15510 moves to 16000: the gain shown is 3.4.
-  const OpAmpDesign d = InvertingDesign(5, 4700, 3.3f, 1000000);
-  EXPECT_FLOAT_EQ(d.R[2], 16000);
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 4700, 3.3f, 1000000);
+  EXPECT_FLOAT_EQ(d.R2, 16000);
   EXPECT_FLOAT_EQ(d.gain, 3.4f);
 }
 
 TEST(OpAmpFormulas, NonInvertingDividesByTheGainItself) {
-  const OpAmpDesign d = NonInvertingDesign(5, 100000, 11, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 10000);
-  EXPECT_FLOAT_EQ(d.R[2], 100000);
+  const OpAmpDesign d = DesignNonInvertingAmplifier(5, 100000, 11, 1000000);
+  EXPECT_FLOAT_EQ(d.R1, 10000);
+  EXPECT_FLOAT_EQ(d.R2, 100000);
   EXPECT_FLOAT_EQ(d.gain, 11);
   EXPECT_FLOAT_EQ(d.bandwidth, 1000000.0f / 11);
 }
@@ -45,9 +45,9 @@ TEST(OpAmpFormulas, BandwidthUnits) {
 // A resistor below an ohm keeps its series value (.3 ohm stays .3, it is no
 // longer rounded to 0), so the gain stays the one asked for.
 TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
-  const OpAmpDesign d = InvertingDesign(5, 0.3f, 10, 1000000);
-  EXPECT_FLOAT_EQ(d.R[1], 0.3f);
-  EXPECT_FLOAT_EQ(d.R[2], 3);
+  const OpAmpDesign d = DesignInvertingAmplifier(5, 0.3f, 10, 1000000);
+  EXPECT_FLOAT_EQ(d.R1, 0.3f);
+  EXPECT_FLOAT_EQ(d.R2, 3);
   EXPECT_FLOAT_EQ(d.gain, 10);
 }
 
@@ -117,12 +117,12 @@ TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
 // Every resistor of an accepted design is at least an ohm, at the smallest
 // entries each page takes.
 TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
-  const OpAmpDesign inv = InvertingDesign(5, 2, 1, 1000000);
-  EXPECT_EQ(InvertingRefusal(inv), nullptr);
-  EXPECT_GE(inv.R[3], 1);
-  const OpAmpDesign non = NonInvertingDesign(5, 1, 2, 1000000);
-  EXPECT_EQ(NonInvertingRefusal(non), nullptr);
-  EXPECT_GE(non.R[1], 1);
+  const OpAmpDesign inv = DesignInvertingAmplifier(5, 2, 1, 1000000);
+  EXPECT_EQ(InvertingAmplifierRefusal(inv), nullptr);
+  EXPECT_GE(inv.R3, 1);
+  const OpAmpDesign non = DesignNonInvertingAmplifier(5, 1, 2, 1000000);
+  EXPECT_EQ(NonInvertingAmplifierRefusal(non), nullptr);
+  EXPECT_GE(non.R1, 1);
 }
 
 TEST(NonInvertingAmplifierPage, TextModeResults) {

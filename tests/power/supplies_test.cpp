@@ -12,7 +12,7 @@ namespace {
 SupplySpec Supply(Single I) { return SupplySpec{12, 3, 1, 105, 117, 130, I}; }
 
 TEST(SupplyFormulas, TwoDiodeAtOneAmp) {
-  const SupplyDesign d = TwoDiodeDesign(Supply(1));
+  const SupplyDesign d = DesignTwoDiodeSupply(Supply(1));
   EXPECT_FLOAT_EQ(d.Vs, 14.3f);
   EXPECT_FLOAT_EQ(d.total, 28.6f);
   EXPECT_FLOAT_EQ(d.Is, 1.2f);
@@ -23,16 +23,16 @@ TEST(SupplyFormulas, TwoDiodeAtOneAmp) {
 
 // The reservoir capacitor triples for any current above 1 A and not at 1 A.
 TEST(SupplyFormulas, ReservoirCapacitorStepsAboveOneAmp) {
-  const SupplyDesign above = TwoDiodeDesign(Supply(1.01f));
+  const SupplyDesign above = DesignTwoDiodeSupply(Supply(1.01f));
   EXPECT_FLOAT_EQ(above.Is, 1.21f);
   EXPECT_FLOAT_EQ(above.C, 21780);
-  EXPECT_FLOAT_EQ(TwoDiodeDesign(Supply(1)).C, 7200);
-  EXPECT_FLOAT_EQ(BridgeDesign(Supply(1)).C, 10800);
-  EXPECT_FLOAT_EQ(BridgeDesign(Supply(1.01f)).C, 3 * 10920);  // 1.82 A
+  EXPECT_FLOAT_EQ(DesignTwoDiodeSupply(Supply(1)).C, 7200);
+  EXPECT_FLOAT_EQ(DesignBridgeSupply(Supply(1)).C, 10800);
+  EXPECT_FLOAT_EQ(DesignBridgeSupply(Supply(1.01f)).C, 3 * 10920);  // 1.82 A
 }
 
 TEST(SupplyFormulas, BridgeAddsTheSecondDiodeDrop) {
-  const SupplyDesign d = BridgeDesign(Supply(1));
+  const SupplyDesign d = DesignBridgeSupply(Supply(1));
   // (15 + 2.5 + 0.5) / (sqrt(2) * 105 * 0.92) * 117 = 15.42
   EXPECT_FLOAT_EQ(d.Vs, 15.4f);
   EXPECT_FLOAT_EQ(d.total, 15.4f);
@@ -42,7 +42,7 @@ TEST(SupplyFormulas, BridgeAddsTheSecondDiodeDrop) {
 }
 
 TEST(SupplyFormulas, DualOutputTakesTheTwoDiodeVoltageAndBridgeCurrent) {
-  const SupplyDesign d = DualOutputDesign(Supply(1));
+  const SupplyDesign d = DesignDualOutputSupply(Supply(1));
   EXPECT_FLOAT_EQ(d.total, 28.6f);
   EXPECT_FLOAT_EQ(d.Is, 1.8f);
   EXPECT_FLOAT_EQ(d.power, 51.5f);

@@ -9,22 +9,22 @@ namespace {
 
 TEST(TimerFormulas, MonostableSolvesTheOneUnknown) {
   Single T = 0.01f, C = 1, R = 0;
-  SolveMonostable(T, C, R);
+  CompleteMonostable(T, C, R);
   EXPECT_NEAR(R, 9090.909, 0.01);
   T = 0;
   C = 1;
   R = 10000;
-  SolveMonostable(T, C, R);
+  CompleteMonostable(T, C, R);
   EXPECT_FLOAT_EQ(T, 0.011f);
   T = 0.011f;
   C = 0;
-  SolveMonostable(T, C, R);
+  CompleteMonostable(T, C, R);
   EXPECT_NEAR(C, 1, 1e-6);
 }
 
 TEST(TimerFormulas, AstableFromFrequencyCapacitorAndDutyCycle) {
   Single F = 1000, C = 0.1f, R1 = 0, R2 = 0, D = 25;
-  ASSERT_TRUE(SolveAstable(F, C, R1, R2, D));
+  ASSERT_TRUE(CompleteAstable(F, C, R1, R2, D));
   EXPECT_NEAR(R2, 3600, 0.01);
   EXPECT_NEAR(R1, 7200, 0.01);
   EXPECT_FLOAT_EQ(D, 25);
@@ -32,16 +32,16 @@ TEST(TimerFormulas, AstableFromFrequencyCapacitorAndDutyCycle) {
 
 TEST(TimerFormulas, AstableFromTheResistors) {
   Single F = 0, C = 0.01f, R1 = 1000, R2 = 1000, D = 0;
-  ASSERT_TRUE(SolveAstable(F, C, R1, R2, D));
+  ASSERT_TRUE(CompleteAstable(F, C, R1, R2, D));
   EXPECT_NEAR(F, 48000, 0.01);
   EXPECT_NEAR(D, 100.0 / 3, 1e-4);
   // One resistor known: the other follows from F and C.
   F = 1000, C = 0.1f, R1 = 0, R2 = 3600, D = 0;
-  ASSERT_TRUE(SolveAstable(F, C, R1, R2, D));
+  ASSERT_TRUE(CompleteAstable(F, C, R1, R2, D));
   EXPECT_NEAR(R1, 7200, 0.01);
   EXPECT_NEAR(D, 25, 1e-4);
   F = 1000, C = 0.1f, R1 = 7200, R2 = 0, D = 0;
-  ASSERT_TRUE(SolveAstable(F, C, R1, R2, D));
+  ASSERT_TRUE(CompleteAstable(F, C, R1, R2, D));
   EXPECT_NEAR(R2, 3600, 0.01);
 }
 
@@ -57,7 +57,7 @@ TEST(TimerFormulas, AstableRefusals) {
       {1000, 0.1f, 0, 10000, 0, "R2 too large: R1 negative"},
       {1000, 0.1f, 20000, 0, 0, "R1 too large: R2 negative"},
   };
-  for (Case c : cases) EXPECT_FALSE(SolveAstable(c.F, c.C, c.R1, c.R2, c.D)) << c.why;
+  for (Case c : cases) EXPECT_FALSE(CompleteAstable(c.F, c.C, c.R1, c.R2, c.D)) << c.why;
 }
 
 const std::string kMonoFirst = ".01{Enter}1{Enter}5{Enter}";

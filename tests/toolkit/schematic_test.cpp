@@ -77,3 +77,18 @@ TEST(DrawSchematic, PiecesDrawOneAfterAnother) {
   EXPECT_EQ(bench.screen().Pixel(11, 11), 1);
   EXPECT_EQ(bench.screen().Pixel(11, 10), 3);
 }
+
+TEST(LabelsWithoutTheirPart, NamesTheComponentLabelsNoStepBelongsTo) {
+  constexpr SchematicStep kSymbols[] = {
+      Res("a0", "c14", "s3", 440, 176).Of("R1"),
+      Cap("a0", "s5", 400, 200),  // drawn, but no part given
+      FilledBox(552, 230, 558, 239, 11).Of("RF"),
+  };
+  constexpr SchematicStep kLabels[] = {
+      Label("R1", 3, 9), Label("C1", 4, 9), Label("RF", 5, 9), Label("LA", 6, 9),
+      Label("E in", 7, 9), Label("2.7 uf", 8, 9), Label("LOAD", 9, 9), Label("C", 10, 9),
+  };
+  // The labels may stand in another piece of the drawing than their parts.
+  EXPECT_EQ(LabelsWithoutTheirPart({kSymbols, kLabels}), (std::vector<std::string_view>{"C1", "LA", "C"}));
+  EXPECT_TRUE(LabelsWithoutTheirPart({kSymbols}).empty());
+}
