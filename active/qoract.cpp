@@ -4,39 +4,20 @@
 #include "active/lowpass.h"
 #include "active/notch.h"
 #include "toolkit/frame.h"
+#include "toolkit/module.h"
 
 namespace {
 
-// Runs the calculator with this code; false when the module has none.
-bool RunCalculator(Session& s, int code) {
-  if (code == 21) {
-    ActiveBandpass(s);
-  } else if (code == 22) {
-    StateVariableBandpass(s);
-  } else if (code == 23) {
-    MultipleFeedbackBandpass(s);
-  } else if (code == 24) {
-    WienBridgeNotch(s);
-  } else if (code == 25) {
-    TwinTeeNotch(s);
-  } else if (code == 26) {
-    ActiveLowPass1(s);
-  } else if (code == 27) {
-    ActiveLowPass2(s);
-  } else if (code == 28) {
-    ButterworthThompsonLowPass(s);
-  } else {
-    return false;
-  }
-  return true;
-}
+constexpr ModulePage kPages[] = {
+    {21, ActiveBandpass}, {22, StateVariableBandpass}, {23, MultipleFeedbackBandpass},
+    {24, WienBridgeNotch}, {25, TwinTeeNotch},         {26, ActiveLowPass1},
+    {27, ActiveLowPass2}, {28, ButterworthThompsonLowPass},
+};
 
 }  // namespace
 
 void RunQoract(Session& s) {
   SetTextScreen(s);
   if (IsEga(s)) SetEgaScreen(s);
-  RunCalculator(s, s.chain.selection);
-  s.chain.selection = HandBackValue(Program::Qoract, s.chain.selection);
-  ChainTo(Program::Qorvex);
+  RunModulePages(s, Program::Qoract, kPages);
 }

@@ -2,50 +2,21 @@
 
 #include "passive/calculators.h"
 #include "toolkit/frame.h"
+#include "toolkit/module.h"
 
 namespace {
 
-// Runs the calculator with this code; false when the module has none.
-bool RunCalculator(Session& s, int code) {
-  if (code == 1) {
-    LowPassConstantKPi(s);
-  } else if (code == 2) {
-    LowPassConstantKT(s);
-  } else if (code == 3) {
-    LowPassMDerivedT(s);
-  } else if (code == 4) {
-    LowPassMDerivedL(s);
-  } else if (code == 5) {
-    LowPassShuntMDerivedL(s);
-  } else if (code == 6) {
-    LowPassShuntMDerivedPi(s);
-  } else if (code == 7) {
-    HighPassConstantKPi(s);
-  } else if (code == 8) {
-    HighPassConstantKT(s);
-  } else if (code == 9) {
-    HighPassSeriesMDerivedT(s);
-  } else if (code == 10) {
-    HighPassShuntMDerivedPi(s);
-  } else if (code == 11) {
-    BandpassConstantKPi(s);
-  } else if (code == 12) {
-    BandpassConstantKT(s);
-  } else if (code == 13) {
-    BandElimConstantKPi(s);
-  } else if (code == 14) {
-    BandElimConstantKT(s);
-  } else {
-    return false;
-  }
-  return true;
-}
+constexpr ModulePage kPages[] = {
+    {1, LowPassConstantKPi},       {2, LowPassConstantKT},      {3, LowPassMDerivedT},
+    {4, LowPassMDerivedL},         {5, LowPassShuntMDerivedL},  {6, LowPassShuntMDerivedPi},
+    {7, HighPassConstantKPi},      {8, HighPassConstantKT},     {9, HighPassSeriesMDerivedT},
+    {10, HighPassShuntMDerivedPi}, {11, BandpassConstantKPi},   {12, BandpassConstantKT},
+    {13, BandElimConstantKPi},     {14, BandElimConstantKT},
+};
 
 }  // namespace
 
 void RunQorpas(Session& s) {
   if (IsEga(s)) SetEgaScreen(s);
-  RunCalculator(s, s.chain.selection);
-  s.chain.selection = HandBackValue(Program::Qorpas, s.chain.selection);
-  ChainTo(Program::Qorvex);
+  RunModulePages(s, Program::Qorpas, kPages);
 }

@@ -4,42 +4,23 @@
 #include "power/opamps.h"
 #include "power/supplies.h"
 #include "power/timers.h"
-#include "toolkit/frame.h"
+#include "toolkit/module.h"
 
 namespace {
 
-// Runs the calculator with this code; false when the module has none.
-bool RunCalculator(Session& s, int code) {
-  if (code == 31) {
-    TwoDiodeSupply(s);
-  } else if (code == 32) {
-    BridgeSupply(s);
-  } else if (code == 33) {
-    DualOutputSupply(s);
-  } else if (code == 34) {
-    TransformerlessSupply(s);
-  } else if (code == 35) {
-    InterruptTime(s);
-  } else if (code == 41) {
-    InvertingAmplifier(s);
-  } else if (code == 42) {
-    NonInvertingAmplifier(s);
-  } else if (code == 50) {
-    ClassAAmplifier(s);
-  } else if (code == 61) {
-    MonostableTimer(s, 1);
-  } else if (code == 62) {
-    AstableTimer(s, 2);
-  } else {
-    return false;
-  }
-  return true;
-}
+constexpr ModulePage kPages[] = {
+    {31, TwoDiodeSupply},
+    {32, BridgeSupply},
+    {33, DualOutputSupply},
+    {34, TransformerlessSupply},
+    {35, InterruptTime},
+    {41, InvertingAmplifier},
+    {42, NonInvertingAmplifier},
+    {50, ClassAAmplifier},
+    {61, [](Session& s) { MonostableTimer(s, 1); }},
+    {62, [](Session& s) { AstableTimer(s, 2); }},
+};
 
 }  // namespace
 
-void RunQorpow(Session& s) {
-  const SelectionCode code = s.chain.selection;
-  if (RunCalculator(s, code)) s.chain.selection = HandBackValue(Program::Qorpow, code);
-  ChainTo(Program::Qorvex);
-}
+void RunQorpow(Session& s) { RunModulePages(s, Program::Qorpow, kPages); }
