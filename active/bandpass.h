@@ -6,8 +6,8 @@
 #include <string>
 
 #include "active/page.h"
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // True when the bandwidth is not less than half the center frequency.
 bool BandwidthTooWide(Single f0, Single bw);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "active/page.h"
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Low pass 1. Largest total resistance for the drift (amperes, volts);
 // the undamped natural frequency; the suggested C1 and C2 in nanofarads

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "active/page.h"
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Wien bridge notch. The advice word for R1 ("HIGH" for a bandwidth of a
 // tenth of the center frequency or less), the suggested capacitor in

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/units.h"  // kSmallestResistor
 
 // The nine standard values of C1 in farads, indexed 1 to 9 (1 nF to 10 uF).

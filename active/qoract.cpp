@@ -38,5 +38,5 @@ void RunQoract(Session& s) {
   if (IsEga(s)) SetEgaScreen(s);
   RunCalculator(s, s.chain.selection);
   s.chain.selection = HandBackValue(Program::Qoract, s.chain.selection);
-  ChainTo(s, Program::Qorvex);
+  ChainTo(Program::Qorvex);
 }

@@ -1,6 +1,6 @@
 // The active filter designer, selection codes 21 to 28.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 void RunQoract(Session& s);

@@ -2,7 +2,7 @@
 // EGA screen and its CGA form on the CGA screen.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 void DrawActiveBandpassSchematic(Session& s);
 void DrawStateVariableSchematic(Session& s);

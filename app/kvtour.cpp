@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workbench.h"
 #include "console/console.h"
-#include "console/headless.h"
-#include "launcher/chain.h"
+#include "headless/headless.h"
+#include "toolkit/session.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <system_error>
 #include <vector>
 
-#include "app/options.h"
-#include "app/workbench.h"
 #include "console/console.h"
-#include "console/terminal.h"
-#include "launcher/chain.h"
+#include "options/options.h"
+#include "terminal/terminal.h"
+#include "toolkit/session.h"
+#include "workbench/workbench.h"
 #ifdef KIRVANO_HAVE_WINDOW
-#include "console/window.h"
+#include "window/window.h"
 #endif
 
 namespace {

@@ -17,13 +17,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/workbench.h"
 #include "console/console.h"
-#include "console/headless.h"
-#include "console/snapshot.h"
-#include "launcher/chain.h"
+#include "headless/headless.h"
+#include "snapshot/snapshot.h"
 #include "toolkit/draw.h"
 #include "toolkit/frame.h"
+#include "toolkit/session.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // false when the code is not one of its own.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // Reactance and LC networks (73-76, 87, 88), transmission lines and VSWR
 // (92-95), resistors and wire (71, 72, 84-86).

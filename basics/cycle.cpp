@@ -1,7 +1,7 @@
 #include "basics/cycle.h"
 
-#include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 #include "toolkit/units.h"
 
 void BeginBasicsPage(Session& s, std::string_view title, bool titleOnRow1) {
@@ -72,7 +72,7 @@ std::string LetterField(Session& s, int length, std::string_view allowed) {
     const char c = key.back();
     if (c == 27) {
       s.con.ShowCursor(false);
-      LeaveForMainMenu(s);
+      LeaveForMainMenu(s.chain);
     } else if (c == 8) {
       if (count > 0) {
         result[static_cast<size_t>(count - 1)] = ' ';

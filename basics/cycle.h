@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/frame.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Text screen, cleared; then an empty line (unless `titleOnRow1`) and the
 // framed title bar.

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // Prints `left` at the cursor, then `drawing` (written in UTF-8, shown in
 // code page 437) from column `col` of the same row, then ends the line.

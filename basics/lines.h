@@ -3,8 +3,8 @@
 // incident and reflected powers.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // The impedance a lossless line of characteristic impedance z0 shows at its
 // far end, normalised to the reference impedance zr, and its SWR.

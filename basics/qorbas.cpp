@@ -14,5 +14,5 @@ bool RunCalculator(Session& s, int code) {
 void RunQorbas(Session& s) {
   const SelectionCode code = s.chain.selection;
   if (RunCalculator(s, code)) s.chain.selection = HandBackValue(Program::Qorbas, code);
-  ChainTo(s, Program::Qorvex);
+  ChainTo(Program::Qorvex);
 }

@@ -2,6 +2,6 @@
 // 91 to 101.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 void RunQorbas(Session& s);

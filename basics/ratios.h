@@ -2,8 +2,8 @@
 // ratio, delta to wye and wye to delta, voltage, current and power ratios.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // Turns ratio n : 1 for a primary and a secondary impedance; four decimals

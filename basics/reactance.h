@@ -3,8 +3,8 @@
 // emitter or cathode bypass capacitor.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // Angular frequency w = 2 pi f, with the program's 6.28318.

@@ -3,8 +3,8 @@
 // current.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // The number of resistors a typed count stands for: the nearest whole

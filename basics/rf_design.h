@@ -2,8 +2,8 @@
 // and the bandwidth of a Gaussian pulse.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 struct AirCoreCoil {

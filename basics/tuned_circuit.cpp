@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "basics/cycle.h"
-#include "launcher/menu.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 #include "toolkit/units.h"
 
 namespace {

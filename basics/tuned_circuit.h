@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // Enamelled wire gauge for a close-wound coil of n turns per inch: entry

@@ -2,8 +2,8 @@
 // wire, a parallel pair, and a circular group of parallel wires.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // (ln(4 l / d) - 1 + mu / 4) x 0.002 l, rounded to 0.01 microhenry (three
 // significant digits below 1).

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/workbench.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "workbench/workbench.h"
 
 namespace {
 

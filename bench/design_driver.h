@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/compose.h"
+#include "chain/chain.h"
 #include "console/presenter.h"
-#include "launcher/chain.h"
+#include "terminal/compose.h"
 
 class DesignDriver : public Presenter {
  public:

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "console/compose.h"
-#include "console/frame_writer.h"
-#include "console/pixel_output.h"
+#include "terminal/compose.h"
+#include "terminal/frame_writer.h"
+#include "terminal/pixel_output.h"
 #include "tests/support/scenario.h"
 #include "tests/support/term_codes_for.h"
 

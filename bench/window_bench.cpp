@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 
-#include "console/window.h"
 #include "tests/support/scenario.h"
+#include "window/window.h"
 
 namespace {
 

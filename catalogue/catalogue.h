@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 #include "toolkit/solve.h"
 
 // The rule a page enforces on one entry.

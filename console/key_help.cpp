@@ -25,7 +25,7 @@ std::vector<std::string> KeyHelpLines(KeyHelp kind) {
     case KeyHelp::ResultAnyKey:
       lines = {"Any key    go on", "F2         what the printed parts", "           achieve"};
       break;
-    case KeyHelp::VideoMode:
+    case KeyHelp::ModeChoice:
       lines = {"1 2 3      choose the video mode"};
       break;
     case KeyHelp::General:

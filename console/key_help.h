@@ -16,7 +16,7 @@ enum class KeyHelp {
   // checks.
   ResultYesNo,
   ResultAnyKey,
-  VideoMode,  // the choice of video mode at the start
+  ModeChoice,  // the choice of video mode at the start
 };
 
 // The lines of the help box for a kind of screen, none wider than 36

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "launcher/menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/menu.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void TitleScreen(Session& s) {
   s.con.PrintLine("2 CGA");
   s.con.Locate(13, 35);
   s.con.PrintLine("3 EGA/VGA");
-  const KeyHelpScope help(s.con, KeyHelp::VideoMode);
+  const KeyHelpScope help(s.con, KeyHelp::ModeChoice);
   for (;;) {
     const std::string key = s.con.WaitKey();
     if (key == "1" || key == "2" || key == "3") {
@@ -101,7 +101,7 @@ void ServeSubmenu(Session& s, const SubmenuDef& def) {
   const int item = MenuSelect(s, 4, 3 + count);
   if (item == count) return;
   s.chain.selection = static_cast<SelectionCode>(def.codes[static_cast<size_t>(item - 1)]);
-  ChainTo(s, def.program);
+  ChainTo(def.program);
 }
 
 // Returns the chosen main-menu item.
@@ -127,7 +127,7 @@ void RunQorvex(Session& s) {
     if (item == 9) return;
     if (item == 5) {
       s.chain.selection = 50;
-      ChainTo(s, Program::Qorpow);
+      ChainTo(Program::Qorpow);
     }
     ServeSubmenu(s, *FindSubmenu(item));
   }

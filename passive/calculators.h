@@ -2,7 +2,7 @@
 // Each runs its page until the user answers N to " Another set of values?".
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // Constant-K low-pass and high-pass sections.
 void LowPassConstantKPi(Session& s);   // 1

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
 #include "toolkit/schematic.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 using TextLines = std::span<const std::string_view>;

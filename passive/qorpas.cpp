@@ -47,5 +47,5 @@ void RunQorpas(Session& s) {
   if (IsEga(s)) SetEgaScreen(s);
   RunCalculator(s, s.chain.selection);
   s.chain.selection = HandBackValue(Program::Qorpas, s.chain.selection);
-  ChainTo(s, Program::Qorvex);
+  ChainTo(Program::Qorvex);
 }

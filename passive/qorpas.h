@@ -1,6 +1,6 @@
 // The passive LC filter designer, selection codes 1 to 14.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 void RunQorpas(Session& s);

@@ -166,7 +166,7 @@ void ClassAAmplifier(Session& s) {
     PrintLines(s, {" Enter S for silicon transistors or", " enter G for germanium transistors", ""});
     for (;;) {
       const std::string key = s.con.WaitKey();
-      if (key == "\x1b") LeaveForMainMenu(s);
+      if (key == "\x1b") LeaveForMainMenu(s.chain);
       if (key == "G" || key == "g") {
         in.type = 0;
         break;

@@ -2,8 +2,8 @@
 // both temperature extremes.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 struct ClassAInputs {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // A designed stage: the standard resistors R[1].. in ohms (R[3] is used by

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // Page start of a calculator with a schematic: the 80-column text screen
 // with border 0 in CGA mode, the EGA screen in EGA mode, then a cleared

@@ -41,5 +41,5 @@ bool RunCalculator(Session& s, int code) {
 void RunQorpow(Session& s) {
   const SelectionCode code = s.chain.selection;
   if (RunCalculator(s, code)) s.chain.selection = HandBackValue(Program::Qorpow, code);
-  ChainTo(s, Program::Qorvex);
+  ChainTo(Program::Qorvex);
 }

@@ -2,6 +2,6 @@
 // to 35, 41, 42, 50, 61, 62.
 #pragma once
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 void RunQorpow(Session& s);

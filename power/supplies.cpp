@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "launcher/menu.h"
+#include "toolkit/menu.h"
 #include "power/page.h"
 #include "toolkit/entry.h"
 #include "toolkit/check_box.h"

@@ -3,8 +3,8 @@
 // interruption.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // What the user asks of a regulated supply, in volts and amperes.

@@ -2,8 +2,8 @@
 // solved for the one value typed as 0.
 #pragma once
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 // Time delay T (seconds), C1 (microfarads), R1 (ohms): fills in the one

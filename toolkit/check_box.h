@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "check/report.h"
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 #include "toolkit/solve.h"
 
 struct CheckOffer {

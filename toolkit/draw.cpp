@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/session.h"
+
 double PixelAspect(const Screen& screen) {
   if (screen.width <= 0) return 1.0;
   return (4.0 / 3.0) * static_cast<double>(screen.height) / static_cast<double>(screen.width);

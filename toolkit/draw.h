@@ -4,7 +4,20 @@
 
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "console/screen.h"
+
+// The pen of the turtle-drawing language: program state, reset whenever a
+// program unit starts.
+struct TurtlePen {
+  int x = 0;
+  int y = 0;
+  int colour = 15;
+  int angle = 0;
+  int scale = 4;
+};
+
+// The running program unit, which holds the pen (toolkit/session.h).
+struct Session;
 
 // A turtle-drawing string: commands U D L R E F G H (moves), A (angle),
 // S (scale), C (colour), each followed by a number; either case; spaces

@@ -77,7 +77,7 @@ void EditLine(Session& s, int width, std::string_view signPair, Single& value) {
     const char c = key.back();
     if (c == 27) {
       s.con.ShowCursor(false);
-      LeaveForMainMenu(s);
+      LeaveForMainMenu(s.chain);
     } else if (c == '.') {
       if (buffer.find('.') == std::string::npos) store('.');
     } else if (c == 8) {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "launcher/chain.h"
 #include "toolkit/numbers.h"
+#include "toolkit/session.h"
 
 // Edits a field of `width` places at the cursor: characters enter at the
 // right and push the others left, empty places show "_". Returns on Enter

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 // The display chosen on the launcher's title screen.
 inline bool IsCga(const Session& s) { return s.chain.videoMode == 2; }

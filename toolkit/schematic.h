@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/chain.h"
+#include "toolkit/session.h"
 
 struct SchematicStep {
   enum class Kind : uint8_t {

@@ -1,4 +1,4 @@
-#include "console/compose.h"
+#include "terminal/compose.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless.h"
 #include "console/palette.h"
+#include "headless/headless.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/headless.h"
+#include "headless/headless.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // walks through the workbench, on the strings of several real terminals,
 // must leave exactly the cells the frame asks for, in no more bytes than
 // writing every changed cell with its own cursor address did.
-#include "console/frame_writer.h"
+#include "terminal/frame_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "console/term_codes.h"
-#include "console/terminal.h"
-#include "console/terminfo.h"
+#include "terminal/term_codes.h"
+#include "terminal/terminal.h"
+#include "terminal/terminfo.h"
 #include "tests/support/cell_writer.h"
 #include "tests/support/frames.h"
 #include "tests/support/term_codes_for.h"

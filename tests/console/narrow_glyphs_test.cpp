@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "console/frame_writer.h"
-#include "console/legacy_glyphs.h"
-#include "console/term_codes.h"
+#include "terminal/frame_writer.h"
+#include "terminal/legacy_glyphs.h"
+#include "terminal/term_codes.h"
 #include "tests/support/term_codes_for.h"
 
 namespace {

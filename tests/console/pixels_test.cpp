@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console/image_codec.h"
-#include "console/pixel_output.h"
-#include "console/raster.h"
+#include "raster/raster.h"
+#include "terminal/image_codec.h"
+#include "terminal/pixel_output.h"
 #include "tests/support/image_terminal.h"
 #include "tests/support/scenario.h"
 

@@ -1,6 +1,6 @@
 // The start-up probe against scripted terminals: which kind of graphics
 // each answer leads to, and that keys typed meanwhile arrive in order.
-#include "console/probe.h"
+#include "terminal/probe.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

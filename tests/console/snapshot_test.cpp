@@ -1,4 +1,4 @@
-#include "console/snapshot.h"
+#include "snapshot/snapshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 
 namespace {
 

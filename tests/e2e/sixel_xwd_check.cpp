@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/raster.h"
+#include "raster/raster.h"
 #include "tests/support/scenario.h"
 #include "tests/support/xwd.h"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
-#include "console/probe.h"
-#include "console/terminal.h"
+#include "terminal/key_decoder.h"
+#include "terminal/probe.h"
+#include "terminal/terminal.h"
 
 namespace {
 

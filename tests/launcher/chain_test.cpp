@@ -1,4 +1,4 @@
-#include "launcher/chain.h"
+#include "chain/chain.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/menu.h"
 #include "tests/support/scenario.h"
+#include "toolkit/menu.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/workbench.h"
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/chain.h"
+#include "chain/chain.h"
 
 struct MonkeyTarget {
   Program program;

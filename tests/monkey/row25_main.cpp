@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workbench.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "tests/monkey/monkey.h"
+#include "workbench/workbench.h"
 
 namespace {
 

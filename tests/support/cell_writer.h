@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console/compose.h"
 #include "console/cp437.h"
-#include "console/frame_writer.h"
+#include "terminal/compose.h"
+#include "terminal/frame_writer.h"
 
 class CellByCellWriter {
  public:

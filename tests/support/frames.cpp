@@ -1,7 +1,7 @@
 #include "tests/support/frames.h"
 
-#include "app/workbench.h"
 #include "console/console.h"
+#include "workbench/workbench.h"
 
 std::vector<Frame> RecordFrames(Program first, ChainState chain, std::string_view keys, int rows) {
   RecordingPresenter presenter(keys);

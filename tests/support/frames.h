@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/compose.h"
-#include "console/headless.h"
-#include "launcher/chain.h"
+#include "chain/chain.h"
+#include "headless/headless.h"
+#include "terminal/compose.h"
 
 class RecordingPresenter : public HeadlessPresenter {
  public:

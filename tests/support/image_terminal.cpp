@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "console/image_codec.h"
+#include "terminal/image_codec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/workbench.h"
+#include "workbench/workbench.h"
 
 double PrintedPart(const std::string& row) {
   // The last number: digits with at most one point, an optional sign and

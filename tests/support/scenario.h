@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/headless.h"
-#include "launcher/chain.h"
+#include "headless/headless.h"
+#include "toolkit/session.h"
 
 struct Outcome {
   Screen screen;

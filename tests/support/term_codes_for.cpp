@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "console/term_codes.h"
-#include "console/terminfo.h"
+#include "terminal/term_codes.h"
+#include "terminal/terminfo.h"
 
 TermCodes CodesFor(const char* term, int rows, int cols) {
   setenv("TERM", term, 1);

@@ -2,7 +2,7 @@
 // entry, for tests and benchmarks that drive the writer without a terminal.
 #pragma once
 
-#include "console/frame_writer.h"
+#include "terminal/frame_writer.h"
 
 // Loads the entry of `term` (setting TERM) and builds the codes for a
 // picture at the top left of a terminal of rows x cols; empty codes when

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/raster.h"
+#include "raster/raster.h"
 
 // Reads a ZPixmap of 24 or 32 bits per pixel, the form of a true-colour X
 // server's window dump, into RGB. False, with the reason, when it cannot.

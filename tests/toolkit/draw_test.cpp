@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/compose.h"
+#include "terminal/compose.h"
 #include "tests/support/scenario.h"
 #include "toolkit/frame.h"
 

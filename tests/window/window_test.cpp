@@ -1,6 +1,6 @@
 // The window presenter on SDL's offscreen video driver: key events in, the
 // window's pixels out, compared with the picture of the headless console.
-#include "console/window.h"
+#include "window/window.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/workbench.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "tests/support/scenario.h"
+#include "workbench/workbench.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/workbench.h"
-#include "console/snapshot.h"
-#include "console/window.h"
+#include "snapshot/snapshot.h"
 #include "tests/support/scenario.h"
 #include "tests/support/xwd.h"
+#include "window/window.h"
+#include "workbench/workbench.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--png")) {
