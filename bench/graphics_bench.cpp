@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "active/qoract.h"
 #include "terminal/compose.h"
 #include "terminal/frame_writer.h"
 #include "terminal/pixel_output.h"
@@ -21,7 +22,7 @@ namespace {
 // The page at its first field; the field's row and first column.
 struct Page {
   explicit Page(VideoMode mode) : bench(mode == 2 ? " " : "", mode, 22) {
-    bench.RunProgram(Program::Qoract);
+    bench.Run(RunQoract);
     const Screen& s = bench.screen();
     row = s.cursorRow;
     col = s.cursorCol - (kWidth - 1);

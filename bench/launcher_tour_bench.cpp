@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void BM_LauncherTour(benchmark::State& state) {
   const std::string script = TourScript();
   for (auto _ : state) {
     Bench bench(script, 0, 0);
-    Outcome out = bench.RunWorkbench(Program::Qorvex);
+    Outcome out = RunWorkbench(bench, Program::Qorvex);
     if (!out.returned || bench.presenter.KeysLeft() != 0) {
       state.SkipWithError("the tour did not end with Quit to DOS");
       break;

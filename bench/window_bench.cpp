@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "passive/qorpas.h"
 #include "tests/support/scenario.h"
 #include "window/window.h"
 
@@ -17,7 +18,7 @@ namespace {
 Screen PageScreen(int mode) {
   static const char* const kKeys[] = {"", "600{Enter}1000{Enter}", " 600{Enter}1000{Enter}", "600{Enter}1000{Enter}"};
   Bench headless(kKeys[mode], static_cast<VideoMode>(mode), 1);
-  return headless.RunProgram(Program::Qorpas).screen;
+  return headless.Run(RunQorpas).screen;
 }
 
 void Offscreen() {

@@ -27,7 +27,7 @@
 #include "terminal/term_codes.h"
 #include "terminal/terminfo.h"
 #include "tests/support/cell_writer.h"
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 #include "tests/support/term_codes_for.h"
 
 #ifndef KIRVANO_QORVEX
@@ -114,7 +114,7 @@ BENCHMARK(BM_DesignEveryCalculator)
 // The first number field of the first passive filter page in `mode`.
 Screen FieldScreen(VideoMode mode) {
   Bench bench("", mode, 1);
-  bench.RunProgram(Program::Qorpas);
+  RunProgram(bench, Program::Qorpas);
   return bench.screen();
 }
 
@@ -239,7 +239,7 @@ BENCHMARK_CAPTURE(BM_BytesPerStep, linux, "linux")->Unit(benchmark::kMillisecond
 void BM_BytesTitle(benchmark::State& state, const char* term) {
   const TermCodes codes = CodesFor(term);
   Bench bench("", 0, 0);
-  bench.RunWorkbench(Program::Qorvex);
+  RunWorkbench(bench, Program::Qorvex);
   const Frame f = Compose(bench.screen());
   std::string out;
   size_t bound = 0;

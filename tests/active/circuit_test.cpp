@@ -1,18 +1,19 @@
 // Designs typed through the active filter pages, their printed parts put
-// into the circuit each page draws, and the circuit solved by nodal
-// analysis: the response meets the frequency, bandwidth, Q or gain that
+// into the circuit each page draws, and the circuit solved by the design
+// check's nodal analysis: the response meets the frequency, bandwidth, Q or gain that
 // was typed in.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "tests/active/active_run.h"
+#include "active/qoract.h"
+#include "check/circuit.h"
+#include "check/mna.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -20,79 +21,19 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
 
-// A linear circuit: node 0 is ground; resistors, capacitors, one input
-// source and op-amps as voltage sources driven by A(f) times the
-// difference of their inputs.
-struct Circuit {
-  struct Part {
-    char kind;  // 'R', 'C'
-    int a, b;
-    double value;
-  };
-  struct OpAmp {
-    int plus, minus, out;
-  };
-  int nodes = 0;
-  int input = 1;
-  std::vector<Part> parts;
-  std::vector<OpAmp> opAmps;
-  // Open-loop gain; a single pole with the unity-gain bandwidth `gbw`, or
-  // practically ideal when gbw is 0.
-  double gbw = 0;
-
-  void R(int a, int b, double ohms) { parts.push_back({'R', a, b, ohms}); }
-  void C(int a, int b, double farads) { parts.push_back({'C', a, b, farads}); }
-  void Amp(int plus, int minus, int out) { opAmps.push_back({plus, minus, out}); }
-
-  // Node voltages for 1 V at the input node, by Gaussian elimination of
-  // the modified nodal equations.
-  std::vector<Complex> Solve(double f) const {
-    const int n = nodes, m = n + 1 + static_cast<int>(opAmps.size());
-    std::vector<std::vector<Complex>> g(static_cast<size_t>(m), std::vector<Complex>(static_cast<size_t>(m + 1)));
-    const auto at = [&](int r, int c) -> Complex& { return g[static_cast<size_t>(r)][static_cast<size_t>(c)]; };
-    const double w = 2 * kPi * f;
-    for (const Part& p : parts) {
-      const Complex y = p.kind == 'R' ? Complex(1 / p.value) : Complex(0, w * p.value);
-      if (p.a > 0) at(p.a - 1, p.a - 1) += y;
-      if (p.b > 0) at(p.b - 1, p.b - 1) += y;
-      if (p.a > 0 && p.b > 0) {
-        at(p.a - 1, p.b - 1) -= y;
-        at(p.b - 1, p.a - 1) -= y;
-      }
-    }
-    at(input - 1, n) += 1;
-    at(n, input - 1) = 1;
-    at(n, m) = 1;
-    const Complex gain = gbw > 0 ? Complex(200000) / Complex(1, f / (gbw / 200000)) : Complex(1e9);
-    for (size_t k = 0; k < opAmps.size(); ++k) {
-      const int r = n + 1 + static_cast<int>(k);
-      const OpAmp& o = opAmps[k];
-      at(o.out - 1, r) += 1;
-      at(r, o.out - 1) = 1;
-      if (o.plus > 0) at(r, o.plus - 1) -= gain;
-      if (o.minus > 0) at(r, o.minus - 1) += gain;
-    }
-    for (int c = 0; c < m; ++c) {
-      int pivot = c;
-      for (int r = c + 1; r < m; ++r)
-        if (std::abs(at(r, c)) > std::abs(at(pivot, c))) pivot = r;
-      std::swap(g[static_cast<size_t>(c)], g[static_cast<size_t>(pivot)]);
-      for (int r = 0; r < m; ++r) {
-        if (r == c || at(r, c) == Complex(0)) continue;
-        const Complex factor = at(r, c) / at(c, c);
-        for (int j = c; j <= m; ++j) at(r, j) -= factor * at(c, j);
-      }
-    }
-    std::vector<Complex> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = at(i, m) / at(i, i);
-    return v;
+// The response at the circuit's output for 1 V at its input.
+Complex H(const check::Network& c, double f) {
+  const std::optional<Complex> h = c.Transfer(f);
+  if (!h) {
+    ADD_FAILURE() << "no solution at " << f << " Hz";
+    return Complex(std::nan(""));
   }
-  Complex At(int node, double f) const { return Solve(f)[static_cast<size_t>(node - 1)]; }
-};
+  return *h;
+}
 
 // The frequency of the largest (or smallest) response between lo and hi.
-double Extreme(const Circuit& c, int out, double lo, double hi, bool largest) {
-  const auto score = [&](double f) { return largest ? std::abs(c.At(out, f)) : -std::abs(c.At(out, f)); };
+double Extreme(const check::Network& c, double lo, double hi, bool largest) {
+  const auto score = [&](double f) { return largest ? std::abs(H(c, f)) : -std::abs(H(c, f)); };
   double best = lo;
   for (int i = 0; i <= 2000; ++i) {
     const double f = lo * std::pow(hi / lo, i / 2000.0);
@@ -111,11 +52,11 @@ double Extreme(const Circuit& c, int out, double lo, double hi, bool largest) {
 }
 
 // Where |H| crosses `level`, between lo and hi (one crossing).
-double Crossing(const Circuit& c, int out, double lo, double hi, double level) {
-  const bool loAbove = std::abs(c.At(out, lo)) > level;
+double Crossing(const check::Network& c, double lo, double hi, double level) {
+  const bool loAbove = std::abs(H(c, lo)) > level;
   for (int i = 0; i < 100; ++i) {
     const double mid = std::sqrt(lo * hi);
-    if ((std::abs(c.At(out, mid)) > level) == loAbove) {
+    if ((std::abs(H(c, mid)) > level) == loAbove) {
       lo = mid;
     } else {
       hi = mid;
@@ -125,18 +66,18 @@ double Crossing(const Circuit& c, int out, double lo, double hi, double level) {
 }
 
 // The width between the points 3 dB below the peak at f0.
-double Bandwidth(const Circuit& c, int out, double f0) {
-  const double level = std::abs(c.At(out, f0)) / std::sqrt(2.0);
-  return Crossing(c, out, f0 * 1.0001, f0 * 10, level) - Crossing(c, out, f0 / 10, f0 / 1.0001, level);
+double Bandwidth(const check::Network& c, double f0) {
+  const double level = std::abs(H(c, f0)) / std::sqrt(2.0);
+  return Crossing(c, f0 * 1.0001, f0 * 10, level) - Crossing(c, f0 / 10, f0 / 1.0001, level);
 }
 
 // Where the phase of H / H(0) reaches -90 degrees: the natural frequency of
 // a two-pole low pass.
-double NaturalFrequency(const Circuit& c, int out, double lo, double hi) {
-  const Complex dc = c.At(out, lo / 1000);
+double NaturalFrequency(const check::Network& c, double lo, double hi) {
+  const Complex dc = H(c, lo / 1000);
   for (int i = 0; i < 100; ++i) {
     const double mid = std::sqrt(lo * hi);
-    if (std::arg(c.At(out, mid) / dc) > -kPi / 2) {
+    if (std::arg(H(c, mid) / dc) > -kPi / 2) {
       lo = mid;
     } else {
       hi = mid;
@@ -171,6 +112,17 @@ double Printed(const Outcome& out, std::string_view label) {
   return 0;
 }
 
+// The network of a Sallen-Key low pass: R1 and R2 from the input to the
+// plus input, C1 from their junction to the output, C2 from the plus input
+// to ground. The op-amp stage is the caller's.
+check::Circuit SallenKeyLowPass(double r1, double r2, double c1, double c2) {
+  check::Circuit circuit;
+  circuit.R("R1", "in", "junction", r1);
+  circuit.R("R2", "junction", "plus", r2);
+  circuit.C("C1", "junction", "out", c1);
+  circuit.C("C2", "plus", "0", c2);
+  return circuit;
+}
 
 TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
   // Vin - R1 - X; R2 from X to the output; C1 from X to the plus input,
@@ -192,69 +144,72 @@ TEST(ActiveCircuits, SimpleBandpassCentresOnItsFrequency) {
       {"1{Enter}1000{Enter}100{Enter}y", 100, 40},
   };
   for (const Case& k : cases) {
-    const Outcome out = RunActive(21, k.keys);
-    Circuit c;
-    c.nodes = 5;  // 1 in, 2 X, 3 plus, 4 out, 5 tap
-    c.R(1, 2, Printed(out, " R 1 ="));
-    c.R(2, 4, Printed(out, " R 2 ="));
-    c.C(2, 3, Printed(out, " C 1 ="));
-    c.R(3, 0, Printed(out, " R 3 ="));
-    c.C(3, 0, Printed(out, " C 2 ="));
-    c.R(4, 5, Printed(out, " R 4 ="));
-    c.R(5, 0, Printed(out, " R 5 ="));
-    c.Amp(3, 5, 4);
-    const double f0 = Extreme(c, 4, 10, 100000, true);
+    const Outcome out = RunPage(RunQoract, 21, k.keys);
+    check::Circuit circuit;
+    circuit.R("R1", "in", "x", Printed(out, " R 1 ="));
+    circuit.R("R2", "x", "out", Printed(out, " R 2 ="));
+    circuit.C("C1", "x", "plus", Printed(out, " C 1 ="));
+    circuit.R("R3", "plus", "0", Printed(out, " R 3 ="));
+    circuit.C("C2", "plus", "0", Printed(out, " C 2 ="));
+    circuit.R("R4", "out", "tap", Printed(out, " R 4 ="));
+    circuit.R("R5", "tap", "0", Printed(out, " R 5 ="));
+    circuit.OpAmp("U1", "plus", "tap", "out");
+    const check::Network c(circuit);
+    const double f0 = Extreme(c, 10, 100000, true);
     EXPECT_NEAR(f0, 1000, 20) << k.keys;
-    const double width = Bandwidth(c, 4, f0);
+    const double width = Bandwidth(c, f0);
     EXPECT_NEAR(width, k.bandwidth, k.widthTolerance) << k.keys;
   }
 }
 
 TEST(ActiveCircuits, StateVariableBandpassMeetsQGainAndFrequency) {
   // 741 op-amps (1 MHz), 1 %, 1000 Hz, 20 dB, Q 5, C = 1.5 nF.
-  const Outcome out = RunActive(22, "1{Enter}1{Enter}1000{Enter}20{Enter}5{Enter}1.5{Enter}");
-  Circuit c;
-  c.nodes = 8;  // 1 in, 2 sum minus, 3 high pass, 4 band pass, 5 low pass, 6 sum plus, 7, 8 integrator inputs
-  c.gbw = 1e6;
+  const Outcome out = RunPage(RunQoract, 22, "1{Enter}1{Enter}1000{Enter}20{Enter}5{Enter}1.5{Enter}");
+  // The band-pass output is the circuit's; the summing amplifier's inputs,
+  // its high-pass output, the low-pass output and the integrators' inputs
+  // the other nodes.
+  check::Circuit circuit;
+  constexpr double kGbw = 1e6;
   const double r2 = Printed(out, " R 2 ="), r3 = Printed(out, " R 3 ="), cap = Printed(out, " C 1 =");
-  c.R(1, 2, Printed(out, " R 1 ="));
-  c.R(5, 2, r2);
-  c.R(3, 2, r2);
-  c.Amp(6, 2, 3);
-  c.R(4, 6, Printed(out, " R 4 ="));
-  c.R(6, 0, Printed(out, " R 5 ="));
-  c.R(3, 7, r3);
-  c.C(7, 4, cap);
-  c.Amp(0, 7, 4);
-  c.R(4, 8, r3);
-  c.C(8, 5, cap);
-  c.Amp(0, 8, 5);
-  const double f0 = Extreme(c, 4, 100, 10000, true);
+  circuit.R("R1", "in", "sum", Printed(out, " R 1 ="));
+  circuit.R("R2", "lp", "sum", r2);
+  circuit.R("R2'", "hp", "sum", r2);
+  circuit.OpAmp("U1", "plus", "sum", "hp", kGbw);
+  circuit.R("R4", "out", "plus", Printed(out, " R 4 ="));
+  circuit.R("R5", "plus", "0", Printed(out, " R 5 ="));
+  circuit.R("R3", "hp", "i1", r3);
+  circuit.C("C1", "i1", "out", cap);
+  circuit.OpAmp("U2", "0", "i1", "out", kGbw);
+  circuit.R("R3'", "out", "i2", r3);
+  circuit.C("C2", "i2", "lp", cap);
+  circuit.OpAmp("U3", "0", "i2", "lp", kGbw);
+  const check::Network c(circuit);
+  const double f0 = Extreme(c, 100, 10000, true);
   EXPECT_NEAR(f0, 1000, 20);
-  const double peak = std::abs(c.At(4, f0));
+  const double peak = std::abs(H(c, f0));
   EXPECT_NEAR(peak, 10, 0.2);  // 20 dB
-  const double width = Bandwidth(c, 4, f0);
+  const double width = Bandwidth(c, f0);
   EXPECT_NEAR(f0 / width, 5, 0.1);
 }
 
 TEST(ActiveCircuits, MultipleFeedbackBandpassMeetsQGainAndFrequency) {
   // Q 2, 1 %, 6 dB, 1000 Hz, C = 82 nF: the formula before the correction
   // centred this at 1118 Hz with Q 2.24.
-  const Outcome out = RunActive(23, "2{Enter}1{Enter}6{Enter}1000{Enter}82{Enter}");
-  Circuit c;
-  c.nodes = 4;  // 1 in, 2 A, 3 minus, 4 out
+  const Outcome out = RunPage(RunQoract, 23, "2{Enter}1{Enter}6{Enter}1000{Enter}82{Enter}");
+  check::Circuit circuit;
   const double cap = Printed(out, " C 1 =");
-  c.R(1, 2, Printed(out, " R 1 ="));
-  c.R(2, 0, Printed(out, " R 2 ="));
-  c.C(2, 4, cap);
-  c.C(2, 3, cap);
-  c.R(3, 4, Printed(out, " R 3 ="));
-  c.Amp(0, 3, 4);
-  const double f0 = Extreme(c, 4, 10, 100000, true);
+  circuit.R("R1", "in", "a", Printed(out, " R 1 ="));
+  circuit.R("R2", "a", "0", Printed(out, " R 2 ="));
+  circuit.C("C1", "a", "out", cap);
+  circuit.C("C2", "a", "minus", cap);
+  circuit.R("R3", "minus", "out", Printed(out, " R 3 ="));
+  circuit.OpAmp("U1", "0", "minus", "out");
+  const check::Network c(circuit);
+  const double f0 = Extreme(c, 10, 100000, true);
   EXPECT_NEAR(f0, 1000, 20);
-  const double peak = std::abs(c.At(4, f0));
+  const double peak = std::abs(H(c, f0));
   EXPECT_NEAR(peak, std::pow(10, 6 / 20.0), 0.04);
-  const double width = Bandwidth(c, 4, f0);
+  const double width = Bandwidth(c, f0);
   EXPECT_NEAR(f0 / width, 2, 0.04);
 }
 
@@ -262,41 +217,37 @@ TEST(ActiveCircuits, WienBridgeNullsAtItsFrequency) {
   // 1 %, 1000 Hz, 100 Hz wide, R1 470 K, C = 15 nF. The Wien arm (R and C
   // in series, then R and C in parallel to ground) against a 2 : 1
   // divider nulls where R C = 1 / (2 pi f).
-  const Outcome out = RunActive(24, "1{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
+  const Outcome out = RunPage(RunQoract, 24, "1{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
   const double r = Printed(out, " R  = "), cap = Printed(out, " C  =");
-  Circuit c;
-  c.nodes = 7;  // 1 in, 2 between R and C, 3 Wien tap, 4 divider tap; 5, 7 the inputs of a difference amplifier, 6 out
-  c.R(1, 2, r);
-  c.C(2, 3, cap);
-  c.R(3, 0, r);
-  c.C(3, 0, cap);
-  c.R(1, 4, 2000);
-  c.R(4, 0, 1000);
-  c.R(3, 5, 1e8);  // high enough not to load the bridge
-  c.R(5, 6, 1e8);
-  c.R(4, 7, 1e8);
-  c.R(7, 0, 1e8);
-  c.Amp(7, 5, 6);
-  const double notch = Extreme(c, 6, 100, 10000, false);
+  // The Wien tap and the divider's tap feed a difference amplifier.
+  check::Circuit circuit;
+  circuit.R("R", "in", "rc", r);
+  circuit.C("C", "rc", "wien", cap);
+  circuit.R("R'", "wien", "0", r);
+  circuit.C("C'", "wien", "0", cap);
+  circuit.R("Ra", "in", "divider", 2000);
+  circuit.R("Rb", "divider", "0", 1000);
+  circuit.R("R1", "wien", "minus", 1e8);  // high enough not to load the bridge
+  circuit.R("R2", "minus", "out", 1e8);
+  circuit.R("R3", "divider", "plus", 1e8);
+  circuit.R("R4", "plus", "0", 1e8);
+  circuit.OpAmp("U1", "plus", "minus", "out");
+  const double notch = Extreme(check::Network(circuit), 100, 10000, false);
   EXPECT_NEAR(notch, 1000, 20);
 }
 
 TEST(ActiveCircuits, LowPass1MeetsItsNaturalFrequencyAndDamping) {
   // 1 %, PSI .707, WO/WC 1, 1000 Hz; C1 47 nF, C2 22 nF. Unity-gain
-  // Sallen-Key: R1 and R2 to the plus input, C1 from their junction to the
-  // output, C2 from the plus input to ground.
-  const Outcome out = RunActive(26, "n1{Enter}.707{Enter}1{Enter}1000{Enter}47{Enter}22{Enter}");
-  Circuit c;
-  c.nodes = 4;  // 1 in, 2 junction, 3 plus, 4 out
-  c.R(1, 2, Printed(out, " R1="));
-  c.R(2, 3, Printed(out, " R2="));
-  c.C(2, 4, Printed(out, " C1="));
-  c.C(3, 0, Printed(out, " C2="));
-  c.Amp(3, 4, 4);
-  const double f0 = NaturalFrequency(c, 4, 10, 100000);
+  // Sallen-Key.
+  const Outcome out = RunPage(RunQoract, 26, "n1{Enter}.707{Enter}1{Enter}1000{Enter}47{Enter}22{Enter}");
+  check::Circuit circuit =
+      SallenKeyLowPass(Printed(out, " R1="), Printed(out, " R2="), Printed(out, " C1="), Printed(out, " C2="));
+  circuit.OpAmp("U1", "plus", "out", "out");
+  const check::Network c(circuit);
+  const double f0 = NaturalFrequency(c, 10, 100000);
   EXPECT_NEAR(f0, 1000, 20);
   // At the natural frequency |H| is 1 / (2 PSI).
-  EXPECT_NEAR(1 / (2 * std::abs(c.At(4, f0))), 0.707, 0.014);
+  EXPECT_NEAR(1 / (2 * std::abs(H(c, f0))), 0.707, 0.014);
 }
 
 TEST(ActiveCircuits, LowPass2MeetsItsNaturalFrequency) {
@@ -304,18 +255,15 @@ TEST(ActiveCircuits, LowPass2MeetsItsNaturalFrequency) {
   // Sallen-Key with gain: R4 from the output to the minus input, R3 from
   // it to ground. (Its -3 dB point lies below: the circuit's Q stays
   // under .707.)
-  const Outcome out = RunActive(27, "3{Enter}1{Enter}1000{Enter}1.41{Enter}y");
-  Circuit c;
-  c.nodes = 5;  // 1 in, 2 junction, 3 plus, 4 out, 5 tap
-  c.R(1, 2, Printed(out, " R 1 ="));
-  c.R(2, 3, Printed(out, " R 2 ="));
-  c.C(2, 4, Printed(out, " C 1 ="));
-  c.C(3, 0, Printed(out, " C 2 ="));
-  c.R(4, 5, Printed(out, " R 4 ="));
-  c.R(5, 0, Printed(out, " R 3 ="));
-  c.Amp(3, 5, 4);
-  EXPECT_NEAR(NaturalFrequency(c, 4, 10, 100000), 1000, 20);
-  EXPECT_NEAR(std::abs(c.At(4, 1)), 3, 0.06);
+  const Outcome out = RunPage(RunQoract, 27, "3{Enter}1{Enter}1000{Enter}1.41{Enter}y");
+  check::Circuit circuit =
+      SallenKeyLowPass(Printed(out, " R 1 ="), Printed(out, " R 2 ="), Printed(out, " C 1 ="), Printed(out, " C 2 ="));
+  circuit.R("R4", "out", "tap", Printed(out, " R 4 ="));
+  circuit.R("R3", "tap", "0", Printed(out, " R 3 ="));
+  circuit.OpAmp("U1", "plus", "tap", "out");
+  const check::Network c(circuit);
+  EXPECT_NEAR(NaturalFrequency(c, 10, 100000), 1000, 20);
+  EXPECT_NEAR(std::abs(H(c, 1)), 3, 0.06);
 }
 
 TEST(ActiveCircuits, ButterworthThompsonMeetsItsCornerAndGain) {
@@ -323,20 +271,20 @@ TEST(ActiveCircuits, ButterworthThompsonMeetsItsCornerAndGain) {
   // nearest 1 % value. Multiple feedback: R1 into a node that C1 takes to
   // ground, R3 back from the output, R2 on to the minus input, C2 from it
   // to the output.
-  Outcome out = RunActive(28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}");
+  Outcome out = RunPage(RunQoract, 28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}");
   const double suggested = Printed(out, " C2 should be about");
   const std::string c2 = std::to_string(suggested * 1e9).substr(0, 5);
-  out = RunActive(28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}" + c2 + "{Enter}");
-  Circuit c;
-  c.nodes = 4;  // 1 in, 2 node, 3 minus, 4 out
-  c.R(1, 2, Printed(out, " R1 ="));
-  c.C(2, 0, Printed(out, " C1 ="));
-  c.R(2, 4, Printed(out, " R3 ="));
-  c.R(2, 3, Printed(out, " R2 ="));
-  c.C(3, 4, Printed(out, " C2 ="));
-  c.Amp(0, 3, 4);
-  EXPECT_NEAR(NaturalFrequency(c, 4, 10, 100000), 1000, 20);
-  EXPECT_NEAR(std::abs(c.At(4, 1)), 2, 0.04);
+  out = RunPage(RunQoract, 28, "1{Enter}1000{Enter}2{Enter}10000{Enter}0{Enter}27{Enter}" + c2 + "{Enter}");
+  check::Circuit circuit;
+  circuit.R("R1", "in", "node", Printed(out, " R1 ="));
+  circuit.C("C1", "node", "0", Printed(out, " C1 ="));
+  circuit.R("R3", "node", "out", Printed(out, " R3 ="));
+  circuit.R("R2", "node", "minus", Printed(out, " R2 ="));
+  circuit.C("C2", "minus", "out", Printed(out, " C2 ="));
+  circuit.OpAmp("U1", "0", "minus", "out");
+  const check::Network c(circuit);
+  EXPECT_NEAR(NaturalFrequency(c, 10, 100000), 1000, 20);
+  EXPECT_NEAR(std::abs(H(c, 1)), 2, 0.04);
 }
 
 }  // namespace

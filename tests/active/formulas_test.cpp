@@ -286,6 +286,16 @@ TEST(TwinTeeFormulas, BelowFiveHundredOhmsTheTableIsInOhms) {
   EXPECT_NEAR(d.r[5], 22508, 1);
 }
 
+// Where single-precision rounding of the square root of 2 would move the
+// base resistance across the half-ohm boundary.
+TEST(TwinTeeFormulas, SquareRootOfTwoStaysInTheExpression) {
+  // 1 / (sqrt(2) x 0.2489 uF x 1968 x 3.14159) is just below 459.5 ohms.
+  const TwinTeeDesign d = TwinTeeFormulas(1968, 0.2489f);
+  EXPECT_LT(d.rb, 459.5f);
+  EXPECT_EQ(d.unit, "Ohm");
+  EXPECT_NEAR(d.r[5], 100 * d.rb, 0.01);
+}
+
 TEST(TwinTeeFormulas, CapacitanceRefusedAtEitherEndOfTheResistorRange) {
   EXPECT_FALSE(TwinTeeCapRefusal(1000, 0.01f));
   // R8 = Rb / 10 below 1 ohm: Rb below 10 ohms.

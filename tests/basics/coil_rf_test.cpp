@@ -2,8 +2,9 @@
 // pulse bandwidth.
 #include <gtest/gtest.h>
 
+#include "basics/qorbas.h"
 #include "basics/rf_design.h"
-#include "tests/basics/coil_ratio_support.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ TEST(RfAirCoreInductor, CoilForOneMicrohenry) {
 }
 
 TEST(RfAirCoreInductor, PageShowsTheDesignAndHandsBackToCommunications) {
-  const Outcome o = RunCode(91, "0.0253{Enter}.5{Enter}1{Enter}n");
+  const Outcome o = RunPage(RunQorbas, 91, "0.0253{Enter}.5{Enter}1{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" RF Air-core inductor design "));
   EXPECT_EQ(o.Row(6), "This program designs air-core inductors foe RF circuitry. You supply the");
   EXPECT_EQ(o.Row(10), "Enter the wire diameter (inches): .0253");
   EXPECT_EQ(o.Row(12), "Enter inductance (uh):         1");
   EXPECT_EQ(o.Row(14), "Close-wound coil design for 1 uh");
   EXPECT_EQ(o.Row(17), "Wire diameter = 25.3 mils or 22 gauge (AWG)");
-  EXPECT_EQ(o.FullRow(18).substr(0, 29), "Coil diameter = .5 inch      ");
+  EXPECT_EQ(o.Cells(18, 1, 29), "Coil diameter = .5 inch      ");
   EXPECT_EQ(o.Row(19), "Coil length = .22 inch");
   EXPECT_EQ(o.Row(20), "Number of turns required = 8.67");
   EXPECT_EQ(o.Row(23), "Do you want to try another calculation (Y/N)");
@@ -34,13 +35,13 @@ TEST(RfAirCoreInductor, PageShowsTheDesignAndHandsBackToCommunications) {
 TEST(RfAirCoreInductor, ThickWireStillPrintsEveryLine) {
   // A wire of half an inch is far outside the gauge table: the gauge comes
   // out negative and is printed as it is.
-  const Outcome o = RunCode(91, ".5{Enter}2{Enter}10{Enter}");
+  const Outcome o = RunPage(RunQorbas, 91, ".5{Enter}2{Enter}10{Enter}");
   EXPECT_EQ(o.Row(17), "Wire diameter = 500 mils or-4 gauge (AWG)");
   EXPECT_EQ(o.Row(20).rfind("Number of turns required =", 0), 0u);
 }
 
 TEST(RfAirCoreInductor, AnotherCalculationStartsOverAndEscLeavesForTheMainMenu) {
-  const Outcome o = RunCode(91, ".0253{Enter}.5{Enter}1{Enter}y.01{Esc}");
+  const Outcome o = RunPage(RunQorbas, 91, ".0253{Enter}.5{Enter}1{Enter}y.01{Esc}");
   EXPECT_EQ(o.Row(10), "Enter the wire diameter (inches): __.01");
   EXPECT_EQ(o.Row(14), "");
   ASSERT_EQ(o.handedTo, Program::Qorvex);
@@ -55,17 +56,17 @@ TEST(GaussianPulseBandwidth, Values) {
 }
 
 TEST(GaussianPulseBandwidth, AmplitudeAboveOneIsAskedAgain) {
-  const Outcome o = RunCode(96, "10{Enter}1.5{Enter}");
-  EXPECT_EQ(o.Row(16), "Enter pulse width (time slot in nanoseconds):     10");
-  EXPECT_EQ(o.Row(17), "Enter amplitude (normalized): ______");
-  EXPECT_EQ(o.Row(18), "The normalized amplitude cannot be above 1");
+  const Outcome o = RunPage(RunQorbas, 96, "10{Enter}1.5{Enter}");
+  ExpectRows(o, 16, {"Enter pulse width (time slot in nanoseconds):     10",
+                     "Enter amplitude (normalized): ______",
+                     "The normalized amplitude cannot be above 1"});
   EXPECT_EQ(o.At(18, 1).fg, 14);
   EXPECT_EQ(o.screen.bells, 1);
 
-  const Outcome done = RunCode(96, "10{Enter}1.5{Enter}1{Enter}");
-  EXPECT_EQ(done.Row(18), "");
-  EXPECT_EQ(done.Row(19), "The badnwidth required to pass a pulse with a time slot of 10 nanoseconds");
-  EXPECT_EQ(done.Row(20), "and a normalized amplitude of 1 at the edge of the slot is 0 megahertz");
+  const Outcome done = RunPage(RunQorbas, 96, "10{Enter}1.5{Enter}1{Enter}");
+  ExpectRows(done, 18, {"",
+                        "The badnwidth required to pass a pulse with a time slot of 10 nanoseconds",
+                        "and a normalized amplitude of 1 at the edge of the slot is 0 megahertz"});
 }
 
 TEST(LineDesign, WidthAndVelocityFactorToThreeDecimals) {
@@ -82,22 +83,22 @@ TEST(LineDesign, WidthAndVelocityFactorToThreeDecimals) {
 }
 
 TEST(StripLineDesign, PageWithCrossSectionAndNegativeWidth) {
-  const Outcome o = RunCode(97, "200{Enter}.1{Enter}.01{Enter}4{Enter}");
+  const Outcome o = RunPage(RunQorbas, 97, "200{Enter}.1{Enter}.01{Enter}4{Enter}");
   EXPECT_EQ(o.Row(4), "A strip-line is a low-loss transmission");
   EXPECT_EQ(o.Row(5).substr(39), "┌───────────────────────┐    Substrate");
   EXPECT_EQ(o.Row(6).substr(39), "├───────────────────────┤─── Thickness─┐");
   EXPECT_NE(o.Row(9).find("┌────────┐─ Conductor"), std::string::npos);
   EXPECT_NE(o.Row(15).find("Microstrip cross-section"), std::string::npos);
-  EXPECT_EQ(o.Row(17), "important so long as they are consistent.");
-  EXPECT_EQ(o.Row(18), "For a line impedance of 200 Ohms, a substrate thickness of .1 inch, conductor");
-  EXPECT_EQ(o.Row(19), "thickness of .01 inch and a dielectric constant of 4");
-  EXPECT_EQ(o.Row(20), "");
-  EXPECT_EQ(o.Row(21), "A strip-line width of-.012 inch is required. The velocity factor is .5");
+  ExpectRows(o, 17, {"important so long as they are consistent.",
+                     "For a line impedance of 200 Ohms, a substrate thickness of .1 inch, conductor",
+                     "thickness of .01 inch and a dielectric constant of 4",
+                     "",
+                     "A strip-line width of-.012 inch is required. The velocity factor is .5"});
   EXPECT_EQ(o.Row(22), "");  // the last entry row is blanked
 }
 
 TEST(MicrostripDesign, PageUsesTheStripLineWords) {
-  const Outcome o = RunCode(98, "50{Enter}.1{Enter}.01{Enter}4{Enter}N");
+  const Outcome o = RunPage(RunQorbas, 98, "50{Enter}.1{Enter}.01{Enter}4{Enter}N");
   EXPECT_EQ(o.Row(2), TitleBar(" MicroStrip Design "));
   EXPECT_EQ(o.Row(6).substr(37), "           ┌─────────┐  ┌─Thickness");
   EXPECT_EQ(o.Row(16), "program will determine the width of the microstrip and the velocity factor.");

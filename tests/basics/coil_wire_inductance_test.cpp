@@ -3,8 +3,9 @@
 
 #include <cmath>
 
+#include "basics/qorbas.h"
 #include "basics/wire_inductance.h"
-#include "tests/basics/coil_ratio_support.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -37,15 +38,15 @@ TEST(WireInductance, ManyWiresStayFinite) {
 }
 
 TEST(StraightWireInductance, PageAndShortWire) {
-  const Outcome o = RunCode(77, "10{Enter}1{Enter}100{Enter}n");
+  const Outcome o = RunPage(RunQorbas, 77, "10{Enter}1{Enter}100{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Straight Wire "));
-  EXPECT_EQ(o.Row(4), "Circuit designs using high speed logic, such as ECL, can be seriously affected");
-  EXPECT_EQ(o.Row(5), "by the inductance of interconnecting leads. To overcome such potential problems,");
-  EXPECT_EQ(o.Row(6), "it is necessary to determine the inductance of these leads.");
+  ExpectRows(o, 4, {"Circuit designs using high speed logic, such as ECL, can be seriously affected",
+                    "by the inductance of interconnecting leads. To overcome such potential problems,",
+                    "it is necessary to determine the inductance of these leads."});
   EXPECT_EQ(o.Row(13), "length of the wire, in centimeters, and the permeability (MU) of the wire.");
-  EXPECT_EQ(o.Row(16), "Enter the diameter of the wire (CM):       10");
-  EXPECT_EQ(o.Row(17), "Enter permeability of the wire (MU):    1");
-  EXPECT_EQ(o.Row(18), "Enter wire length (CM):      100");
+  ExpectRows(o, 16, {"Enter the diameter of the wire (CM):       10",
+                     "Enter permeability of the wire (MU):    1",
+                     "Enter wire length (CM):      100"});
   EXPECT_EQ(o.Row(20), "A wire with a diameter of 10 centimeters and a permeability of 1");
   // (ln 40 - 1 + 0.25) x 0.2 = .588.
   EXPECT_EQ(o.Row(21), "and length of 100 centimeters has an inductance of .588 microhenries");
@@ -68,41 +69,41 @@ TEST(WireInductancePages, RefuseWiresWithNoPositiveInductance) {
       {79, "1{Enter}1{Enter}1{Enter}100{Enter}2{Enter}", 20},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunCode(c.code, c.keys);
+    const Outcome o = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(o.waitingForKey) << c.code << " " << c.keys;
     EXPECT_EQ(o.Row(c.messageRow), "The inductance comes out zero or negative: the wire must be much longer") << c.keys;
     EXPECT_EQ(o.At(c.messageRow, 1).fg, 14);
     EXPECT_EQ(o.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
     // Any key starts the page again with empty fields.
-    const Outcome again = RunCode(c.code, std::string(c.keys) + "x");
+    const Outcome again = RunPage(RunQorbas, c.code, std::string(c.keys) + "x");
     EXPECT_NE(again.Row(c.messageRow + 3), "Press any key to start over.") << c.keys;
   }
   // Ten millionths of a wire once gave an inductance of -Overflow.
-  const Outcome fraction = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}");
+  const Outcome fraction = RunPage(RunQorbas, 79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}");
   ASSERT_TRUE(fraction.waitingForKey);
   EXPECT_EQ(fraction.screen.bells, 1);
   EXPECT_EQ(fraction.Row(20), "The number of wires must be a whole number.");
   EXPECT_EQ(fraction.Row(18), "Enter the number of wires: ________");
-  const Outcome whole = RunCode(79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}4{Enter}");
+  const Outcome whole = RunPage(RunQorbas, 79, "1{Enter}1{Enter}100{Enter}10{Enter}.0000001{Enter}4{Enter}");
   ASSERT_TRUE(whole.waitingForKey);
   EXPECT_EQ(whole.Row(20), "A group of 4 wires arranged in a circle with a radius of 10 centimeters");
   EXPECT_EQ(whole.Row(23), "Do you want to try another calculation (Y/N)");
 }
 
 TEST(WirePairInductance, PageWithSideView) {
-  const Outcome o = RunCode(78, ".1{Enter}1{Enter}100{Enter}1{Enter}");
+  const Outcome o = RunPage(RunQorbas, 78, ".1{Enter}1{Enter}100{Enter}1{Enter}");
   EXPECT_EQ(o.Row(4), "This program finds the inductance of       │─────── L1 ─────────────│");
   EXPECT_EQ(o.Row(6).substr(43), "═════════════════════════╗  ─┬─");
   EXPECT_EQ(o.Row(10), "                                           ═══╪═════════════════════╝  ─┴─");
   EXPECT_EQ(o.Row(12), "Enter (D), the diameter of the wire (CM):       .1");
   EXPECT_EQ(o.Row(15), "Enter (D1), the distance between wires (CM):        1");
-  EXPECT_EQ(o.Row(17), "A wire pair with a diameter of .1 centimeters and a permeability of 1");
-  EXPECT_EQ(o.Row(18), "and length of 100 centimeters with a spacing of 1 centimeters will have an");
-  EXPECT_EQ(o.Row(19), "inductance of 1.29 microhenries.");
+  ExpectRows(o, 17, {"A wire pair with a diameter of .1 centimeters and a permeability of 1",
+                     "and length of 100 centimeters with a spacing of 1 centimeters will have an",
+                     "inductance of 1.29 microhenries."});
 }
 
 TEST(WireGroupInductance, PageWithSideAndEndView) {
-  const Outcome o = RunCode(79, ".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N");
+  const Outcome o = RunPage(RunQorbas, 79, ".1{Enter}1{Enter}100{Enter}1{Enter}1{Enter}N");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Circularly Arranged Group of Parallel Wires "));
   EXPECT_EQ(o.Row(4).substr(0, 34), "Sometimes to reduce the inductance");
   EXPECT_NE(o.Row(4).find("Inductance (L)"), std::string::npos);
@@ -113,9 +114,9 @@ TEST(WireGroupInductance, PageWithSideAndEndView) {
   EXPECT_EQ(o.Row(12), "a circularly arranged group of wires.");
   EXPECT_EQ(o.Row(14), "Enter (D), the diameter of the wire (CM):       .1");
   EXPECT_EQ(o.Row(18), "Enter the number of wires:        1");
-  EXPECT_EQ(o.Row(20), "A group of 1 wires arranged in a circle with a radius of 1 centimeters");
-  EXPECT_EQ(o.Row(21), "and wire diameter of .1 centimeters 100 centimeters long has an");
-  EXPECT_EQ(o.Row(22), "inductance of 1.46 microhenries.");
+  ExpectRows(o, 20, {"A group of 1 wires arranged in a circle with a radius of 1 centimeters",
+                     "and wire diameter of .1 centimeters 100 centimeters long has an",
+                     "inductance of 1.46 microhenries."});
   EXPECT_EQ(o.chain.selection, 7);
 }
 

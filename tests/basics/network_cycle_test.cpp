@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/basics/network_scenario.h"
+#include "basics/qorbas.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ bool ShowsEmptyField(const std::string& row, const std::string& prompt) {
 
 TEST(NetworkCalculators, ShowTheirPageAndWaitAtTheClosingQuestion) {
   for (const PageCase& c : Cases()) {
-    const Outcome out = RunCalculator(c.code, c.keys);
+    const Outcome out = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(out.waitingForKey) << Label(c);
     EXPECT_EQ(out.Row(c.titleRow), TitleBar(c.title)) << Label(c);
     if (c.titleRow == 2) {
@@ -182,7 +183,7 @@ TEST(NetworkCalculators, SetUpTheTextScreenInEveryDisplayMode) {
       Bench bench(c.keys, mode, static_cast<SelectionCode>(c.code));
       bench.con.SetEgaMode();
       bench.con.Color(14, 0);
-      const Outcome out = bench.RunProgram(Program::Qorbas);
+      const Outcome out = bench.Run(RunQorbas);
       ASSERT_TRUE(out.waitingForKey) << Label(c);
       EXPECT_EQ(out.screen.mode, ScreenMode::Text) << Label(c) << " mode " << mode;
       EXPECT_FALSE(out.screen.HasPixels()) << Label(c) << " mode " << mode;
@@ -196,7 +197,7 @@ TEST(NetworkCalculators, SetUpTheTextScreenInEveryDisplayMode) {
 TEST(NetworkCalculators, NHandsBackToTheirSubmenu) {
   for (const PageCase& c : Cases()) {
     for (const char* no : {"n", "N"}) {
-      const Outcome out = RunCalculator(c.code, std::string(c.keys) + "x{Esc}" + no);
+      const Outcome out = RunPage(RunQorbas, c.code, std::string(c.keys) + "x{Esc}" + no);
       ASSERT_EQ(out.handedTo, Program::Qorvex) << Label(c);
       EXPECT_EQ(out.chain.selection, c.submenu) << Label(c);
       EXPECT_EQ(out.chain.videoMode, 1) << Label(c);
@@ -206,7 +207,7 @@ TEST(NetworkCalculators, NHandsBackToTheirSubmenu) {
 
 TEST(NetworkCalculators, YStartsAFreshPage) {
   for (const PageCase& c : Cases()) {
-    const Outcome out = RunCalculator(c.code, std::string(c.keys) + "y");
+    const Outcome out = RunPage(RunQorbas, c.code, std::string(c.keys) + "y");
     ASSERT_TRUE(out.waitingForKey) << Label(c);
     EXPECT_EQ(out.Row(c.titleRow), TitleBar(c.title)) << Label(c);
     EXPECT_TRUE(ShowsEmptyField(out.Row(c.firstPromptRow), c.firstPrompt)) << Label(c);
@@ -217,7 +218,7 @@ TEST(NetworkCalculators, YStartsAFreshPage) {
 
 TEST(NetworkCalculators, EscInTheFirstFieldLeavesForTheMainMenu) {
   for (const PageCase& c : Cases()) {
-    const Outcome out = RunCalculator(c.code, "12{Esc}");
+    const Outcome out = RunPage(RunQorbas, c.code, "12{Esc}");
     ASSERT_EQ(out.handedTo, Program::Qorvex) << Label(c);
     EXPECT_EQ(out.chain.selection, 9) << Label(c);
     EXPECT_FALSE(out.screen.cursorVisible) << Label(c);
@@ -227,7 +228,7 @@ TEST(NetworkCalculators, EscInTheFirstFieldLeavesForTheMainMenu) {
 TEST(NetworkCalculators, ZeroInTheFirstFieldBeepsAndAsksOnTheSameRow) {
   for (const PageCase& c : Cases()) {
     if (c.code == 92) continue;  // its power fields take a zero
-    const Outcome out = RunCalculator(c.code, "0{Enter}");
+    const Outcome out = RunPage(RunQorbas, c.code, "0{Enter}");
     ASSERT_TRUE(out.waitingForKey) << Label(c);
     EXPECT_EQ(out.screen.bells, 1) << Label(c);
     EXPECT_EQ(out.screen.cursorRow, c.firstPromptRow) << Label(c);

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "basics/lines.h"
-#include "tests/basics/network_scenario.h"
+#include "basics/qorbas.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(LosslessLinePage, AnEighthWaveTurnsTheLoadByTheSignOfItsLength) {
       {"-150", "Output impedance = 100  + j 50", "Normalized ZO = 2  + j 1"},
   };
   for (const Case& c : cases) {
-    const Outcome out = RunCalculator(93, kLine + (c.length[0] == '-' ? "-" + std::string(c.length + 1) : c.length) +
+    const Outcome out = RunPage(RunQorbas, 93, kLine + (c.length[0] == '-' ? "-" + std::string(c.length + 1) : c.length) +
                                               "{Enter}" + kLoad);
     ASSERT_TRUE(out.waitingForKey) << c.length;
     EXPECT_EQ(out.Row(20), c.output) << c.length;
@@ -41,14 +42,14 @@ TEST(LosslessLinePage, AnEighthWaveTurnsTheLoadByTheSignOfItsLength) {
 }
 
 TEST(LosslessLinePage, TheSignedLengthFieldShowsItsSign) {
-  const Outcome out = RunCalculator(93, kLine + "-150");
+  const Outcome out = RunPage(RunQorbas, 93, kLine + "-150");
   ASSERT_TRUE(out.waitingForKey);
   const std::string prompt = "Enter length of line, negative if load is at far end (Meters): ";
   EXPECT_EQ(out.Row(22), prompt + "_____150-");
 }
 
 TEST(LosslessLinePage, RefusesAZeroLengthOnItsRow) {
-  const Outcome out = RunCalculator(93, kLine + "0{Enter}-{Enter}");
+  const Outcome out = RunPage(RunQorbas, 93, kLine + "0{Enter}-{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 2);
   EXPECT_EQ(out.screen.cursorRow, 22);
@@ -57,7 +58,7 @@ TEST(LosslessLinePage, RefusesAZeroLengthOnItsRow) {
 }
 
 TEST(LosslessLinePage, TheLoadIsAskedOnClearedRows) {
-  const Outcome out = RunCalculator(93, kLine + "150{Enter}");
+  const Outcome out = RunPage(RunQorbas, 93, kLine + "150{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(19), "Enter frequency (Mhz): ______");
   for (int row = 20; row <= 23; ++row) EXPECT_EQ(out.Row(row), "") << row;
@@ -70,7 +71,7 @@ TEST(LosslessLinePage, TheLoadIsAskedOnClearedRows) {
 TEST(LosslessLinePage, ANearTotalReflectionHasAFiniteSwr) {
   for (const char* keys : {"999999{Enter}999999{Enter}1{Enter}150{Enter}1{Enter}.00001{Enter}.00001{Enter}",
                            "999999{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}"}) {
-    const Outcome out = RunCalculator(93, keys);
+    const Outcome out = RunPage(RunQorbas, 93, keys);
     ASSERT_TRUE(out.waitingForKey) << keys;
     EXPECT_EQ(out.Row(22).rfind("SWR = ", 0), 0u) << out.Row(22);
     EXPECT_EQ(out.Row(22).find("Overflow"), std::string::npos) << out.Row(22);
@@ -120,7 +121,7 @@ TEST(WireLinePages, RefuseASpacingThatLeavesNoLine) {
        "half the wire diameter."},
   };
   for (const Case& c : cases) {
-    const Outcome out = RunCalculator(c.code, c.keys);
+    const Outcome out = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(out.waitingForKey) << c.code << " " << c.keys;
     EXPECT_EQ(out.Row(c.messageRow), c.first) << c.code;
     EXPECT_EQ(out.Row(c.messageRow + 1), c.second) << c.code;
@@ -130,7 +131,7 @@ TEST(WireLinePages, RefuseASpacingThatLeavesNoLine) {
     EXPECT_EQ(out.Row(23), "") << c.code;
 
     // Any key starts the page again without the closing question.
-    const Outcome again = RunCalculator(c.code, std::string(c.keys) + "n");
+    const Outcome again = RunPage(RunQorbas, c.code, std::string(c.keys) + "n");
     ASSERT_TRUE(again.waitingForKey) << c.code;
     EXPECT_FALSE(again.handedTo.has_value()) << c.code;
     EXPECT_EQ(again.Row(c.messageRow), "") << c.code;
@@ -154,7 +155,7 @@ TEST(WireLineFormulas, FollowTheLogarithmOfTheSpacing) {
 }
 
 TEST(VswrFromPowerPage, TakesZeroReflectedPower) {
-  const Outcome out = RunCalculator(92, "{Enter}10{Enter}");
+  const Outcome out = RunPage(RunQorbas, 92, "{Enter}10{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(16), "Enter reflected wave power:     0");
   EXPECT_EQ(out.Row(19), "VSWR =  1");
@@ -163,7 +164,7 @@ TEST(VswrFromPowerPage, TakesZeroReflectedPower) {
 
 TEST(VswrFromPowerPage, AnIncidentPowerNotAboveTheReflectedStartsOver) {
   for (const char* keys : {"4{Enter}4{Enter}", "5{Enter}4{Enter}", "{Enter}{Enter}"}) {
-    const Outcome out = RunCalculator(92, keys);
+    const Outcome out = RunPage(RunQorbas, 92, keys);
     ASSERT_TRUE(out.waitingForKey) << keys;
     EXPECT_EQ(out.Row(19), "The incident wave power must be greater than the reflected") << keys;
     EXPECT_EQ(out.Row(20), "power.") << keys;
@@ -173,7 +174,7 @@ TEST(VswrFromPowerPage, AnIncidentPowerNotAboveTheReflectedStartsOver) {
     EXPECT_EQ(out.At(22, 1).fg, 15) << keys;
     EXPECT_EQ(out.Row(23), "") << keys;
 
-    const Outcome again = RunCalculator(92, std::string(keys) + "{Esc}");
+    const Outcome again = RunPage(RunQorbas, 92, std::string(keys) + "{Esc}");
     ASSERT_TRUE(again.waitingForKey) << keys;
     EXPECT_EQ(again.Row(2), TitleBar(" Vswr Calculator ")) << keys;
     EXPECT_EQ(again.Row(16), "Enter reflected wave power: _____") << keys;
@@ -182,7 +183,7 @@ TEST(VswrFromPowerPage, AnIncidentPowerNotAboveTheReflectedStartsOver) {
 }
 
 TEST(VswrFromPowerPage, EscInThePowerFieldLeavesForTheMainMenu) {
-  const Outcome out = RunCalculator(92, "1{Enter}{Esc}");
+  const Outcome out = RunPage(RunQorbas, 92, "1{Enter}{Esc}");
   ASSERT_EQ(out.handedTo, Program::Qorvex);
   EXPECT_EQ(out.chain.selection, 9);
 }

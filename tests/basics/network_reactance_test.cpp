@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "basics/qorbas.h"
 #include "basics/reactance.h"
-#include "tests/basics/network_scenario.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(ReactanceAndLcPages, ResultsTakeTheirUnitWords) {
       {73, "1000{Enter}10{Enter}", 15, "Bypass capacitor is 159.16 ufd"},
   };
   for (const ResultCase& c : cases) {
-    const Outcome out = RunCalculator(c.code, c.keys);
+    const Outcome out = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(out.waitingForKey) << c.code << " " << c.keys;
     EXPECT_EQ(out.Row(c.row), c.text) << c.code << " " << c.keys;
   }
@@ -63,14 +64,14 @@ TEST(ReactanceAndLcPages, TheSmallestEntriesStillGiveFiniteResults) {
       {75, ".00000001{Enter}.00000001{Enter}", 10, "Frequency = 15915.51 Mhz"},
   };
   for (const ResultCase& c : cases) {
-    const Outcome out = RunCalculator(c.code, c.keys);
+    const Outcome out = RunPage(RunQorbas, c.code, c.keys);
     ASSERT_TRUE(out.waitingForKey) << c.code;
     EXPECT_EQ(out.Row(c.row), c.text) << c.code;
   }
 }
 
 TEST(ReactanceAndLcPages, ASecondFieldRefusesZeroOnItsOwnRow) {
-  const Outcome out = RunCalculator(87, "1000{Enter}0{Enter}.{Enter}1{Enter}");
+  const Outcome out = RunPage(RunQorbas, 87, "1000{Enter}0{Enter}.{Enter}1{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 2);
   EXPECT_EQ(out.Row(8), "Enter inductance (h):         1");
@@ -120,7 +121,7 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
       {88, "100000{Enter}.001{Enter}", 10, 1e-9, 100000},          // 2.53 mh: once 3 mh
   };
   for (const Case& c : cases) {
-    const Outcome out = RunCalculator(c.code, c.keys);
+    const Outcome out = RunPage(RunQorbas, c.code, c.keys);
     const double part = PrintedPart(out.Row(c.row));
     ASSERT_GT(part, 0) << out.Row(c.row);
     EXPECT_NEAR(1 / (kExactTwoPi * std::sqrt(part * c.other)), c.hertz, c.hertz * 0.02) << out.Row(c.row);
@@ -132,7 +133,7 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
     double hertz, ohms;
   } bypasses[] = {{"50{Enter}10{Enter}", 50, 10}, {"20{Enter}4700{Enter}", 20, 4700}, {"3000{Enter}100000{Enter}", 3000, 100000}};
   for (const Bypass& b : bypasses) {
-    const Outcome out = RunCalculator(73, b.keys);
+    const Outcome out = RunPage(RunQorbas, 73, b.keys);
     const double farads = PrintedPart(out.Row(15));
     EXPECT_NEAR(1 / (kExactTwoPi * b.hertz * farads), b.ohms / 10, b.ohms / 10 * 0.02) << out.Row(15);
   }

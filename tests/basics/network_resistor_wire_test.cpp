@@ -6,8 +6,9 @@
 #include <string>
 
 #include "basics/cycle.h"
+#include "basics/qorbas.h"
 #include "basics/resistor_wire.h"
-#include "tests/basics/network_scenario.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(ParallelResistancePage, SumsTheRoundedCountOfResistors) {
   };
   for (const Case& c : cases) {
     const Outcome out =
-        RunCalculator(71, std::string(c.count) + "{Enter}" + Repeat(std::string(c.each) + "{Enter}", c.typed));
+        RunPage(RunQorbas, 71, std::string(c.count) + "{Enter}" + Repeat(std::string(c.each) + "{Enter}", c.typed));
     ASSERT_TRUE(out.waitingForKey) << c.count << " x " << c.each;
     EXPECT_EQ(out.Row(12), c.result) << c.count << " x " << c.each;
     if (c.result[0] == '\0') {
@@ -55,7 +56,7 @@ TEST(ParallelResistancePage, SumsTheRoundedCountOfResistors) {
 }
 
 TEST(ParallelResistancePage, RefusesACountThatRoundsToNone) {
-  const Outcome out = RunCalculator(71, ".4{Enter}");
+  const Outcome out = RunPage(RunQorbas, 71, ".4{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 1);
   EXPECT_EQ(out.Row(8), "Enter the number of resistors: ____");
@@ -64,22 +65,20 @@ TEST(ParallelResistancePage, RefusesACountThatRoundsToNone) {
 
 TEST(ParallelResistancePage, AZeroResistorIsAskedAgainAfterAYellowMessage) {
   const std::string keys = "12{Enter}" + Repeat("100{Enter}", 9) + "0{Enter}";
-  const Outcome out = RunCalculator(71, keys);
+  const Outcome out = RunPage(RunQorbas, 71, keys);
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 1);
-  EXPECT_EQ(out.Row(21), "The last resistor value was 0");
-  EXPECT_EQ(out.Row(22), "press any key and re-enter");
-  EXPECT_EQ(out.Row(23), "resistor 10");
+  ExpectRows(out, 21, {"The last resistor value was 0", "press any key and re-enter", "resistor 10"});
   for (int row = 21; row <= 23; ++row) EXPECT_EQ(out.At(row, 1).fg, 14) << row;
 
-  const Outcome back = RunCalculator(71, keys + "x");
+  const Outcome back = RunPage(RunQorbas, 71, keys + "x");
   ASSERT_TRUE(back.waitingForKey);
   for (int row = 21; row <= 23; ++row) EXPECT_EQ(back.Row(row), "") << row;
   EXPECT_EQ(back.Row(10), "Resistor 10  = _________");
   EXPECT_EQ(back.screen.fg, 15);
 
   // Exactly twelve non-zero resistors are summed.
-  const Outcome done = RunCalculator(71, keys + "x" + Repeat("100{Enter}", 3));
+  const Outcome done = RunPage(RunQorbas, 71, keys + "x" + Repeat("100{Enter}", 3));
   ASSERT_TRUE(done.waitingForKey);
   EXPECT_EQ(done.Row(12), "The equivalent parallel resistance is: 8.33 Ohms");
   EXPECT_EQ(done.Row(23), "Do you want to try another calculation (Y/N)");
@@ -104,31 +103,31 @@ TEST(StandardValueResistorPage, MovesToTheNearestValueOfTheSeries) {
       {".0123", "1", "The closest standard value to .0123 is .0124"},
   };
   for (const Case& c : cases) {
-    const Outcome out = RunCalculator(72, std::string(c.value) + "{Enter}" + c.tolerance + "{Enter}");
+    const Outcome out = RunPage(RunQorbas, 72, std::string(c.value) + "{Enter}" + c.tolerance + "{Enter}");
     ASSERT_TRUE(out.waitingForKey) << c.value;
     EXPECT_EQ(out.Row(12), c.result) << c.value << " at " << c.tolerance;
   }
 }
 
 TEST(StandardValueResistorPage, RefusesATolerancePastTheSeries) {
-  const Outcome out = RunCalculator(72, "1000{Enter}21{Enter}");
+  const Outcome out = RunPage(RunQorbas, 72, "1000{Enter}21{Enter}");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 1);
   EXPECT_EQ(out.Row(10), "Enter tolerance of resistor: __");
-  const Outcome after = RunCalculator(72, "1000{Enter}99{Enter}20{Enter}");
+  const Outcome after = RunPage(RunQorbas, 72, "1000{Enter}99{Enter}20{Enter}");
   EXPECT_EQ(after.Row(12), "The closest standard value to 1000 is 1000");
 }
 
 TEST(WireResistancePage, AsksTheMaterialByKey) {
   // Keys other than C and A beep and the question stays as it is.
-  const Outcome waiting = RunCalculator(85, "10{Enter}100{Enter}x{Esc}{Enter}{F9}");
+  const Outcome waiting = RunPage(RunQorbas, 85, "10{Enter}100{Enter}x{Esc}{Enter}{F9}");
   ASSERT_TRUE(waiting.waitingForKey);
   EXPECT_EQ(waiting.screen.bells, 4);
   EXPECT_EQ(waiting.Row(15), "Enter C for copper wire or A for aluminum wire");
   EXPECT_EQ(waiting.Row(16), "");
   EXPECT_FALSE(waiting.handedTo.has_value());
 
-  const Outcome aluminium = RunCalculator(85, "10{Enter}100{Enter}x{Esc}a");
+  const Outcome aluminium = RunPage(RunQorbas, 85, "10{Enter}100{Enter}x{Esc}a");
   ASSERT_TRUE(aluminium.waitingForKey);
   EXPECT_EQ(aluminium.Row(18), "A 10 AWG Aluminum wire that is 100 feet long will have");
   EXPECT_EQ(aluminium.Row(19), "a resistance of .2 ohms.");
@@ -139,14 +138,14 @@ TEST(WireResistancePage, AsksTheMaterialByKey) {
 // its reason, and asked again.
 TEST(WireResistancePage, RefusesAGaugeWithNoCrossSection) {
   for (const char* gauge : {"500", "9999"}) {
-    const Outcome out = RunCalculator(85, std::string(gauge) + "{Enter}");
+    const Outcome out = RunPage(RunQorbas, 85, std::string(gauge) + "{Enter}");
     ASSERT_TRUE(out.waitingForKey) << gauge;
     EXPECT_EQ(out.screen.bells, 1) << gauge;
     EXPECT_EQ(out.Row(21), "This AWG size is too fine: its wire has no measurable cross-section.");
     EXPECT_EQ(out.At(21, 1).fg, 14);
     EXPECT_EQ(out.Row(13), "Enter AWG size: ____");
   }
-  const Outcome out = RunCalculator(85, "500{Enter}10{Enter}100{Enter}c");
+  const Outcome out = RunPage(RunQorbas, 85, "500{Enter}10{Enter}100{Enter}c");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(21), "");
   EXPECT_EQ(out.Row(19), "a resistance of .1 ohms.");
@@ -158,7 +157,7 @@ TEST(WireResistancePage, RefusesAGaugeWithNoCrossSection) {
 }
 
 TEST(WireSizeFromResistancePage, PrintsGaugesBelowZeroAsTheyCome) {
-  const Outcome out = RunCalculator(84, ".0001{Enter}99999999{Enter}A");
+  const Outcome out = RunPage(RunQorbas, 84, ".0001{Enter}99999999{Enter}A");
   ASSERT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(17), "A-82  AWG Aluminum wire that is 1E+08  feet long will have a");
 }
@@ -194,7 +193,7 @@ TEST(WireSizeFromCurrentPage, TheLetterChoosesTheUse) {
       {"g{Bksp}m{Enter}", "For military applications:", "A  12  AGW", 0},
   };
   for (const Case& c : cases) {
-    const Outcome out = RunCalculator(86, std::string("10{Enter}") + c.answer);
+    const Outcome out = RunPage(RunQorbas, 86, std::string("10{Enter}") + c.answer);
     ASSERT_TRUE(out.waitingForKey) << c.answer;
     EXPECT_EQ(out.Row(12), c.use) << c.answer;
     EXPECT_EQ(out.Row(14).substr(0, 10), c.gauge) << c.answer;
@@ -204,21 +203,21 @@ TEST(WireSizeFromCurrentPage, TheLetterChoosesTheUse) {
 }
 
 TEST(WireSizeFromCurrentPage, EscInTheLetterFieldLeavesForTheMainMenu) {
-  const Outcome out = RunCalculator(86, "10{Enter}g{Esc}");
+  const Outcome out = RunPage(RunQorbas, 86, "10{Enter}g{Esc}");
   ASSERT_EQ(out.handedTo, Program::Qorvex);
   EXPECT_EQ(out.chain.selection, 9);
   EXPECT_FALSE(out.screen.cursorVisible);
 }
 
 TEST(WireSizeFromCurrentPage, ItsOwnQuestionRepeatsOrLeaves) {
-  const Outcome again = RunCalculator(86, "10{Enter}{Enter}Y");
+  const Outcome again = RunPage(RunQorbas, 86, "10{Enter}{Enter}Y");
   ASSERT_TRUE(again.waitingForKey);
   EXPECT_EQ(again.Row(1), TitleBar(" Wire Size From Current Capacity "));
   EXPECT_EQ(again.Row(9), "Enter current capacity (amps): ____");
   EXPECT_EQ(again.Row(16), "");
   EXPECT_EQ(again.Row(23), "");
 
-  const Outcome leave = RunCalculator(86, "10{Enter}{Enter}{Esc}n");
+  const Outcome leave = RunPage(RunQorbas, 86, "10{Enter}{Enter}{Esc}n");
   ASSERT_EQ(leave.handedTo, Program::Qorvex);
   EXPECT_EQ(leave.chain.selection, 7);
 }
@@ -246,7 +245,7 @@ TEST(LetterField, TakesAllowedLettersUpToItsLength) {
     ASSERT_TRUE(out.returned) << c.keys;
     EXPECT_EQ(result, c.result) << c.keys;
     EXPECT_EQ(out.screen.bells, c.bells) << c.keys;
-    EXPECT_EQ(out.FullRow(5).substr(9, 4), std::string(c.result) + " ") << c.keys;
+    EXPECT_EQ(out.Cells(5, 10, 4), std::string(c.result) + " ") << c.keys;
     EXPECT_EQ(out.screen.cursorRow, 5) << c.keys;
     EXPECT_EQ(out.screen.cursorCol, 13) << c.keys;
     EXPECT_TRUE(out.screen.cursorVisible) << c.keys;

@@ -1,8 +1,9 @@
 // Transformer turns ratio, delta and wye transformations, decibel ratios.
 #include <gtest/gtest.h>
 
+#include "basics/qorbas.h"
 #include "basics/ratios.h"
-#include "tests/basics/coil_ratio_support.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(TransformerTurnsRatio, RoundingByDirection) {
 }
 
 TEST(TransformerTurnsRatio, Page) {
-  const Outcome o = RunCode(81, "8{Enter}800{Enter}n");
+  const Outcome o = RunPage(RunQorbas, 81, "8{Enter}800{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" Transformer Turns Ratio "));
   EXPECT_EQ(o.Row(5), "This program calculates the turns ratio required for a transformer given");
   EXPECT_EQ(o.Row(8), "Enter primary impedance:       8");
@@ -47,7 +48,7 @@ TEST(DeltaWye, EqualResistorsAndRoundTrip) {
 }
 
 TEST(DeltaToWye, PageKeepsTheDrawingBesideThePrompts) {
-  const Outcome o = RunCode(82, "3000{Enter}3000{Enter}3000{Enter}");
+  const Outcome o = RunPage(RunQorbas, 82, "3000{Enter}3000{Enter}3000{Enter}");
   EXPECT_EQ(o.Row(4).substr(0, 29), "Very often in the analysis of");
   EXPECT_NE(o.Row(7).find("│RA │           │RB │"), std::string::npos);
   EXPECT_NE(o.Row(10).find("┤ RC  ├"), std::string::npos);
@@ -66,7 +67,7 @@ TEST(DeltaToWye, PageKeepsTheDrawingBesideThePrompts) {
 }
 
 TEST(WyeToDelta, PageShowsTheDeltaValues) {
-  const Outcome o = RunCode(83, "1000{Enter}1000{Enter}1000{Enter}");
+  const Outcome o = RunPage(RunQorbas, 83, "1000{Enter}1000{Enter}1000{Enter}");
   EXPECT_EQ(o.Row(2), TitleBar(" Wye to Delta Transformations "));
   EXPECT_EQ(o.Row(13).substr(0, 28), "equivalents: RA, RB, and RC.");
   EXPECT_NE(o.Row(6).find("│R1 │           │R2 │"), std::string::npos);
@@ -102,7 +103,7 @@ TEST(DecibelRatios, Pages) {
        "The power ratio 1 : 2 is equal to -3.01 dB."},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunCode(c.code, std::string(c.keys) + "N");
+    const Outcome o = RunPage(RunQorbas, c.code, std::string(c.keys) + "N");
     EXPECT_EQ(o.Row(2), TitleBar(c.title)) << c.code;
     EXPECT_EQ(o.Row(8), c.line8) << c.code;
     EXPECT_EQ(o.Row(10), c.result) << c.code;
@@ -110,15 +111,15 @@ TEST(DecibelRatios, Pages) {
     ASSERT_EQ(o.handedTo, Program::Qorvex);
     EXPECT_EQ(o.chain.selection, 8) << c.code;
   }
-  const Outcome voltage = RunCode(99, "");
+  const Outcome voltage = RunPage(RunQorbas, 99, "");
   EXPECT_EQ(voltage.Row(4), "This program converts voltage ratios to dB.");
   EXPECT_EQ(voltage.Row(5), "You must enter the voltages V2 and V1.");
-  const Outcome current = RunCode(100, "");
+  const Outcome current = RunPage(RunQorbas, 100, "");
   EXPECT_EQ(current.Row(5), "inverted to calculate the sign. You must enter the currents I1 and I2");
 }
 
 TEST(DecibelRatios, ZeroIsRefusedAndEscLeaves) {
-  const Outcome o = RunCode(101, "0{Enter}{Esc}");
+  const Outcome o = RunPage(RunQorbas, 101, "0{Enter}{Esc}");
   EXPECT_EQ(o.screen.bells, 1);
   ASSERT_EQ(o.handedTo, Program::Qorvex);
   EXPECT_EQ(o.chain.selection, 9);

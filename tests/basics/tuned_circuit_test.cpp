@@ -2,8 +2,9 @@
 // keeps between menu visits, the unit letters and the coil-winding table.
 #include <gtest/gtest.h>
 
+#include "basics/qorbas.h"
 #include "basics/tuned_circuit.h"
-#include "tests/basics/coil_ratio_support.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -78,24 +79,22 @@ TEST(TunedCircuit, CoilFromInductanceAndBackFromItsTurns) {
 }
 
 TEST(TunedCircuit, MenuQuitAndEsc) {
-  const Outcome menu = RunCode(80, "");
+  const Outcome menu = RunPage(RunQorbas, 80, "");
   EXPECT_EQ(menu.Row(2), TitleBar(" Tuned Circuit and Coil Winding "));
-  EXPECT_EQ(menu.Row(4), "══► Go directly to coil winding");
-  EXPECT_EQ(menu.Row(5), "    Tuned circuits");
-  EXPECT_EQ(menu.Row(6), "    QUIT");
+  ExpectRows(menu, 4, {"══► Go directly to coil winding", "    Tuned circuits", "    QUIT"});
   EXPECT_NE(menu.Row(8).find("═ Use ↑ / ↓ keys and Enter to select ═"), std::string::npos);
 
-  const Outcome quit = RunCode(80, "{Up}{Enter}");
+  const Outcome quit = RunPage(RunQorbas, 80, "{Up}{Enter}");
   ASSERT_EQ(quit.handedTo, Program::Qorvex);
   EXPECT_EQ(quit.chain.selection, 7);
 
-  const Outcome esc = RunCode(80, "{Down}{Esc}");
+  const Outcome esc = RunPage(RunQorbas, 80, "{Down}{Esc}");
   ASSERT_EQ(esc.handedTo, Program::Qorvex);
   EXPECT_EQ(esc.chain.selection, 9);
 
   // Esc in a signed entry and in a coil dimension leaves as well.
   for (std::string_view keys : {"{Down}{Enter}-1{Esc}", "{Enter}0{Enter}.5{Esc}"}) {
-    const Outcome field = RunCode(80, keys);
+    const Outcome field = RunPage(RunQorbas, 80, keys);
     ASSERT_EQ(field.handedTo, Program::Qorvex) << keys;
     EXPECT_EQ(field.chain.selection, 9) << keys;
   }
@@ -105,25 +104,23 @@ TEST(TunedCircuit, TextScreenInTheGraphicsModes) {
   for (VideoMode mode : {VideoMode{2}, VideoMode{3}}) {
     Bench bench("", mode, 80);
     bench.con.SetEgaMode();
-    const Outcome o = bench.RunProgram(Program::Qorbas);
+    const Outcome o = bench.Run(RunQorbas);
     EXPECT_EQ(o.screen.mode, ScreenMode::Text);
     EXPECT_EQ(o.Row(2), TitleBar(" Tuned Circuit and Coil Winding "));
   }
 }
 
 TEST(TunedCircuit, FrequencyAndCapacitanceSkipTheOtherQuestions) {
-  const Outcome o = RunCode(80, Keys({kTuned, kMegahertzAndHundredPicofarads}));
+  const Outcome o = RunPage(RunQorbas, 80, Keys({kTuned, kMegahertzAndHundredPicofarads}));
   EXPECT_EQ(o.Row(1), TitleBar(" Tuned Circuits "));
   EXPECT_EQ(o.Row(2), "");  // first visit: no previous values
   EXPECT_EQ(o.Row(4), "Type 0 if any parameter is unknown");
-  EXPECT_EQ(o.Row(6), "Enter frequency required:       1+");
-  EXPECT_EQ(o.Row(7), "Enter unit of frequency  MHz,  KHz,  or Hz: M");
-  EXPECT_EQ(o.Row(8), "Enter capacitance:     100+");
-  EXPECT_EQ(o.Row(9), "Enter unit of capacitance  uf  or  pf: P");
-  EXPECT_EQ(o.Row(10), TitleBar(" * * R E S U L T S * * "));
-  EXPECT_EQ(o.Row(12), "Frequency:  1000 Khz");
-  EXPECT_EQ(o.Row(13), "Capacitance:  100 pfd");
-  EXPECT_EQ(o.Row(14), "Inductance:  253.3 uh");
+  ExpectRows(o, 6, {"Enter frequency required:       1+",
+                    "Enter unit of frequency  MHz,  KHz,  or Hz: M",
+                    "Enter capacitance:     100+",
+                    "Enter unit of capacitance  uf  or  pf: P",
+                    TitleBar(" * * R E S U L T S * * ")});
+  ExpectRows(o, 12, {"Frequency:  1000 Khz", "Capacitance:  100 pfd", "Inductance:  253.3 uh"});
   EXPECT_EQ(o.Row(15).rfind("Capacitive and inductive reactance are each  1591.5", 0), 0u);
   EXPECT_EQ(o.Row(15).substr(o.Row(15).size() - 5), " ohms");
   EXPECT_EQ(o.Row(23), "Press any key to continue");
@@ -135,7 +132,7 @@ TEST(TunedCircuit, KeptValuesAcrossMenuVisits) {
   // unit question), the capacitance made unknown with 0, the inductance
   // kept: the capacitance is solved back to 100 pF.
   const Outcome o =
-      RunCode(80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kTuned, "-1{Enter}0{Enter}-1{Enter}"}));
+      RunPage(RunQorbas, 80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kTuned, "-1{Enter}0{Enter}-1{Enter}"}));
   EXPECT_EQ(o.Row(2), "Frequency = 1000 Khz, inductance = 253.3 uh, capacitance = 100 pfd");
   EXPECT_EQ(o.At(2, 1).fg, 14);
   EXPECT_EQ(o.Row(3), "Type '-1' to keep a value from previous calculation");
@@ -146,13 +143,11 @@ TEST(TunedCircuit, KeptValuesAcrossMenuVisits) {
   EXPECT_EQ(o.Row(10), "Enter inductance:       1-");
   // Kept: no unit question, the results follow on the next row.
   EXPECT_EQ(o.Row(11), TitleBar(" * * R E S U L T S * * "));
-  EXPECT_EQ(o.Row(13), "Frequency:  1000 Khz");
-  EXPECT_EQ(o.Row(14), "Capacitance:  100 pfd");
-  EXPECT_EQ(o.Row(15), "Inductance:  253.3 uh");
+  ExpectRows(o, 13, {"Frequency:  1000 Khz", "Capacitance:  100 pfd", "Inductance:  253.3 uh"});
 }
 
 TEST(TunedCircuit, TunedInductanceKeptForTheCoilWinding) {
-  const Outcome o = RunCode(80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kCoil,
+  const Outcome o = RunPage(RunQorbas, 80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kCoil,
                                       "-1{Enter}.5{Enter}1{Enter}0{Enter}"}));
   EXPECT_EQ(o.Row(1), TitleBar(" Coil Winding "));
   EXPECT_EQ(o.Row(2), "Frequency = 1000 Khz, inductance = 253.3 uh, capacitance = 100 pfd");
@@ -162,13 +157,11 @@ TEST(TunedCircuit, TunedInductanceKeptForTheCoilWinding) {
   EXPECT_EQ(o.Row(16), "The inductance is 253.3 uh");
   // N = sqrt(12.25 / 0.25 x 253.3e-6 x 4e6) = 222.8: far too many turns
   // for one inch.
-  EXPECT_EQ(o.Row(19), "The number of turns are 222.8");
-  EXPECT_EQ(o.Row(20), "");
-  EXPECT_EQ(o.Row(21), "The wire gauge is outside of the range of #10 to #26");
+  ExpectRows(o, 19, {"The number of turns are 222.8", "", "The wire gauge is outside of the range of #10 to #26"});
 }
 
 TEST(TunedCircuit, OnlyAFrequencyIsImpossibleData) {
-  const Outcome o = RunCode(80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}"}));
+  const Outcome o = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}"}));
   EXPECT_EQ(o.Row(10), "Enter inductance:       0+");
   EXPECT_EQ(o.Row(12), "Enter capacitive or inductive reactance in ohms:       0+");
   EXPECT_EQ(o.Row(22), "Impossible data");
@@ -178,41 +171,39 @@ TEST(TunedCircuit, OnlyAFrequencyIsImpossibleData) {
   EXPECT_TRUE(o.waitingForKey);
 
   // Back in the menu after any key; the frequency stays as entered.
-  const Outcome back = RunCode(80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}", "x"}));
+  const Outcome back = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}", "x"}));
   EXPECT_EQ(back.Row(2), TitleBar(" Tuned Circuit and Coil Winding "));
-  const Outcome again = RunCode(80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}", "x", kTuned}));
+  const Outcome again = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}M{Enter}0{Enter}0{Enter}0{Enter}", "x", kTuned}));
   EXPECT_EQ(again.Row(2), "Frequency = 0 , inductance = 0 , capacitance = 0");
 }
 
 TEST(TunedCircuit, UnitLetterFields) {
   // Enter without a letter asks the unit again on the same row; a letter
   // outside the list beeps; K multiplies by 1000.
-  const Outcome khz = RunCode(80, Keys({kTuned, "159{Enter}{Enter}xK{Enter}1{Enter}U{Enter}"}));
+  const Outcome khz = RunPage(RunQorbas, 80, Keys({kTuned, "159{Enter}{Enter}xK{Enter}1{Enter}U{Enter}"}));
   EXPECT_EQ(khz.Row(7), "Enter unit of frequency  MHz,  KHz,  or Hz: K");
   EXPECT_EQ(khz.Row(8), "Enter capacitance:       1+");
   EXPECT_EQ(khz.screen.bells, 1);
-  EXPECT_EQ(khz.Row(12), "Frequency:  159 Khz");
-  EXPECT_EQ(khz.Row(13), "Capacitance:  1 ufd");
-  EXPECT_EQ(khz.Row(14), "Inductance:  1 uh");
+  ExpectRows(khz, 12, {"Frequency:  159 Khz", "Capacitance:  1 ufd", "Inductance:  1 uh"});
 
   // The capacitance letter F beeps and leaves the value in farads.
-  const Outcome farads = RunCode(80, Keys({kTuned, "1{Enter}H{Enter}1{Enter}F{Enter}"}));
+  const Outcome farads = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}H{Enter}1{Enter}F{Enter}"}));
   EXPECT_EQ(farads.screen.bells, 1);
   EXPECT_EQ(farads.Row(13), "Capacitance:  1000000 ufd");
 
   // The inductance unit takes two letters; mH divides by 1000.
-  const Outcome mh = RunCode(80, Keys({kTuned, "0{Enter}1{Enter}U{Enter}25{Enter}mH{Enter}"}));
+  const Outcome mh = RunPage(RunQorbas, 80, Keys({kTuned, "0{Enter}1{Enter}U{Enter}25{Enter}mH{Enter}"}));
   EXPECT_EQ(mh.Row(11), "Enter unit of inductance  uH,  mH,  or H: mH");
   EXPECT_EQ(mh.Row(14), "Frequency:  1.006585 Khz");
 
   // Esc in a letter field leaves for the main menu.
-  const Outcome esc = RunCode(80, Keys({kTuned, "1{Enter}{Esc}"}));
+  const Outcome esc = RunPage(RunQorbas, 80, Keys({kTuned, "1{Enter}{Esc}"}));
   ASSERT_EQ(esc.handedTo, Program::Qorvex);
   EXPECT_EQ(esc.chain.selection, 9);
 }
 
 TEST(TunedCircuit, CoilWindingForTenMicrohenries) {
-  const Outcome o = RunCode(80, Keys({kCoil, "10{Enter}U{Enter}.5{Enter}1{Enter}0{Enter}"}));
+  const Outcome o = RunPage(RunQorbas, 80, Keys({kCoil, "10{Enter}U{Enter}.5{Enter}1{Enter}0{Enter}"}));
   EXPECT_EQ(o.Row(2), "");
   EXPECT_EQ(o.Row(5), "Enter inductance required or type 0 to find from an existing coil:    10+");
   EXPECT_EQ(o.Row(6), "Enter unit of inductance  uH,  mH,  or H: U");
@@ -220,18 +211,18 @@ TEST(TunedCircuit, CoilWindingForTenMicrohenries) {
   EXPECT_EQ(o.Row(10), "Enter length of coil in inches:     1");
   EXPECT_EQ(o.Row(12), TitleBar(" * * R E S U L T S * * "));
   EXPECT_EQ(o.Row(14), "Air core coil");
-  EXPECT_EQ(o.Row(16), "The inductance is 10 uh");
-  EXPECT_EQ(o.Row(17), "Coil diameter is .5 inches");
-  EXPECT_EQ(o.Row(18), "Coil length is 1 inches");
-  EXPECT_EQ(o.Row(19), "The number of turns are 44.2");
-  EXPECT_EQ(o.Row(20), "Close wound will require # 25 enameled wire");
-  EXPECT_EQ(o.Row(21), "");
-  EXPECT_EQ(o.Row(22), "");
-  EXPECT_EQ(o.Row(23), "Press any key to continue");
+  ExpectRows(o, 16, {"The inductance is 10 uh",
+                     "Coil diameter is .5 inches",
+                     "Coil length is 1 inches",
+                     "The number of turns are 44.2",
+                     "Close wound will require # 25 enameled wire",
+                     "",
+                     "",
+                     "Press any key to continue"});
 }
 
 TEST(TunedCircuit, CoilWindingFromTurnsWithACore) {
-  const Outcome o = RunCode(80, Keys({kCoil, "0{Enter}.5{Enter}1{Enter}20{Enter}2{Enter}"}));
+  const Outcome o = RunPage(RunQorbas, 80, Keys({kCoil, "0{Enter}.5{Enter}1{Enter}20{Enter}2{Enter}"}));
   EXPECT_EQ(o.Row(6), "");
   EXPECT_EQ(o.Row(11), "Enter number of turns:    20");
   EXPECT_EQ(o.Row(12), "If slug-tuned enter permeability of core, if air core enter 0    2");

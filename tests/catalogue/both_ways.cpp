@@ -9,7 +9,7 @@
 #include "catalogue/batch.h"
 #include "catalogue/catalogue.h"
 #include "console/number_form.h"
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 #include "toolkit/units.h"
 
 std::map<std::string, double> JsonSection(const std::string& json, const std::string& section) {
@@ -119,9 +119,8 @@ void ExpectBothWays(const BothWays& design, int videoMode) {
   const auto standard = JsonSection(batch.out, "standard");
   const Calculator* calc = FindCalculator(design.name);
   ASSERT_NE(calc, nullptr);
-  const Program program = FindFamily(calc->family)->program;
-  const Outcome page = RunProgramUnit(
-      program, ChainState{static_cast<VideoMode>(videoMode), static_cast<SelectionCode>(design.code)}, design.keys);
+  Bench bench(design.keys, static_cast<VideoMode>(videoMode), static_cast<SelectionCode>(design.code));
+  const Outcome page = RunProgram(bench, FindFamily(calc->family)->program);
   for (const Shown& s : design.shown) {
     ASSERT_TRUE(outputs.count(s.output)) << s.output << " missing in " << batch.out;
     const std::string expected = PageRow(s, outputs, standard);

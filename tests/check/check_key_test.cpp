@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "active/qoract.h"
+#include "basics/qorbas.h"
+#include "passive/qorpas.h"
+#include "power/qorpow.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -18,7 +22,7 @@ void ExpectSameScreen(const Screen& a, const Screen& b) {
 bool Shows(const Outcome& out, const std::string& text) { return out.Text().find(text) != std::string::npos; }
 
 struct PageCase {
-  Program program;
+  ProgramUnit unit;
   int code;
   std::string keys;  // up to the results page, in text and EGA mode
   std::string inBox;
@@ -26,16 +30,16 @@ struct PageCase {
 
 const PageCase kPages[] = {
     // The active low pass 2, its second design (C1 = 10 nF).
-    {Program::Qoract, 27, "2{Enter}5{Enter}1000{Enter}1.41{Enter}y", "592.3 Hz"},
-    {Program::Qorpas, 1, "50{Enter}1000000{Enter}", "PASS"},
-    {Program::Qorpas, 3, "600{Enter}1000{Enter}1250{Enter}", "single m-derived section"},
-    {Program::Qorpow, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}", "closed loop"},
-    {Program::Qorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}", "duty cycle"},
-    {Program::Qoract, 21, "5{Enter}1000{Enter}100{Enter}", "bandwidth"},
-    {Program::Qoract, 24, "5{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}", "notch depth"},
-    {Program::Qorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}1{Enter}", "ripple, low line"},
-    {Program::Qorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}", "11-15 %"},
-    {Program::Qorpow, 50,
+    {RunQoract, 27, "2{Enter}5{Enter}1000{Enter}1.41{Enter}y", "592.3 Hz"},
+    {RunQorpas, 1, "50{Enter}1000000{Enter}", "PASS"},
+    {RunQorpas, 3, "600{Enter}1000{Enter}1250{Enter}", "single m-derived section"},
+    {RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}", "closed loop"},
+    {RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}", "duty cycle"},
+    {RunQoract, 21, "5{Enter}1000{Enter}100{Enter}", "bandwidth"},
+    {RunQoract, 24, "5{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}", "notch depth"},
+    {RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}1{Enter}", "ripple, low line"},
+    {RunQorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}", "11-15 %"},
+    {RunQorpow, 50,
      "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}1000{Enter}5{Enter}.01{Enter}1{Enter}2{Enter}",
      "saturates"},
 };
@@ -48,26 +52,25 @@ TEST(CheckKey, OpensOverTheResultsAndClosesLeavingThePageAsItWas) {
       if (mode != 1 && !everyMode) continue;
       // In CGA mode the explanation page waits for a key first.
       const std::string keys = (mode == 2 ? " " : "") + c.keys;
-      const ChainState chain{mode, static_cast<SelectionCode>(c.code)};
-      const Outcome page = RunProgramUnit(c.program, chain, keys);
+      const Outcome page = RunPage(c.unit, c.code, keys, mode);
       ASSERT_TRUE(page.waitingForKey) << c.code;
-      const Outcome box = RunProgramUnit(c.program, chain, keys + "{F2}");
+      const Outcome box = RunPage(c.unit, c.code, keys + "{F2}", mode);
       EXPECT_TRUE(Shows(box, "Design check")) << c.code << " mode " << mode << "\n" << box.Text();
       EXPECT_TRUE(Shows(box, c.inBox)) << c.code << " mode " << mode << "\n" << box.Text();
       EXPECT_TRUE(Shows(box, "Any key closes this box")) << c.code << " mode " << mode;
       // The key that closes the box is not an answer to the page.
-      const Outcome closed = RunProgramUnit(c.program, chain, keys + "{F2}n");
+      const Outcome closed = RunPage(c.unit, c.code, keys + "{F2}n", mode);
       EXPECT_TRUE(closed.waitingForKey) << c.code << " mode " << mode;
       ExpectSameScreen(closed.screen, page.screen);
       // Opened again, and the page goes on as before once it is closed.
-      const Outcome twice = RunProgramUnit(c.program, chain, keys + "{F2}x{F2}{Enter}");
+      const Outcome twice = RunPage(c.unit, c.code, keys + "{F2}x{F2}{Enter}", mode);
       ExpectSameScreen(twice.screen, page.screen);
     }
   }
 }
 
 TEST(CheckKey, TheDoneCaseShowsTheMissAndWhy) {
-  const Outcome box = RunProgramUnit(Program::Qoract, ChainState{3, 27}, std::string(kPages[0].keys) + "{F2}");
+  const Outcome box = RunPage(RunQoract, 27, std::string(kPages[0].keys) + "{F2}", 3);
   EXPECT_TRUE(Shows(box, "-3 dB point")) << box.Text();
   EXPECT_TRUE(Shows(box, "1 kHz")) << box.Text();
   EXPECT_TRUE(Shows(box, "FAIL")) << box.Text();
@@ -75,28 +78,28 @@ TEST(CheckKey, TheDoneCaseShowsTheMissAndWhy) {
 }
 
 TEST(CheckKey, TheKeyHelpNamesItOnResultsPages) {
-  const Outcome help = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, std::string(kPages[1].keys) + "{F1}");
+  const Outcome help = RunPage(RunQorpas, 1, std::string(kPages[1].keys) + "{F1}");
   EXPECT_TRUE(Shows(help, "F2         what the printed parts")) << help.Text();
   EXPECT_TRUE(Shows(help, "Y          yes"));
   // Not where there is nothing to check.
-  const Outcome field = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, "50{F1}");
+  const Outcome field = RunPage(RunQorpas, 1, "50{F1}");
   EXPECT_FALSE(Shows(field, "F2")) << field.Text();
 }
 
 TEST(CheckKey, ElsewhereF2DoesWhatItDidBefore) {
   // A results page without a circuit: F2 is any key at its closing wait.
-  const Outcome basics = RunProgramUnit(Program::Qorbas, ChainState{1, 81}, "{F2}");
-  const Outcome plain = RunProgramUnit(Program::Qorbas, ChainState{1, 81}, "x");
+  const Outcome basics = RunPage(RunQorbas, 81, "{F2}");
+  const Outcome plain = RunPage(RunQorbas, 81, "x");
   ExpectSameScreen(basics.screen, plain.screen);
   EXPECT_EQ(basics.handedTo, plain.handedTo);
   // On a circuit page before its results the entry field takes F2 as it
   // takes any other key it has no use for.
-  const Outcome entry = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, "50{F2}");
-  const Outcome typed = RunProgramUnit(Program::Qorpas, ChainState{1, 1}, "50{F3}");
+  const Outcome entry = RunPage(RunQorpas, 1, "50{F2}");
+  const Outcome typed = RunPage(RunQorpas, 1, "50{F3}");
   ExpectSameScreen(entry.screen, typed.screen);
   // The explanation's "Press any key to continue" takes F2 as any key.
-  const Outcome cga = RunProgramUnit(Program::Qorpas, ChainState{2, 1}, "{F2}");
-  const Outcome cgaPlain = RunProgramUnit(Program::Qorpas, ChainState{2, 1}, "x");
+  const Outcome cga = RunPage(RunQorpas, 1, "{F2}", 2);
+  const Outcome cgaPlain = RunPage(RunQorpas, 1, "x", 2);
   ExpectSameScreen(cga.screen, cgaPlain.screen);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "active/qoract.h"
 #include "catalogue/batch.h"
 #include "check/ngspice.h"
 #include "tests/support/scenario.h"
@@ -82,7 +83,7 @@ TEST(ActiveFilterCheck, PageAndBatchCheckTheSameParts) {
     ASSERT_FALSE(measures.empty()) << batch.out;
     EXPECT_NE(batch.out.find(batch.status == 0 ? "\"pass\": true" : "\"pass\": false"), std::string::npos);
 
-    const Outcome page = RunProgramUnit(Program::Qoract, ChainState{1, static_cast<SelectionCode>(d.code)}, d.keys + "{F2}");
+    const Outcome page = RunPage(RunQoract, d.code, d.keys + "{F2}");
     ASSERT_TRUE(page.waitingForKey) << d.code;
     const std::string box = page.Text();
     ASSERT_NE(box.find("Design check"), std::string::npos) << d.code << "\n" << box;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "active/qoract.h"
 #include "raster/raster.h"
 #include "terminal/image_codec.h"
 #include "terminal/pixel_output.h"
@@ -42,7 +43,7 @@ void ExpectShows(const Canvas& canvas, const Screen& screen, int cw, int ch, boo
 
 // The state-variable band-pass designed on the EGA screen, as in the README.
 struct BandPass {
-  BandPass() { bench.RunProgram(Program::Qoract); }
+  BandPass() { bench.Run(RunQoract); }
   Bench bench{"1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}", 3, 22};
   const Screen& screen() const { return bench.screen(); }
 };

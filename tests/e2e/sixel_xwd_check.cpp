@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "active/qoract.h"
 #include "raster/raster.h"
 #include "tests/support/scenario.h"
 #include "tests/support/xwd.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Bench bench("1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}", 3, 22);
-  bench.RunProgram(Program::Qoract);
+  bench.Run(RunQoract);
   const auto font = LoadCp437Font(14, error);
   if (!font) {
     std::fprintf(stderr, "sixel_xwd_check: %s\n", error.c_str());

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct HelpCase {
 // The workbench from the title screen with `keys`.
 Outcome Tour(const std::string& keys) {
   Bench bench(keys, 0, 0);
-  return bench.RunWorkbench();
+  return RunWorkbench(bench);
 }
 
 bool ShowsLine(const Outcome& out, const std::string& text) {

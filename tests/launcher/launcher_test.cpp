@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 #include "toolkit/menu.h"
 
 namespace {
@@ -12,7 +12,10 @@ const std::string kMarker = "══►";
 const std::string kMainBar = std::string() + "═══════════════════════" + " Computer Assisted Circuit Design " +
                              "═══════════════════════";
 
-Outcome Launcher(ChainState chain, std::string_view keys) { return RunProgramUnit(Program::Qorvex, chain, keys); }
+Outcome Launcher(ChainState chain, std::string_view keys) {
+  Bench bench(keys, chain.videoMode, chain.selection);
+  return RunProgram(bench, Program::Qorvex);
+}
 
 std::string Rule(int n) {
   std::string s;
@@ -28,9 +31,9 @@ TEST(TitleScreen, WaitsForADisplayModeAndIgnoresOtherKeys) {
   EXPECT_EQ(out.chain.videoMode, 0);
   EXPECT_EQ(out.Row(3), std::string(24, ' ') + "Kirvano ver 3.1");
   EXPECT_EQ(out.Row(9), std::string(24, ' ') + "Select video graphic mode");
-  EXPECT_EQ(out.Row(11), std::string(34, ' ') + "1 TEXT");
-  EXPECT_EQ(out.Row(12), std::string(34, ' ') + "2 CGA");
-  EXPECT_EQ(out.Row(13), std::string(34, ' ') + "3 EGA/VGA");
+  ExpectRows(out, 11, {std::string(34, ' ') + "1 TEXT",
+                       std::string(34, ' ') + "2 CGA",
+                       std::string(34, ' ') + "3 EGA/VGA"});
   EXPECT_EQ(out.screen.bells, 0);
   EXPECT_EQ(out.At(3, 25).fg, 15);
   EXPECT_EQ(out.At(3, 25).bg, 1);
@@ -52,9 +55,7 @@ TEST(MainMenu, LayoutAfterChoosingAMode) {
     EXPECT_EQ(out.Row(4), kMarker + " Passive filters");
     EXPECT_EQ(out.Row(5), "    Active filters");
     EXPECT_EQ(out.Row(8), "    Class A transistor amplifier design");
-    EXPECT_EQ(out.Row(12), "    Quit to DOS");
-    EXPECT_EQ(out.Row(13), "");
-    EXPECT_EQ(out.Row(14), Rule(22) + " Use ↑ / ↓ keys and Enter to select " + Rule(22));
+    ExpectRows(out, 12, {"    Quit to DOS", "", Rule(22) + " Use ↑ / ↓ keys and Enter to select " + Rule(22)});
     EXPECT_EQ(out.screen.mode, ScreenMode::Text);
   }
 }
@@ -79,7 +80,7 @@ TEST(MainMenu, ExtendedKeyEndingInEnterOrEscIsNotEnterOrEsc) {
   bench.session.chain = {1, 0};
   bench.presenter.FeedKey(std::string("\0\r", 2));
   bench.presenter.FeedKey(std::string("\0\x1b", 2));
-  Outcome out = bench.RunProgram(Program::Qorvex);
+  Outcome out = RunProgram(bench, Program::Qorvex);
   EXPECT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.Row(4), kMarker + " Passive filters");
 }
@@ -98,7 +99,7 @@ TEST(MainMenu, EscRestartsTheLauncherAtTheMainMenu) {
   EXPECT_EQ(out.chain.selection, 9);
 
   Bench bench("{Down}{Esc}{Down}{Down}", 1, 0);
-  Outcome tour = bench.RunWorkbench();
+  Outcome tour = RunWorkbench(bench);
   EXPECT_TRUE(tour.waitingForKey);
   EXPECT_EQ(tour.Row(2), kMainBar);  // no title screen
   EXPECT_EQ(tour.Row(6), kMarker + " Power supplies");
@@ -220,7 +221,7 @@ TEST(Submenus, ReachedFromTheMainMenuAndLeftAgain) {
 
 TEST(Submenus, EscInASubmenuShowsTheMainMenu) {
   Bench bench("{Esc}", 2, 3);
-  Outcome out = bench.RunWorkbench();
+  Outcome out = RunWorkbench(bench);
   EXPECT_EQ(out.chain.selection, 9);
   EXPECT_EQ(out.Row(2), kMainBar);
 }
@@ -273,7 +274,7 @@ TEST(Workbench, ModuleHandsBackToTheSubmenuItCameFrom) {
   // An unknown code in the power module is handed back unchanged: the main
   // menu follows.
   Bench bench("", 1, 36);
-  Outcome out = bench.RunWorkbench(Program::Qorpow);
+  Outcome out = RunWorkbench(bench, Program::Qorpow);
   EXPECT_EQ(out.chain.selection, 36);
   EXPECT_EQ(out.Row(2), kMainBar);
 }

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "passive/qorpas.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
 // The page of `code` with its schematic drawn, waiting in the first field.
 Outcome Drawn(int code, VideoMode mode) {
-  return RunProgramUnit(Program::Qorpas, ChainState{mode, static_cast<SelectionCode>(code)}, mode == 2 ? "x" : "");
+  return RunPage(RunQorpas, code, mode == 2 ? "x" : "", mode);
 }
 
 struct Point {
@@ -70,8 +71,7 @@ TEST(PassiveSchematics, SymbolsRailsAndLabelsStandWhereTheyBelong) {
     // The rail stops at its end point.
     const Point railEnd = c.lit[1];
     EXPECT_EQ(out.Pixel(railEnd.x + 1, railEnd.y), 0) << "past the rail";
-    const std::string row = out.FullRow(c.row);
-    EXPECT_EQ(row.substr(static_cast<size_t>(c.col - 1), c.label.size()), c.label);
+    EXPECT_EQ(out.Cells(c.row, c.col, static_cast<int>(c.label.size())), c.label);
   }
 }
 
@@ -100,22 +100,22 @@ TEST(PassiveSchematics, DrawingKeepsToItsColourAndPlace) {
 }
 
 TEST(PassiveSchematics, TextModeDrawsNothing) {
-  const Outcome out = RunProgramUnit(Program::Qorpas, ChainState{1, 6}, "");
+  const Outcome out = RunPage(RunQorpas, 6, "");
   EXPECT_FALSE(out.screen.HasPixels());
-  EXPECT_EQ(out.FullRow(18).substr(40), std::string(40, ' '));
+  EXPECT_EQ(out.Cells(18, 41, 40), std::string(40, ' '));
 }
 
 TEST(PassiveSchematics, BandEliminationTLabelsFollowThePrintedValues) {
   // C1 is printed for each series arm, C2 for the shunt arm: the labels
   // beside the capacitors say the same on both screens.
   const Outcome ega = Drawn(14, 3);
-  EXPECT_EQ(ega.FullRow(16).substr(45, 2), "C1");
-  EXPECT_EQ(ega.FullRow(16).substr(65, 2), "C1");
-  EXPECT_EQ(ega.FullRow(12).substr(54, 2), "C2");
+  EXPECT_EQ(ega.Cells(16, 46, 2), "C1");
+  EXPECT_EQ(ega.Cells(16, 66, 2), "C1");
+  EXPECT_EQ(ega.Cells(12, 55, 2), "C2");
   const Outcome cga = Drawn(14, 2);
-  EXPECT_EQ(cga.FullRow(8).substr(13, 2), "C1");
-  EXPECT_EQ(cga.FullRow(8).substr(24, 2), "C1");
-  EXPECT_EQ(cga.FullRow(3).substr(18, 2), "C2");
+  EXPECT_EQ(cga.Cells(8, 14, 2), "C1");
+  EXPECT_EQ(cga.Cells(8, 25, 2), "C1");
+  EXPECT_EQ(cga.Cells(3, 19, 2), "C2");
 }
 
 }  // namespace

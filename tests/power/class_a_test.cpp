@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "power/qorpow.h"
 #include "tests/power/power_support.h"
 
 namespace {
@@ -80,19 +81,39 @@ TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
   EXPECT_EQ(ClassADesignFor(low).result, ClassAResult::NoNetwork);
 }
 
+// A germanium stage from 0 to 40 degrees: D = 15.
+ClassAInputs GermaniumTo40() {
+  ClassAInputs in = Silicon();
+  in.type = 0;
+  in.T2 = 40;
+  in.Icbo = 0.01f;  // 10 microamperes
+  return in;
+}
+
+// K = 0.00895 - D * 0.00565 + D^2 * 0.00048 with the program's
+// single-precision constants, in double precision, rounded when stored: the
+// exact stored gain below is what that gives (a double 0.00565 lands one
+// place higher).
+TEST(ClassAFormulas, GermaniumGainCorrectionUsesTheStoredConstants) {
+  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Bmax, 224.177795f);
+}
+
+// The leakage at the high extreme, EXP(D * 0.075) * Icbo, is worked out in
+// double precision and rounded when stored; in single precision it comes
+// out one place lower.
+TEST(ClassAFormulas, GermaniumLeakageInDoublePrecision) {
+  EXPECT_EQ(ClassADesignFor(GermaniumTo40()).Icbo, 0.0308021698f);
+}
+
 const std::string kToType = "5{Enter}";
 const std::string kAfterType = "0{Enter}50{Enter}50{Enter}200{Enter}12{Enter}1000{Enter}";
 
 TEST(ClassAAmplifierPage, SiliconResultsAndMainMenu) {
-  const Outcome o = RunPow(1, 50, kToType + "s" + kAfterType + "5{Enter}.01{Enter}1{Enter}2{Enter}x");
-  EXPECT_EQ(o.FullRow(1).substr(24, 35), "Class A Transistor Amplifier Design");
+  const Outcome o = RunPage(RunQorpow, 50, kToType + "s" + kAfterType + "5{Enter}.01{Enter}1{Enter}2{Enter}x");
+  EXPECT_EQ(o.Cells(1, 25, 35), "Class A Transistor Amplifier Design");
   EXPECT_EQ(o.Row(11), "at the low temperature extreme.");
   EXPECT_EQ(o.Row(14), " For a stabilized bias circuit:");
-  EXPECT_EQ(o.Row(16), " R1= 82 KilOhms");
-  EXPECT_EQ(o.Row(17), " R2= 56 KilOhms");
-  EXPECT_EQ(o.Row(18), " R3= 3.3 KilOhms");
-  EXPECT_EQ(o.Row(19), " R4= 1000 Ohms");
-  EXPECT_EQ(o.Row(20), " BIAS = 4.76 VOLTS");
+  ExpectRows(o, 16, {" R1= 82 KilOhms", " R2= 56 KilOhms", " R3= 3.3 KilOhms", " R4= 1000 Ohms", " BIAS = 4.76 VOLTS"});
   EXPECT_EQ(o.Row(23), " Any key to return to Main Menu");
   EXPECT_EQ(o.screen.bells, 0);
   EXPECT_EQ(o.chain.selection, 5);
@@ -100,19 +121,19 @@ TEST(ClassAAmplifierPage, SiliconResultsAndMainMenu) {
 }
 
 TEST(ClassAAmplifierPage, IntroAndTypeQuestion) {
-  const Outcome o = RunPow(1, 50, kToType + "q");
+  const Outcome o = RunPage(RunQorpow, 50, kToType + "q");
   EXPECT_EQ(o.Row(14), " This program solves the circuit");
   EXPECT_EQ(o.Row(17), " amplifier under small signal conditions");
   EXPECT_EQ(o.Row(19), " Enter S for silicon transistors or");
   EXPECT_EQ(o.Row(20), " enter G for germanium transistors");
   EXPECT_EQ(o.screen.bells, 1);  // q is neither
-  const Outcome g = RunPow(1, 50, kToType + "G");
+  const Outcome g = RunPage(RunQorpow, 50, kToType + "G");
   EXPECT_EQ(g.Row(19), " Enter minimum operating");
   EXPECT_EQ(g.Row(20), " temperature centigrade (T1): ___");
 }
 
 TEST(ClassAAmplifierPage, EscAtTheTypeQuestionLeavesForTheMainMenu) {
-  const Outcome o = RunPow(1, 50, kToType + "{Esc}");
+  const Outcome o = RunPage(RunQorpow, 50, kToType + "{Esc}");
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
   EXPECT_EQ(o.chain.selection, 9);
   EXPECT_EQ(o.Row(14), " This program solves the circuit");
@@ -134,68 +155,68 @@ TEST(ClassAAmplifierPage, GroupChecks) {
       {kToType + "s" + kAfterType + "5{Enter}0{Enter}2{Enter}2{Enter}", 19, " IE minimum must be < IE maximum."},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunPow(1, 50, c.keys);
+    const Outcome o = RunPage(RunQorpow, 50, c.keys);
     EXPECT_EQ(o.Row(c.row), c.message);
     EXPECT_EQ(o.screen.bells, 2) << c.message;
     EXPECT_TRUE(o.waitingForKey) << c.message;
   }
   // The temperatures are asked again from row 20, below the message.
-  const Outcome t = RunPow(1, 50, kToType + "s-5{Enter}-20{Enter}");
+  const Outcome t = RunPage(RunQorpow, 50, kToType + "s-5{Enter}-20{Enter}");
   EXPECT_EQ(t.Row(20), " Enter minimum operating");
   EXPECT_EQ(t.Row(21), " temperature centigrade (T1): ___");
   EXPECT_EQ(t.Row(19), " Temperatures T1 must be less than T2.");
 }
 
 TEST(ClassAAmplifierPage, SignedTemperatures) {
-  const Outcome o = RunPow(1, 50, kToType + "s-20{Enter}-5{Enter}");
+  const Outcome o = RunPage(RunQorpow, 50, kToType + "s-20{Enter}-5{Enter}");
   EXPECT_EQ(o.Row(20), " Enter minimum beta (HFE): ____");
   EXPECT_EQ(o.screen.bells, 0);
 }
 
 TEST(ClassAAmplifierPage, HeadroomFailureStartsOver) {
   const std::string keys = kToType + "s" + kAfterType + "10{Enter}.01{Enter}1{Enter}2{Enter}";
-  const Outcome o = RunPow(1, 50, keys);
+  const Outcome o = RunPage(RunQorpow, 50, keys);
   EXPECT_EQ(o.screen.bells, 3);
-  EXPECT_EQ(o.Row(19), " Emitter current and / or");
-  EXPECT_EQ(o.Row(20), " R4 is too large.");
-  EXPECT_EQ(o.Row(21), " Vce+.001*R4*IE MAX must be");
-  EXPECT_EQ(o.Row(22), " less than the supply voltage Vcc. Press any key to start over.");
-  const Outcome over = RunPow(1, 50, keys + "x");
+  ExpectRows(o, 19, {" Emitter current and / or",
+                     " R4 is too large.",
+                     " Vce+.001*R4*IE MAX must be",
+                     " less than the supply voltage Vcc. Press any key to start over."});
+  const Outcome over = RunPage(RunQorpow, 50, keys + "x");
   EXPECT_EQ(over.Row(19), " Enter tolerance of resistors: __");
   EXPECT_EQ(over.Row(14), " This program solves the circuit");  // the screen is kept
   // The whole design is asked again, and this time it succeeds.
   const Outcome done =
-      RunPow(1, 50, keys + "x" + kToType + "s" + kAfterType + "5{Enter}.01{Enter}1{Enter}2{Enter}");
+      RunPage(RunQorpow, 50, keys + "x" + kToType + "s" + kAfterType + "5{Enter}.01{Enter}1{Enter}2{Enter}");
   EXPECT_EQ(done.Row(20), " BIAS = 4.76 VOLTS");
 }
 
 TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
   // A 0.8 V supply is below the divider voltage the stage needs.
   const std::string keys = "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
-  const Outcome o = RunPow(1, 50, keys);
+  const Outcome o = RunPage(RunQorpow, 50, keys);
   EXPECT_EQ(o.Row(19), " No usable bias network: R1, R2 or");
   EXPECT_EQ(o.Row(20), " R3 comes out below 1 Ohm.");  // a sub-ohm part is no network either
   EXPECT_EQ(o.Row(21), " Press any key to start over.");
   EXPECT_EQ(o.screen.bells, 3);
-  const Outcome over = RunPow(1, 50, keys + "x");
+  const Outcome over = RunPage(RunQorpow, 50, keys + "x");
   EXPECT_EQ(over.Row(19), " Enter tolerance of resistors: __");
 }
 
 TEST(ClassAAmplifierPage, ToleranceAboveTwentyIsAskedAgain) {
-  const Outcome o = RunPow(1, 50, "25{Enter}");
+  const Outcome o = RunPage(RunQorpow, 50, "25{Enter}");
   EXPECT_EQ(o.screen.bells, 1);
   EXPECT_EQ(o.Row(19), " Enter tolerance of resistors: __");
-  EXPECT_EQ(RunPow(1, 50, "20{Enter}").Row(19), " Enter S for silicon transistors or");
+  EXPECT_EQ(RunPage(RunQorpow, 50, "20{Enter}").Row(19), " Enter S for silicon transistors or");
 }
 
 TEST(ClassAAmplifierPage, TextScreenWithBorderZeroInEveryMode) {
-  const Outcome text = RunPow(1, 50, "");
+  const Outcome text = RunPage(RunQorpow, 50, "");
   EXPECT_EQ(text.screen.mode, ScreenMode::Text);
   EXPECT_EQ(text.screen.border, 0);
-  const Outcome ega = RunPow(3, 50, "");
+  const Outcome ega = RunPage(RunQorpow, 50, "", 3);
   EXPECT_EQ(ega.screen.mode, ScreenMode::Ega);
   EXPECT_EQ(ega.Pixel(470, 240), 11);
-  const Outcome cga = RunPow(2, 50, "x");
+  const Outcome cga = RunPage(RunQorpow, 50, "x", 2);
   EXPECT_EQ(cga.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(cga.Row(1), " Class A Transistor Amplifier Design");
   EXPECT_EQ(cga.Row(19), " Enter tolerance of resistors: __");
@@ -210,13 +231,13 @@ TEST(ClassASchematics, EgaAndCga) {
   EXPECT_EQ(ega.Pixel(450, 239), 14);
   EXPECT_EQ(ega.Pixel(470, 302), 14);  // common
   EXPECT_EQ(ega.Pixel(500, 314), 14);  // ground
-  EXPECT_EQ(Cells(ega, 12, 63, 3), "Vcc");
+  EXPECT_EQ(CellText(ega, 12, 63, 3), "Vcc");
   const Screen cga = Drawn(2, DrawClassACga);
   EXPECT_EQ(cga.Pixel(160, 16), 2);
   EXPECT_EQ(cga.Pixel(130, 50), 1);
   EXPECT_EQ(cga.Pixel(115, 53), 2);
   EXPECT_EQ(cga.Pixel(150, 97), 2);
-  EXPECT_EQ(Cells(cga, 10, 21, 2), "R4");
+  EXPECT_EQ(CellText(cga, 10, 21, 2), "R4");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "power/qorpow.h"
 #include "tests/power/power_support.h"
 
 namespace {
@@ -51,28 +52,26 @@ TEST(OpAmpFormulas, SubOhmResistorKeepsItsStandardValue) {
 }
 
 TEST(InvertingAmplifierPage, TextModeResults) {
-  const Outcome o = RunPow(1, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}x");
-  EXPECT_EQ(o.FullRow(1).substr(24, 31), "Inverting Operational Amplifier");
+  const Outcome o = RunPage(RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}1{Enter}x");
+  EXPECT_EQ(o.Cells(1, 25, 31), "Inverting Operational Amplifier");
   EXPECT_EQ(o.Row(6), "divided by one plus the closed-loop gain.");
   EXPECT_EQ(o.Row(13), " For an inverting operational amplifier");
-  EXPECT_EQ(o.Row(15), " R 1 = 10 KilOhms");
-  EXPECT_EQ(o.Row(16), " R 2 = 100 KilOhms");
-  EXPECT_EQ(o.Row(17), " R 3 = 9.1 KilOhms");
-  EXPECT_EQ(o.Row(19), " The input impedance is: 10 KilOhms");
-  EXPECT_EQ(o.Row(20), " The actual DC gain is: 10");
-  EXPECT_EQ(o.Row(21), " Closed loop bandwidth is: 90.9 KHz");
+  ExpectRows(o, 15, {" R 1 = 10 KilOhms", " R 2 = 100 KilOhms", " R 3 = 9.1 KilOhms"});
+  ExpectRows(o, 19, {" The input impedance is: 10 KilOhms",
+                     " The actual DC gain is: 10",
+                     " Closed loop bandwidth is: 90.9 KHz"});
   EXPECT_EQ(o.Row(23), " Any key to return to OP amp Menu");
   EXPECT_EQ(o.chain.selection, 4);
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
 }
 
 TEST(InvertingAmplifierPage, PromptsOnTheirRows) {
-  const Outcome o = RunPow(1, 41, "5{Enter}10000{Enter}10{Enter}");
+  const Outcome o = RunPage(RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}");
   EXPECT_EQ(o.Row(13), " This program designs inverting OP amps.");
-  EXPECT_EQ(o.Row(19), " Enter resistor tolerance (%):  5");
-  EXPECT_EQ(o.Row(20), " Enter input impedance (Ohms):   10000");
-  EXPECT_EQ(o.Row(21), " Enter DC gain:   10");
-  EXPECT_EQ(o.Row(22), " Unity gain bandwidth (741=1 Mhz): ___");
+  ExpectRows(o, 19, {" Enter resistor tolerance (%):  5",
+                     " Enter input impedance (Ohms):   10000",
+                     " Enter DC gain:   10",
+                     " Unity gain bandwidth (741=1 Mhz): ___"});
 }
 
 // An entry that leaves a resistor below an ohm (the gain once showed as
@@ -104,11 +103,11 @@ TEST(OpAmpPages, RefuseEntriesThatNeedASubOhmResistor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.keys);
-    const Outcome refused = RunPow(1, c.code, c.keys);
+    const Outcome refused = RunPage(RunQorpow, c.code, c.keys);
     EXPECT_EQ(refused.screen.bells, 1);
     EXPECT_EQ(refused.Row(24), c.reason);
     EXPECT_EQ(refused.Row(c.fieldRow), c.field);
-    const Outcome out = RunPow(1, c.code, std::string(c.keys) + c.retry);
+    const Outcome out = RunPage(RunQorpow, c.code, std::string(c.keys) + c.retry);
     EXPECT_EQ(out.Row(c.resultRow), c.result);
     EXPECT_EQ(out.Row(24), "");
     EXPECT_EQ(out.Row(23), " Any key to return to OP amp Menu");
@@ -127,7 +126,7 @@ TEST(OpAmpFormulas, SmallestAcceptedDesignsKeepAnOhm) {
 }
 
 TEST(NonInvertingAmplifierPage, TextModeResults) {
-  const Outcome o = RunPow(1, 42, "5{Enter}100000{Enter}11{Enter}1{Enter}x");
+  const Outcome o = RunPage(RunQorpow, 42, "5{Enter}100000{Enter}11{Enter}1{Enter}x");
   EXPECT_EQ(o.Row(7), "The amplifier output will go into saturation if the input is allowed to float.");
   EXPECT_EQ(o.Row(13), "");
   EXPECT_EQ(o.Row(14), " For Non-Inverting operational amplifier");
@@ -143,28 +142,28 @@ TEST(NonInvertingAmplifierPage, TextModeResults) {
 // asked again.
 TEST(NonInvertingAmplifierPage, GainOfOneOrLessIsAskedAgain) {
   for (const char* gain : {"1", ".5"}) {
-    const Outcome o = RunPow(1, 42, std::string("5{Enter}100000{Enter}") + gain + "{Enter}");
+    const Outcome o = RunPage(RunQorpow, 42, std::string("5{Enter}100000{Enter}") + gain + "{Enter}");
     EXPECT_EQ(o.screen.bells, 1) << gain;
     EXPECT_EQ(o.Row(22), " Enter DC gain: ____") << gain;
     EXPECT_EQ(o.Row(23), "") << gain;
   }
-  const Outcome o = RunPow(1, 42, "5{Enter}100000{Enter}1{Enter}1.1{Enter}");
+  const Outcome o = RunPage(RunQorpow, 42, "5{Enter}100000{Enter}1{Enter}1.1{Enter}");
   EXPECT_EQ(o.Row(23), " Unity gain bandwidth (741=1 Mhz): ___");
 }
 
 TEST(OpAmpPages, ToleranceAboveTwentyIsAskedAgain) {
   for (SelectionCode code : {SelectionCode{41}, SelectionCode{42}}) {
-    const Outcome o = RunPow(1, code, "21{Enter}");
+    const Outcome o = RunPage(RunQorpow, code, "21{Enter}");
     EXPECT_EQ(o.screen.bells, 1) << code;
     EXPECT_EQ(o.Row(19), " Enter resistor tolerance (%): __") << code;
   }
 }
 
 TEST(OpAmpPages, EgaAndCgaScreens) {
-  const Outcome ega = RunPow(3, 41, "");
+  const Outcome ega = RunPage(RunQorpow, 41, "", 3);
   EXPECT_EQ(ega.screen.mode, ScreenMode::Ega);
   EXPECT_EQ(ega.Pixel(470, 185), 15);
-  const Outcome cga = RunPow(2, 42, "x");
+  const Outcome cga = RunPage(RunQorpow, 42, "x", 2);
   EXPECT_EQ(cga.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(cga.Row(1), " Non-Inverting Operational amplifiers");
   EXPECT_EQ(cga.Row(13), " This program designs Non-Inverting");
@@ -182,12 +181,12 @@ TEST(OpAmpSchematics, Inverting) {
   EXPECT_EQ(ega.Pixel(445, 193), 11);  // plus
   EXPECT_EQ(ega.Pixel(445, 193 - 2), 0);
   EXPECT_EQ(ega.Pixel(400, 243), 14);
-  EXPECT_EQ(Cells(ega, 15, 66, 5), "E out");
+  EXPECT_EQ(CellText(ega, 15, 66, 5), "E out");
   const Screen cga = Drawn(2, DrawInvertingCga);
   EXPECT_EQ(cga.Pixel(150, 35), 1);
   EXPECT_EQ(cga.Pixel(190, 50), 2);
   EXPECT_EQ(cga.Pixel(143, 55), 3);
-  EXPECT_EQ(Cells(cga, 8, 7, 4), "E in");
+  EXPECT_EQ(CellText(cga, 8, 7, 4), "E in");
 }
 
 TEST(OpAmpSchematics, NonInverting) {
@@ -203,7 +202,7 @@ TEST(OpAmpSchematics, NonInverting) {
   EXPECT_EQ(cga.Pixel(150, 23), 1);
   EXPECT_EQ(cga.Pixel(100, 30), 2);
   EXPECT_EQ(cga.Pixel(143, 25), 3);
-  EXPECT_EQ(Cells(cga, 9, 19, 2), "R2");
+  EXPECT_EQ(CellText(cga, 9, 19, 2), "R2");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Helpers for the power module's scenarios.
+// Helpers for the power module's scenarios: a schematic alone on its
+// screen, and the keys of the supply requirements.
 #pragma once
 
 #include <functional>
@@ -7,11 +8,6 @@
 
 #include "tests/support/scenario.h"
 #include "toolkit/frame.h"
-
-// Runs qorpow with this display mode, code and key script.
-inline Outcome RunPow(VideoMode mode, SelectionCode code, std::string_view keys) {
-  return RunCalculatorPage(code, keys, mode);
-}
 
 // A schematic drawn on a fresh EGA (mode 3) or CGA (mode 2) screen.
 inline Screen Drawn(VideoMode mode, const std::function<void(Session&)>& draw) {
@@ -22,11 +18,6 @@ inline Screen Drawn(VideoMode mode, const std::function<void(Session&)>& draw) {
     draw(s);
   });
   return b.screen();
-}
-
-// The text a cell range shows, from (row, col) on, `n` characters.
-inline std::string Cells(const Screen& screen, int row, int col, int n) {
-  return screen.RowText(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(n));
 }
 
 // Keys for the supply requirements in the order EnterSupplySpec asks.

@@ -32,7 +32,7 @@ TEST(Qorpow, HandBackValues) {
   for (int m : {1, 3}) {
     const auto mode = static_cast<VideoMode>(m);
     for (const Case& c : cases) {
-      const Outcome o = RunPow(mode, c.code, c.keys);
+      const Outcome o = RunPage(RunQorpow, c.code, c.keys, mode);
       ASSERT_TRUE(o.handedTo.has_value()) << c.code << " mode " << mode;
       EXPECT_EQ(*o.handedTo, Program::Qorvex) << c.code;
       EXPECT_EQ(o.chain.selection, c.back) << c.code << " mode " << mode;
@@ -44,30 +44,10 @@ TEST(Qorpow, HandBackValues) {
 TEST(Qorpow, EscInAFieldLeavesForTheMainMenu) {
   for (int c : {31, 34, 35, 41, 42, 50, 61, 62}) {
     const auto code = static_cast<SelectionCode>(c);
-    const Outcome o = RunPow(1, code, "{Esc}");
+    const Outcome o = RunPage(RunQorpow, code, "{Esc}");
     EXPECT_EQ(*o.handedTo, Program::Qorvex) << code;
     EXPECT_EQ(o.chain.selection, 9) << code;
   }
-}
-
-// A code the module does not hold runs nothing and goes back unchanged; the
-// launcher then shows its main menu.
-TEST(Qorpow, UnknownCodeHandsBackUnchanged) {
-  const Outcome o = RunPow(1, 36, "");
-  EXPECT_EQ(*o.handedTo, Program::Qorvex);
-  EXPECT_EQ(o.chain.selection, 36);
-  EXPECT_EQ(o.keysRead, 0u);
-  Bench b("", 1, 36);
-  const Outcome w = b.RunWorkbench(Program::Qorpow);
-  EXPECT_TRUE(w.waitingForKey);
-  EXPECT_NE(w.Text().find(" Computer Assisted Circuit Design "), std::string::npos);
-}
-
-// From the main menu's class-A item straight to the page and back.
-TEST(Qorpow, ClassAFromTheLauncherReturnsToTheMainMenu) {
-  Bench b("", 1, 50);
-  const Outcome w = b.RunWorkbench(Program::Qorpow);
-  EXPECT_NE(w.Text().find("Class A Transistor Amplifier Design"), std::string::npos);
 }
 
 }  // namespace

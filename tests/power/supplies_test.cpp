@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "power/qorpow.h"
 #include "tests/power/power_support.h"
 
 namespace {
@@ -65,20 +66,20 @@ TEST(SupplyFormulas, InterruptHoldUp) {
 const std::string kSpec = SupplyKeys("12", "3", "1", "117", "105", "130", "1");
 
 TEST(TwoDiodeSupplyPage, TextModeResultsAndHandBack) {
-  const Outcome o = RunPow(1, 31, kSpec + "xn");
-  EXPECT_EQ(o.FullRow(1).substr(24, 36), "TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
+  const Outcome o = RunPage(RunQorpow, 31, kSpec + "xn");
+  EXPECT_EQ(o.Cells(1, 25, 36), "TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
   EXPECT_EQ(o.Row(2), "This program makes designing full-wave supplies a snap. The design takes into");
-  EXPECT_EQ(o.FullRow(11).substr(0, 39), " For a 12 volt, 1 amp power supply:    ");
-  EXPECT_EQ(o.Row(13), " Total secondary voltage = 28.6 volts");
-  EXPECT_EQ(o.Row(14), " Each half of the secondary = 14.3 volts");
-  EXPECT_EQ(o.Row(15), " Transformer secondary current = 1.2 amp");
-  EXPECT_EQ(o.Row(16), " Transformer power rating = 34.3 va");
-  EXPECT_EQ(o.Row(17), " Recommended capacitance = 7200 ufd");
-  EXPECT_EQ(o.Row(18), "");
-  EXPECT_EQ(o.Row(19), " For light loads and high line voltage");
-  EXPECT_EQ(o.Row(20), " the voltage drop across the regulator");
-  EXPECT_EQ(o.Row(21), " will be 8.9 volts.");
-  EXPECT_EQ(o.Row(22), " Another set of values?  (Y/N)");
+  EXPECT_EQ(o.Cells(11, 1, 39), " For a 12 volt, 1 amp power supply:    ");
+  ExpectRows(o, 13, {" Total secondary voltage = 28.6 volts",
+                     " Each half of the secondary = 14.3 volts",
+                     " Transformer secondary current = 1.2 amp",
+                     " Transformer power rating = 34.3 va",
+                     " Recommended capacitance = 7200 ufd",
+                     "",
+                     " For light loads and high line voltage",
+                     " the voltage drop across the regulator",
+                     " will be 8.9 volts.",
+                     " Another set of values?  (Y/N)"});
   EXPECT_EQ(o.screen.bells, 0);
   ASSERT_TRUE(o.handedTo.has_value());
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
@@ -86,39 +87,39 @@ TEST(TwoDiodeSupplyPage, TextModeResultsAndHandBack) {
 }
 
 TEST(TwoDiodeSupplyPage, SummaryLineHasItsTrailingSpace) {
-  const Outcome o = RunPow(1, 31, SupplyKeys("12", "3", "1", "117", "105", "130", "1.5"));
-  EXPECT_EQ(o.FullRow(11).substr(0, 38), " For a 12 volt, 1.5 amp power supply: ");
+  const Outcome o = RunPage(RunQorpow, 31, SupplyKeys("12", "3", "1", "117", "105", "130", "1.5"));
+  EXPECT_EQ(o.Cells(11, 1, 38), " For a 12 volt, 1.5 amp power supply: ");
   EXPECT_EQ(o.Row(17), " Recommended capacitance = 32400 ufd");  // 1.8 A, tripled
 }
 
 TEST(EnterSupplySpec, PromptsOnTheirRows) {
-  const Outcome o = RunPow(1, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}");
+  const Outcome o = RunPage(RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}");
   EXPECT_EQ(o.Row(10), " This program designs a two-diode full");
-  EXPECT_EQ(o.Row(13), " Enter output voltage:    12");
-  EXPECT_EQ(o.Row(14), " Enter voltage regulator drop:    3");
-  EXPECT_EQ(o.Row(15), " Enter peak to peak ripple voltage:    1");
-  EXPECT_EQ(o.Row(16), " Enter nominal line voltage:  117");
-  EXPECT_EQ(o.Row(17), " Enter low line voltage:  105");
-  EXPECT_EQ(o.Row(18), " Enter high line voltage:  130");
-  EXPECT_EQ(o.Row(19), " Enter required current (amps): ____");
+  ExpectRows(o, 13, {" Enter output voltage:    12",
+                     " Enter voltage regulator drop:    3",
+                     " Enter peak to peak ripple voltage:    1",
+                     " Enter nominal line voltage:  117",
+                     " Enter low line voltage:  105",
+                     " Enter high line voltage:  130",
+                     " Enter required current (amps): ____"});
   EXPECT_TRUE(o.waitingForKey);
 }
 
 TEST(EnterSupplySpec, LowLineNotBelowNominalIsRefused) {
-  const Outcome o = RunPow(1, 31, "12{Enter}3{Enter}1{Enter}117{Enter}117{Enter}");
+  const Outcome o = RunPage(RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}117{Enter}");
   EXPECT_EQ(o.screen.bells, 3);
   EXPECT_EQ(o.Row(22), " Low line voltage must");
   EXPECT_EQ(o.Row(23), " be < nominal line voltage.");
   EXPECT_EQ(o.Row(16), " Enter nominal line voltage: ____");  // asked again
   EXPECT_EQ(o.Row(17), "");
   // The message stays while the pair is asked again; then the high line.
-  const Outcome again = RunPow(1, 31, "12{Enter}3{Enter}1{Enter}117{Enter}117{Enter}117{Enter}105{Enter}");
+  const Outcome again = RunPage(RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}117{Enter}117{Enter}105{Enter}");
   EXPECT_EQ(again.Row(18), " Enter high line voltage: ____");
   EXPECT_EQ(again.Row(22), "");
 }
 
 TEST(EnterSupplySpec, HighLineNotAboveNominalIsRefused) {
-  const Outcome o = RunPow(1, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}117{Enter}");
+  const Outcome o = RunPage(RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}117{Enter}");
   EXPECT_EQ(o.screen.bells, 3);
   EXPECT_EQ(o.Row(22), " High line voltage must");
   EXPECT_EQ(o.Row(23), " be > nominal line voltage.");
@@ -127,29 +128,29 @@ TEST(EnterSupplySpec, HighLineNotAboveNominalIsRefused) {
 }
 
 TEST(EnterSupplySpec, ZeroCurrentIsAskedAgain) {
-  const Outcome o = RunPow(1, 31, SupplyKeys("12", "3", "1", "117", "105", "130", "0"));
+  const Outcome o = RunPage(RunQorpow, 31, SupplyKeys("12", "3", "1", "117", "105", "130", "0"));
   EXPECT_EQ(o.screen.bells, 1);
   EXPECT_EQ(o.Row(19), " Enter required current (amps): ____");
 }
 
 TEST(BridgeSupplyPage, Results) {
-  const Outcome o = RunPow(1, 32, kSpec);
-  EXPECT_EQ(o.FullRow(1).substr(24, 26), "BRIDGE FULL-WAVE RECTIFIED");
-  EXPECT_EQ(o.Row(13), " Total secondary voltage = 15.4 volts");
-  EXPECT_EQ(o.Row(14), " Transformer secondary current = 1.8 amp");
-  EXPECT_EQ(o.Row(15), " Transformer power rating  27.7 va");
-  EXPECT_EQ(o.Row(16), " Recommended capacitance = 10800 ufd");
+  const Outcome o = RunPage(RunQorpow, 32, kSpec);
+  EXPECT_EQ(o.Cells(1, 25, 26), "BRIDGE FULL-WAVE RECTIFIED");
+  ExpectRows(o, 13, {" Total secondary voltage = 15.4 volts",
+                     " Transformer secondary current = 1.8 amp",
+                     " Transformer power rating  27.7 va",
+                     " Recommended capacitance = 10800 ufd"});
   EXPECT_EQ(o.Row(20), " will be 9.5 volts.");
   EXPECT_EQ(o.Row(21), " Another set of values?  (Y/N)");
 }
 
 TEST(DualOutputSupplyPage, Results) {
-  const Outcome o = RunPow(1, 33, kSpec + "n");
+  const Outcome o = RunPage(RunQorpow, 33, kSpec + "n");
   EXPECT_EQ(o.Row(10), "");
-  EXPECT_EQ(o.Row(13), " Total secondary voltage = 28.6 ct");
-  EXPECT_EQ(o.Row(14), " Transformer secondary current = 1.8 amp");
-  EXPECT_EQ(o.Row(15), " Transformer power rating = 51.5 va");
-  EXPECT_EQ(o.Row(16), " Recommend capacitance = 10800 ufd");
+  ExpectRows(o, 13, {" Total secondary voltage = 28.6 ct",
+                     " Transformer secondary current = 1.8 amp",
+                     " Transformer power rating = 51.5 va",
+                     " Recommend capacitance = 10800 ufd"});
   EXPECT_EQ(o.Row(20), " will be 8.9 volts");
   EXPECT_EQ(o.Row(21), " Another set of values?  (Y/N)");
   EXPECT_EQ(o.chain.selection, 3);
@@ -160,38 +161,38 @@ TEST(DualOutputSupplyPage, Results) {
 // 0 amps and a 0 ufd capacitor: both are refused with their reason.
 TEST(SupplyPages, RefuseEntriesWithNoDesign) {
   const std::string requirements = "5{Enter}3{Enter}1{Enter}";
-  const Outcome nominal = RunPow(1, 31, requirements + "9999{Enter}100{Enter}");
+  const Outcome nominal = RunPage(RunQorpow, 31, requirements + "9999{Enter}100{Enter}");
   EXPECT_EQ(nominal.screen.bells, 3);
   EXPECT_EQ(nominal.Row(22), " Nominal line voltage must");
   EXPECT_EQ(nominal.Row(23), " be < 9999.");
   EXPECT_EQ(nominal.Row(16), " Enter nominal line voltage: ____");
-  const Outcome current = RunPow(1, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}");
+  const Outcome current = RunPage(RunQorpow, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}");
   EXPECT_EQ(current.screen.bells, 3);
   EXPECT_EQ(current.Row(22), " Required current must");
   EXPECT_EQ(current.Row(23), " be at least .005 amps.");
   EXPECT_EQ(current.Row(19), " Enter required current (amps): ____");
-  const Outcome taken = RunPow(1, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}.005{Enter}");
+  const Outcome taken = RunPage(RunQorpow, 31, requirements + "117{Enter}105{Enter}130{Enter}.001{Enter}.005{Enter}");
   EXPECT_EQ(taken.screen.bells, 3);
   EXPECT_NE(taken.Text().find("Recommended capacitance"), std::string::npos);
   EXPECT_EQ(taken.Text().find(" 0 ufd"), std::string::npos);
 }
 
 TEST(DualOutputSupplyPage, IntroTwoLines) {
-  const Outcome o = RunPow(1, 33, "");
+  const Outcome o = RunPage(RunQorpow, 33, "");
   EXPECT_EQ(o.Row(10), " This program designs a dual regulated");
   EXPECT_EQ(o.Row(11), " power supply. All voltages in volts.");
   EXPECT_EQ(o.Row(13), " Enter output voltage: _____");
 }
 
 TEST(TransformerlessSupplyPage, SuggestsAndComputes) {
-  const Outcome asked = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}");
+  const Outcome asked = RunPage(RunQorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}");
   EXPECT_EQ(asked.Row(19), " The value for C should be .267 uf");
   EXPECT_EQ(asked.Row(20), " Enter the nearest standard value: ____");
-  const Outcome o = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n");
-  EXPECT_EQ(o.Row(19), " With a capacitor of .27 ufd");
-  EXPECT_EQ(o.Row(20), " the output voltage will be 12.15 volts");
-  EXPECT_EQ(o.Row(21), "");
-  EXPECT_EQ(o.Row(22), " Another set of values?  (Y/N)");
+  const Outcome o = RunPage(RunQorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n");
+  ExpectRows(o, 19, {" With a capacitor of .27 ufd",
+                     " the output voltage will be 12.15 volts",
+                     "",
+                     " Another set of values?  (Y/N)"});
   EXPECT_EQ(o.screen.bells, 0);
   EXPECT_EQ(o.chain.selection, 3);
 }
@@ -206,7 +207,7 @@ TEST(TransformerlessSupplyPage, SuggestedCapacitorMeetsTheTypedVoltage) {
   } cases[] = {{"120{Enter}12{Enter}60{Enter}1000{Enter}", 120, 12, 60, 1000},
                {"220{Enter}9{Enter}50{Enter}20000{Enter}", 220, 9, 50, 20000}};
   for (const Case& c : cases) {
-    const Outcome o = RunPow(1, 34, c.keys);
+    const Outcome o = RunPage(RunQorpow, 34, c.keys);
     const double farads = PrintedPart(o.Row(19));
     const double xc = 1 / (6.28318530717959 * c.hertz * farads);
     const double vout = c.vac * c.ohms / std::sqrt(c.ohms * c.ohms + xc * xc);
@@ -215,7 +216,7 @@ TEST(TransformerlessSupplyPage, SuggestedCapacitorMeetsTheTypedVoltage) {
 }
 
 TEST(TransformerlessSupplyPage, DcNotBelowAcIsRefused) {
-  const Outcome o = RunPow(1, 34, "120{Enter}120{Enter}");
+  const Outcome o = RunPage(RunQorpow, 34, "120{Enter}120{Enter}");
   EXPECT_EQ(o.screen.bells, 3);
   EXPECT_EQ(o.Row(22), " DC output voltage must be");
   EXPECT_EQ(o.Row(23), " less than the AC line voltage");
@@ -224,14 +225,14 @@ TEST(TransformerlessSupplyPage, DcNotBelowAcIsRefused) {
 }
 
 TEST(TransformerlessSupplyPage, ZeroStandardValueIsAskedAgain) {
-  const Outcome o = RunPow(1, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}{Enter}");
+  const Outcome o = RunPage(RunQorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}{Enter}");
   EXPECT_EQ(o.screen.bells, 1);
   EXPECT_EQ(o.Row(19), " The value for C should be .267 uf");
   EXPECT_EQ(o.Row(20), " Enter the nearest standard value: ____");
 }
 
 TEST(InterruptTimePage, HoldUpTime) {
-  const Outcome o = RunPow(3, 35, "20{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}n");
+  const Outcome o = RunPage(RunQorpow, 35, "20{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}n", 3);
   EXPECT_EQ(o.screen.mode, ScreenMode::Text);  // no screen set-up, not even in EGA mode
   EXPECT_NE(o.Row(1).find(" POWER SUPPLY INTERRUPT TIME "), std::string::npos);
   EXPECT_EQ(o.Row(5), "This program will calculate the amount of time a regulated power supply will");
@@ -244,18 +245,18 @@ TEST(InterruptTimePage, HoldUpTime) {
 }
 
 TEST(InterruptTimePage, ImpossibleDataReEnters) {
-  const Outcome o = RunPow(1, 35, "14{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}");
+  const Outcome o = RunPage(RunQorpow, 35, "14{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}");
   EXPECT_EQ(o.screen.bells, 4);
   EXPECT_EQ(o.Row(22), "IMPOSSIBLE DATA");
   EXPECT_EQ(o.Row(23), "Press any key to re-enter data");
-  const Outcome again = RunPow(1, 35, "14{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}x");
+  const Outcome again = RunPage(RunQorpow, 35, "14{Enter}2{Enter}12{Enter}1{Enter}4700{Enter}x");
   EXPECT_EQ(again.Row(9), " Enter unregulated voltage (volts): ____");
-  EXPECT_EQ(Trimmed(again.FullRow(10).substr(0, 40)), "");
+  EXPECT_EQ(Trimmed(again.Cells(10, 1, 40)), "");
   EXPECT_EQ(again.Row(22), "");
 }
 
 TEST(SupplyPages, YesStartsAFreshPass) {
-  const Outcome o = RunPow(1, 31, kSpec + "y");
+  const Outcome o = RunPage(RunQorpow, 31, kSpec + "y");
   EXPECT_EQ(o.Row(10), " This program designs a two-diode full");
   EXPECT_EQ(o.Row(13), " Enter output voltage: _____");
   EXPECT_EQ(o.Row(14), "");
@@ -264,31 +265,31 @@ TEST(SupplyPages, YesStartsAFreshPass) {
 // EGA mode: the graphics screen at every page start, the schematic right of
 // the prompts.
 TEST(SupplyPages, EgaScreenAtEveryPass) {
-  const Outcome first = RunPow(3, 31, "");
+  const Outcome first = RunPage(RunQorpow, 31, "", 3);
   EXPECT_EQ(first.screen.mode, ScreenMode::Ega);
   EXPECT_EQ(first.Pixel(438, 220), 11);
-  const Outcome second = RunPow(3, 31, kSpec + "y");
+  const Outcome second = RunPage(RunQorpow, 31, kSpec + "y", 3);
   EXPECT_EQ(second.screen.mode, ScreenMode::Ega);
   EXPECT_EQ(second.Pixel(438, 220), 11);
   EXPECT_EQ(second.Row(13), " Enter output voltage: _____");
-  EXPECT_EQ(Cells(second.screen, 16, 48, 4), "E in");
+  EXPECT_EQ(CellText(second.screen, 16, 48, 4), "E in");
 }
 
 // CGA mode: the explanation on the text screen with border 0, then the
 // drawing screen for the schematic and the questions.
 TEST(SupplyPages, CgaExplanationThenDrawingScreen) {
-  const Outcome text = RunPow(2, 32, "");
+  const Outcome text = RunPage(RunQorpow, 32, "", 2);
   EXPECT_EQ(text.screen.mode, ScreenMode::Text);
   EXPECT_EQ(text.screen.border, 0);
   EXPECT_EQ(text.Row(10), "Press any key to continue");
-  const Outcome cga = RunPow(2, 32, "x");
+  const Outcome cga = RunPage(RunQorpow, 32, "x", 2);
   EXPECT_EQ(cga.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(cga.screen.cgaBackground, 8);
   EXPECT_EQ(cga.Row(1), "  BRIDGE FULL-WAVE RECTIFIED");
   EXPECT_EQ(cga.Row(10), " This program designs a bridge full-wave");
   EXPECT_EQ(cga.Pixel(93, 40), 3);  // the bridge
   // The next pass goes back to the text screen for its explanation.
-  const Outcome next = RunPow(2, 32, "x" + kSpec + "y");
+  const Outcome next = RunPage(RunQorpow, 32, "x" + kSpec + "y", 2);
   EXPECT_EQ(next.screen.mode, ScreenMode::Text);
   EXPECT_EQ(next.Row(1).find("BRIDGE FULL-WAVE RECTIFIED"), 24u);
 }
@@ -305,14 +306,14 @@ TEST(SupplySchematics, TwoDiode) {
   EXPECT_EQ(ega.Pixel(545, 200), 0);
   EXPECT_EQ(ega.Pixel(496, 220), 14);
   EXPECT_EQ(ega.Pixel(585, 202), 14);  // output
-  EXPECT_EQ(Cells(ega, 15, 68, 3), "reg");
+  EXPECT_EQ(CellText(ega, 15, 68, 3), "reg");
   const Screen cga = Drawn(2, DrawTwoDiodeCga);
   EXPECT_EQ(cga.Pixel(69, 40), 1);
   EXPECT_EQ(cga.Pixel(97, 22), 3);
   EXPECT_EQ(cga.Pixel(148, 30), 3);
   EXPECT_EQ(cga.Pixel(120, 24), 2);
   EXPECT_EQ(cga.Pixel(210, 24), 2);
-  EXPECT_EQ(Cells(cga, 4, 20, 3), "reg");
+  EXPECT_EQ(CellText(cga, 4, 20, 3), "reg");
 }
 
 TEST(SupplySchematics, Bridge) {
@@ -323,13 +324,13 @@ TEST(SupplySchematics, Bridge) {
   EXPECT_EQ(ega.Pixel(470, 222), 0);   // no centre tap
   EXPECT_EQ(ega.Pixel(500, 248), 14);  // negative output to ground
   EXPECT_EQ(ega.Pixel(500, 253), 14);
-  EXPECT_EQ(Cells(ega, 13, 58, 6), "bridge");
+  EXPECT_EQ(CellText(ega, 13, 58, 6), "bridge");
   const Screen cga = Drawn(2, DrawBridgeCga);
   EXPECT_EQ(cga.Pixel(93, 40), 3);
   EXPECT_EQ(cga.Pixel(148, 20), 3);
   EXPECT_EQ(cga.Pixel(113, 54), 2);
   EXPECT_EQ(cga.Pixel(215, 24), 2);
-  EXPECT_EQ(Cells(cga, 3, 20, 3), "reg");
+  EXPECT_EQ(CellText(cga, 3, 20, 3), "reg");
 }
 
 TEST(SupplySchematics, DualOutput) {
@@ -340,13 +341,13 @@ TEST(SupplySchematics, DualOutput) {
   EXPECT_EQ(ega.Pixel(585, 202), 14);
   EXPECT_EQ(ega.Pixel(585, 245), 14);
   EXPECT_EQ(ega.Pixel(570, 310), 14);  // common ground
-  EXPECT_EQ(Cells(ega, 18, 75, 6), "-E out");
-  EXPECT_EQ(Cells(ega, 22, 74, 6), "common");
+  EXPECT_EQ(CellText(ega, 18, 75, 6), "-E out");
+  EXPECT_EQ(CellText(ega, 22, 74, 6), "common");
   const Screen cga = Drawn(2, DrawDualOutputCga);
   EXPECT_EQ(cga.Pixel(93, 40), 3);
   EXPECT_EQ(cga.Pixel(148, 60), 3);
   EXPECT_EQ(cga.Pixel(150, 42), 2);
-  EXPECT_EQ(Cells(cga, 9, 30, 3), "- V");
+  EXPECT_EQ(CellText(cga, 9, 30, 3), "- V");
 }
 
 TEST(SupplySchematics, Transformerless) {
@@ -355,12 +356,12 @@ TEST(SupplySchematics, Transformerless) {
   EXPECT_EQ(ega.Pixel(450, 222), 14);
   EXPECT_EQ(ega.Pixel(450, 254), 14);
   EXPECT_EQ(ega.Pixel(395, 228), 14);
-  EXPECT_EQ(Cells(ega, 15, 50, 6), "Bridge");
+  EXPECT_EQ(CellText(ega, 15, 50, 6), "Bridge");
   const Screen cga = Drawn(2, DrawTransformerlessCga);
   EXPECT_EQ(cga.Pixel(93, 40), 3);
   EXPECT_EQ(cga.Pixel(150, 22), 2);
   EXPECT_EQ(cga.Pixel(150, 54), 2);
-  EXPECT_EQ(Cells(cga, 5, 23, 4), "LOAD");
+  EXPECT_EQ(CellText(cga, 5, 23, 4), "LOAD");
 }
 
 }  // namespace

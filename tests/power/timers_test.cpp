@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "power/qorpow.h"
 #include "tests/power/power_support.h"
 
 namespace {
@@ -62,72 +63,66 @@ TEST(TimerFormulas, AstableRefusals) {
 const std::string kMonoFirst = ".01{Enter}1{Enter}5{Enter}";
 
 TEST(MonostableTimerPage, FirstPassComputesR1) {
-  const Outcome o = RunPow(1, 61, kMonoFirst + "n");
-  EXPECT_EQ(o.FullRow(1).substr(29, 20), "555 Monostable Timer");
+  const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "n");
+  EXPECT_EQ(o.Cells(1, 30, 20), "555 Monostable Timer");
   EXPECT_EQ(o.Row(15), "again applied.");
-  EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
-  EXPECT_EQ(o.Row(20), " C1 is 1  ufd");
-  EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
+  ExpectRows(o, 19, {" Time delay is 10 MILLISECONDS", " C1 is 1  ufd", " R1 is 9.1 KilOhms"});
   EXPECT_EQ(o.Row(23), " Another set of values (y/n)");
   EXPECT_EQ(o.chain.selection, 6);
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
 }
 
 TEST(MonostableTimerPage, EntryRowsAndSignedField) {
-  const Outcome o = RunPow(1, 61, "");
+  const Outcome o = RunPage(RunQorpow, 61, "");
   EXPECT_EQ(o.Row(19), " Type 0 if value is unknown or Type -1");
   EXPECT_EQ(o.Row(20), " to keep same value or Enter new value");
   EXPECT_EQ(o.Row(22), " Enter time delay in seconds:_____");
-  const Outcome minus = RunPow(1, 61, "-");
+  const Outcome minus = RunPage(RunQorpow, 61, "-");
   EXPECT_EQ(minus.Row(22), " Enter time delay in seconds:_____-");
 }
 
 TEST(MonostableTimerPage, MinusOneKeepsTheValuesOfThePreviousPass) {
-  const Outcome o = RunPow(1, 61, kMonoFirst + "y-1{Enter}-1{Enter}-1{Enter}");
-  EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
-  EXPECT_EQ(o.Row(20), " C1 is 1  ufd");
-  EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
+  const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "y-1{Enter}-1{Enter}-1{Enter}");
+  ExpectRows(o, 19, {" Time delay is 10 MILLISECONDS", " C1 is 1  ufd", " R1 is 9.1 KilOhms"});
 }
 
 // A tolerance of 0 is accepted and selects the finest series (192 values a
 // decade); one above 20 is refused with the bell and the field asked again.
 TEST(MonostableTimerPage, ToleranceField) {
-  const Outcome zero = RunPow(1, 61, ".01{Enter}1{Enter}0{Enter}");
+  const Outcome zero = RunPage(RunQorpow, 61, ".01{Enter}1{Enter}0{Enter}");
   EXPECT_EQ(zero.Row(21), " R1 is 9.09 KilOhms");
-  const Outcome wide = RunPow(1, 61, ".01{Enter}1{Enter}25{Enter}");
+  const Outcome wide = RunPage(RunQorpow, 61, ".01{Enter}1{Enter}25{Enter}");
   EXPECT_EQ(wide.screen.bells, 1);
   EXPECT_EQ(wide.Row(22), " Enter resistor tolerance %: __");
-  const Outcome kept = RunPow(1, 61, ".01{Enter}1{Enter}25{Enter}-1{Enter}");
+  const Outcome kept = RunPage(RunQorpow, 61, ".01{Enter}1{Enter}25{Enter}-1{Enter}");
   EXPECT_EQ(kept.Row(21), " R1 is 9.09 KilOhms");  // the kept 0
 }
 
 TEST(MonostableTimerPage, ZeroMakesAKeptValueUnknownAgain) {
   // Second pass: keep C and R1 (computed as 9090.9), ask for the time.
-  const Outcome o = RunPow(1, 61, kMonoFirst + "y0{Enter}-1{Enter}-1{Enter}-1{Enter}");
+  const Outcome o = RunPage(RunQorpow, 61, kMonoFirst + "y0{Enter}-1{Enter}-1{Enter}-1{Enter}");
   EXPECT_EQ(o.Row(19), " Time delay is 10 MILLISECONDS");
   EXPECT_EQ(o.Row(21), " R1 is 9.1 KilOhms");
 }
 
 TEST(MonostableTimerPage, TimeAndCapacitanceBothUnknownIsRefused) {
-  const Outcome o = RunPow(1, 61, "0{Enter}0{Enter}5{Enter}");
+  const Outcome o = RunPage(RunQorpow, 61, "0{Enter}0{Enter}5{Enter}");
   EXPECT_EQ(o.screen.bells, 2);
-  EXPECT_EQ(o.FullRow(19).substr(0, 19), " Data out of range ");
-  EXPECT_EQ(o.Row(20), " Time delay and capacitance");
-  EXPECT_EQ(o.Row(21), " both equal to 0.");
-  EXPECT_EQ(o.Row(22), " press any key to restart");
-  const Outcome again = RunPow(1, 61, "0{Enter}0{Enter}5{Enter}x");
+  EXPECT_EQ(o.Cells(19, 1, 19), " Data out of range ");
+  ExpectRows(o, 20, {" Time delay and capacitance", " both equal to 0.", " press any key to restart"});
+  const Outcome again = RunPage(RunQorpow, 61, "0{Enter}0{Enter}5{Enter}x");
   EXPECT_EQ(again.Row(19), " Type 0 if value is unknown or Type -1");
   EXPECT_EQ(again.Row(22), " Enter time delay in seconds:_____");
 }
 
 TEST(MonostableTimerPage, UnknownResistorWithAnotherUnknownIsRefused) {
-  const Outcome asked = RunPow(1, 61, "0{Enter}1{Enter}5{Enter}");
+  const Outcome asked = RunPage(RunQorpow, 61, "0{Enter}1{Enter}5{Enter}");
   EXPECT_EQ(asked.Row(22), " Enter R1 Ohms: _______");
-  const Outcome o = RunPow(1, 61, "0{Enter}1{Enter}5{Enter}0{Enter}");
+  const Outcome o = RunPage(RunQorpow, 61, "0{Enter}1{Enter}5{Enter}0{Enter}");
   EXPECT_EQ(o.screen.bells, 2);
   EXPECT_EQ(o.Row(22), " Data out of range");
   EXPECT_EQ(o.Row(23), " press any key to restart");
-  const Outcome solved = RunPow(1, 61, "0{Enter}1{Enter}5{Enter}10000{Enter}");
+  const Outcome solved = RunPage(RunQorpow, 61, "0{Enter}1{Enter}5{Enter}10000{Enter}");
   EXPECT_EQ(solved.Row(19), " Time delay is 11 MILLISECONDS");
   EXPECT_EQ(solved.Row(21), " R1 is 10 KilOhms");
 }
@@ -135,62 +130,60 @@ TEST(MonostableTimerPage, UnknownResistorWithAnotherUnknownIsRefused) {
 const std::string kAstableFirst = "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}25{Enter}";
 
 TEST(AstableTimerPage, FromFrequencyAndDutyCycle) {
-  const Outcome o = RunPow(1, 62, kAstableFirst + "n");
-  EXPECT_EQ(o.FullRow(1).substr(29, 25), "555 Astable Multivibrator");
-  EXPECT_EQ(o.Row(18), " Frequency is 1000 Hz");
-  EXPECT_EQ(o.Row(19), " Capacitor C1 is .1 ufd");
-  EXPECT_EQ(o.Row(20), " R1 is 7.5 KilOhms");
-  EXPECT_EQ(o.Row(21), " R2 is 3.6 KilOhms");
-  EXPECT_EQ(o.Row(22), " Duty cycle is 25 %");
-  EXPECT_EQ(o.Row(23), " Another set of values (y/n)");
+  const Outcome o = RunPage(RunQorpow, 62, kAstableFirst + "n");
+  EXPECT_EQ(o.Cells(1, 30, 25), "555 Astable Multivibrator");
+  ExpectRows(o, 18, {" Frequency is 1000 Hz",
+                     " Capacitor C1 is .1 ufd",
+                     " R1 is 7.5 KilOhms",
+                     " R2 is 3.6 KilOhms",
+                     " Duty cycle is 25 %",
+                     " Another set of values (y/n)"});
   EXPECT_EQ(o.chain.selection, 6);
 }
 
 TEST(AstableTimerPage, FrequencyPromptOnTwoRows) {
-  const Outcome o = RunPow(1, 62, "");
+  const Outcome o = RunPage(RunQorpow, 62, "");
   EXPECT_EQ(o.Row(22), " Enter frequency");
   EXPECT_EQ(o.Row(23), " in Hz (F<=100 Khz): ______");
   // The duty cycle is asked only while both resistors are unknown.
-  const Outcome d = RunPow(1, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}");
+  const Outcome d = RunPage(RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}");
   EXPECT_EQ(d.Row(22), " Enter duty cycle (less than 50%)____");
 }
 
 TEST(AstableTimerPage, RefusesFourKnownValuesAndHalfDutyCycle) {
-  const Outcome four = RunPow(1, 62, "1000{Enter}5{Enter}.1{Enter}1000{Enter}1000{Enter}");
+  const Outcome four = RunPage(RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}1000{Enter}1000{Enter}");
   EXPECT_EQ(four.screen.bells, 2);
   EXPECT_EQ(four.Row(22), " Data out of range");
   EXPECT_EQ(four.Row(23), " press any key to restart");
-  const Outcome half = RunPow(1, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}50{Enter}");
+  const Outcome half = RunPage(RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}50{Enter}");
   EXPECT_EQ(half.Row(22), " Data out of range");
-  const Outcome negative = RunPow(1, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}10000{Enter}");
+  const Outcome negative = RunPage(RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}10000{Enter}");
   EXPECT_EQ(negative.Row(22), " Data out of range");
-  const Outcome restart = RunPow(1, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}10000{Enter}x");
+  const Outcome restart = RunPage(RunQorpow, 62, "1000{Enter}5{Enter}.1{Enter}0{Enter}10000{Enter}x");
   EXPECT_EQ(restart.Row(19), " Type 0 if value is unknown or Type -1");
 }
 
 TEST(AstableTimerPage, KeptFrequencyStaysInHertz) {
   const std::string first = "0{Enter}5{Enter}.01{Enter}1000{Enter}1000{Enter}";
-  const Outcome o1 = RunPow(1, 62, first);
+  const Outcome o1 = RunPage(RunQorpow, 62, first);
   EXPECT_EQ(o1.Row(18), " Frequency is 48 KHz");
   EXPECT_EQ(o1.Row(22), " Duty cycle is 33.33 %");
   // Second pass: keep the frequency, solve for C1 from the kept resistors.
-  const Outcome o2 = RunPow(1, 62, first + "y-1{Enter}-1{Enter}0{Enter}-1{Enter}-1{Enter}");
-  EXPECT_EQ(o2.Row(18), " Frequency is 48 KHz");
-  EXPECT_EQ(o2.Row(19), " Capacitor C1 is .01 ufd");
-  EXPECT_EQ(o2.Row(20), " R1 is 1000 Ohms");
+  const Outcome o2 = RunPage(RunQorpow, 62, first + "y-1{Enter}-1{Enter}0{Enter}-1{Enter}-1{Enter}");
+  ExpectRows(o2, 18, {" Frequency is 48 KHz", " Capacitor C1 is .01 ufd", " R1 is 1000 Ohms"});
 }
 
 TEST(TimerPages, EgaAndCgaScreens) {
-  const Outcome ega = RunPow(3, 61, "");
+  const Outcome ega = RunPage(RunQorpow, 61, "", 3);
   EXPECT_EQ(ega.screen.mode, ScreenMode::Ega);
   EXPECT_EQ(ega.Pixel(480, 270), 7);
-  EXPECT_EQ(Cells(ega.screen, 16, 41, 13), "connect pin 4");
+  EXPECT_EQ(CellText(ega.screen, 16, 41, 13), "connect pin 4");
   EXPECT_EQ(ega.At(16, 41).fg, 14);
   EXPECT_EQ(ega.At(20, 58).fg, 15);
-  const Outcome cga = RunPow(2, 62, "");
+  const Outcome cga = RunPage(RunQorpow, 62, "", 2);
   EXPECT_EQ(cga.screen.mode, ScreenMode::Text);
   EXPECT_EQ(cga.screen.border, 0);
-  const Outcome drawn = RunPow(2, 62, "x");
+  const Outcome drawn = RunPage(RunQorpow, 62, "x", 2);
   EXPECT_EQ(drawn.screen.mode, ScreenMode::Cga);
   EXPECT_EQ(drawn.Row(1), " Astable Multivibrator           + VCC");
   EXPECT_EQ(drawn.Row(19), " Type 0 if value is unknown or Type -1");
@@ -214,7 +207,7 @@ TEST(TimerSchematics, EgaVariants) {
   EXPECT_EQ(astable.Pixel(430, 272), 0);
   EXPECT_EQ(astable.Pixel(555, 266), 11);  // R2
   EXPECT_EQ(astable.Pixel(490, 210), 14);  // pin 4 tied to Vcc
-  EXPECT_EQ(Cells(astable, 14, 41, 21), "Astable Multivibrator");
+  EXPECT_EQ(CellText(astable, 14, 41, 21), "Astable Multivibrator");
 }
 
 TEST(TimerSchematics, CgaVariants) {
@@ -247,12 +240,12 @@ TEST(TimerPages, RefuseASubOhmTimingResistor) {
       {62, "100000{Enter}5{Enter}99999{Enter}0{Enter}0{Enter}25{Enter}", " R1 or R2 comes out below 1 Ohm."},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunPow(1, c.code, c.keys);
+    const Outcome o = RunPage(RunQorpow, c.code, c.keys);
     EXPECT_EQ(o.screen.bells, 2) << c.keys;
     EXPECT_EQ(o.Row(21), " Data out of range") << c.keys;
     EXPECT_EQ(o.Row(22), c.reason) << c.keys;
     EXPECT_EQ(o.Row(23), " press any key to restart") << c.keys;
-    const Outcome restart = RunPow(1, c.code, std::string(c.keys) + "x");
+    const Outcome restart = RunPage(RunQorpow, c.code, std::string(c.keys) + "x");
     EXPECT_EQ(restart.Row(19), " Type 0 if value is unknown or Type -1") << c.keys;
   }
 }

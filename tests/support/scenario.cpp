@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "workbench/workbench.h"
+#include "console/cp437.h"
 
 double PrintedPart(const std::string& row) {
   // The last number: digits with at most one point, an optional sign and
@@ -51,7 +51,13 @@ std::string Trimmed(std::string s) {
 }
 
 std::string Outcome::Row(int r) const { return Trimmed(screen.RowText(r)); }
-std::string Outcome::FullRow(int r) const { return screen.RowText(r); }
+std::string Outcome::Cells(int r, int c, int n) const { return CellText(screen, r, c, n); }
+
+std::string CellText(const Screen& screen, int row, int col, int n) {
+  std::string out;
+  for (int c = col; c < col + n && c <= screen.cols; ++c) AppendUtf8(out, Cp437ToUnicode(screen.At(row, c).ch));
+  return out;
+}
 
 Bench::Bench(std::string_view keys, VideoMode videoMode, SelectionCode selection)
     : presenter(keys), con(presenter), session{con, ChainState{videoMode, selection}, TurtlePen{}} {}
@@ -74,33 +80,9 @@ Outcome Bench::Run(const std::function<void(Session&)>& routine) {
   return out;
 }
 
-Outcome Bench::RunProgram(Program program) {
-  return Run([program](Session& s) { RunUnit(s, program); });
-}
-
-Outcome Bench::RunWorkbench(Program first) {
-  Program current = first;
-  Outcome out = Run([&current](Session& s) {
-    for (;;) {
-      try {
-        RunUnit(s, current);
-        return;
-      } catch (const HandOver& h) {
-        current = h.next;
-      }
-    }
-  });
-  out.handedTo = current;
-  return out;
-}
-
-Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys) {
-  Bench bench(keys, chain.videoMode, chain.selection);
-  return bench.RunProgram(program);
-}
-
-Outcome RunCalculatorPage(int code, std::string_view keys, VideoMode mode) {
-  return RunProgramUnit(ProgramForCode(code), ChainState{mode, static_cast<SelectionCode>(code)}, keys);
+Outcome RunPage(ProgramUnit unit, int code, std::string_view keys, VideoMode mode) {
+  Bench bench(keys, mode, static_cast<SelectionCode>(code));
+  return bench.Run(unit);
 }
 
 void ExpectRows(const Outcome& out, int first, std::initializer_list<std::string_view> rows) {

@@ -1,6 +1,7 @@
 // Page scenarios on the headless console: start a program unit (or any
 // routine) with a chain state and a key script, then read the screen it
-// leaves and how it ended.
+// leaves and how it ended. Running the whole workbench, with the hand-overs
+// between its units, is in tests/support/workbench.h.
 #pragma once
 
 #include <functional>
@@ -23,8 +24,8 @@ struct Outcome {
 
   // Row r without its trailing blanks (UTF-8).
   std::string Row(int r) const;
-  // Row r exactly, all columns.
-  std::string FullRow(int r) const;
+  // The n cells from column c of row r (UTF-8).
+  std::string Cells(int r, int c, int n) const;
   const Cell& At(int r, int c) const { return screen.At(r, c); }
   int Pixel(int x, int y) const { return screen.Pixel(x, y); }
   std::string Text() const { return screen.Text(); }
@@ -49,22 +50,18 @@ class Bench {
   std::string Row(int r) const;
 
   // Runs `routine` until it returns, hands over, or waits for a key past
-  // the end of the script.
+  // the end of the script. A program unit (RunQorpas, ...) runs from its
+  // beginning.
   Outcome Run(const std::function<void(Session&)>& routine);
-  // Runs one program unit from its beginning.
-  Outcome RunProgram(Program program);
-  // Runs the workbench from `first`, following hand-overs, until it ends or
-  // the script runs out; `handedTo` is the last program that started.
-  Outcome RunWorkbench(Program first = Program::Qorvex);
 };
 
-// Shorthand: one program unit on a fresh text screen.
-Outcome RunProgramUnit(Program program, ChainState chain, std::string_view keys);
+// A module's program unit: RunQorpas, RunQoract, RunQorpow, RunQorbas.
+using ProgramUnit = void (*)(Session&);
 
-// One calculator page of any module: the module that owns selection `code`,
-// started as the launcher leaves it in display mode `mode`, with the key
-// script.
-Outcome RunCalculatorPage(int code, std::string_view keys, VideoMode mode = 1);
+// One calculator page: the program unit `unit` started as the launcher
+// leaves it for selection `code` in display mode `mode`, with the key
+// script. Every module's tests run their pages through this.
+Outcome RunPage(ProgramUnit unit, int code, std::string_view keys, VideoMode mode = 1);
 
 // Expects rows first, first + 1, ... to read `rows` (trailing blanks
 // removed); when any row differs the failure shows the whole screen once,
@@ -73,6 +70,10 @@ void ExpectRows(const Outcome& out, int first, std::initializer_list<std::string
 
 // Trailing blanks removed.
 std::string Trimmed(std::string s);
+
+// The n cells from column `col` of `row` (UTF-8): columns, not bytes, so a
+// box-drawing glyph or a µ earlier on the row does not shift the reading.
+std::string CellText(const Screen& screen, int row, int col, int n);
 
 // The part value a result row prints, in base units (farads, henries,
 // ohms): the last number on the row scaled by the unit word after it

@@ -24,7 +24,7 @@ Field Edit(int width, std::string_view signPair, std::string_view keys) {
   return f;
 }
 
-std::string FieldText(const Outcome& out, int width) { return out.FullRow(5).substr(9, static_cast<size_t>(width)); }
+std::string FieldText(const Outcome& out, int width) { return out.Cells(5, 10, width); }
 
 }  // namespace
 
@@ -83,20 +83,20 @@ TEST(EditLine, UnsignedFieldIgnoresTheMinusKeyForTheValue) {
 
 TEST(EditLine, SignedFieldShowsItsSignRightOfTheField) {
   Field start = Edit(8, "-+", "");
-  EXPECT_EQ(start.out.FullRow(5).substr(9, 9), "________ ");
+  EXPECT_EQ(start.out.Cells(5, 10, 9), "________ ");
   EXPECT_EQ(start.out.screen.cursorCol, 17);
 
   Field minus = Edit(8, "-+", "-");
-  EXPECT_EQ(minus.out.FullRow(5).substr(9, 9), "________-");
+  EXPECT_EQ(minus.out.Cells(5, 10, 9), "________-");
   Field neg = Edit(8, "-+", "-12{Enter}");
   EXPECT_FLOAT_EQ(neg.value, -12.0f);
-  EXPECT_EQ(neg.out.FullRow(5).substr(9, 9), "      12-");
+  EXPECT_EQ(neg.out.Cells(5, 10, 9), "      12-");
 
   Field twice = Edit(8, "-+", "--12{Enter}");
   EXPECT_FLOAT_EQ(twice.value, 12.0f);
-  EXPECT_EQ(twice.out.FullRow(5).substr(9, 9), "      12+");
+  EXPECT_EQ(twice.out.Cells(5, 10, 9), "      12+");
   Field plain = Edit(8, "-+", "5{Enter}");
-  EXPECT_EQ(plain.out.FullRow(5).substr(9, 9), "       5+");
+  EXPECT_EQ(plain.out.Cells(5, 10, 9), "       5+");
 }
 
 TEST(EditLine, EmptyFieldGivesZero) {

@@ -122,22 +122,6 @@ TEST(BeginPage, LeavesTheCgaDrawingScreenAndPutsTheCursorForTheTitle) {
   EXPECT_EQ(kept.screen.mode, ScreenMode::Ega);
 }
 
-TEST(ModuleEntry, FilterModulesEnterTheEgaScreenInMode3) {
-  // With no calculator for the code the module hands straight back, leaving
-  // the screen as its entry set it up.
-  for (Program p : {Program::Qorpas, Program::Qoract}) {
-    Outcome out = RunProgramUnit(p, {3, 99}, "");
-    EXPECT_EQ(out.screen.mode, ScreenMode::Ega);
-    ASSERT_TRUE(out.handedTo.has_value());
-    EXPECT_EQ(*out.handedTo, Program::Qorvex);
-    Outcome text = RunProgramUnit(p, {1, 99}, "");
-    EXPECT_EQ(text.screen.mode, ScreenMode::Text);
-  }
-  EXPECT_EQ(RunProgramUnit(Program::Qorpas, {3, 99}, "").chain.selection, 1);
-  EXPECT_EQ(RunProgramUnit(Program::Qoract, {3, 99}, "").chain.selection, 2);
-  EXPECT_EQ(RunProgramUnit(Program::Qorbas, {1, 89}, "").chain.selection, 89);
-}
-
 TEST(PageLines, ValuesIndexedValuesAndLinesFromTheCursorOrARow) {
   Bench bench;
   Outcome out = bench.Run([](Session& s) {
@@ -148,10 +132,7 @@ TEST(PageLines, ValuesIndexedValuesAndLinesFromTheCursorOrARow) {
     s.con.Locate(10, 30);
     PrintLines(s, 12, {"at row 12", "at row 13"});
   });
-  EXPECT_EQ(out.Row(3), "     C =  .47 ufd");
-  EXPECT_EQ(out.Row(4), " R 2 = 4.7 KilOhms");
-  EXPECT_EQ(out.Row(5), "first");
-  EXPECT_EQ(out.Row(6), "second");
+  ExpectRows(out, 3, {"     C =  .47 ufd", " R 2 = 4.7 KilOhms", "first", "second"});
   EXPECT_EQ(out.Row(10), "");
   EXPECT_EQ(out.Row(12), "at row 12");
   EXPECT_EQ(out.Row(13), "at row 13");
@@ -192,7 +173,8 @@ TEST(RingLines, RingsBeforeEachLineAndAfterTheLast) {
 }
 
 TEST(ExpectRows, ShowsTheWholeScreenWhenARowDiffers) {
-  const Outcome out = RunCalculatorPage(1, "");
+  Bench bench;
+  const Outcome out = bench.Run([](Session& s) { s.con.Print(" Low Pass Constant-K PI Filters"); });
   EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), "the screen:");
   EXPECT_NONFATAL_FAILURE(ExpectRows(out, 1, {"not on the screen"}), " 1| ");
 }

@@ -12,7 +12,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST_F(Offscreen, TheWindowShowsThePictureOfTheSameKeyScript) {
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     Bench headless(c.keys, c.mode, c.code);
-    const Outcome want = headless.RunProgram(c.program);
+    const Outcome want = RunProgram(headless, c.program);
 
     WindowPresenter::Settings settings;
     settings.width = c.width;
@@ -149,11 +149,11 @@ TEST_F(Offscreen, FitsTheFourByThreePictureSharplyWithBarsAround) {
 
 TEST_F(Offscreen, TitleNamesTheProgramAndThePagesTitleBar) {
   Bench menu("1", 1, 0);
-  EXPECT_EQ(WindowTitle(menu.RunProgram(Program::Qorvex).screen), "Kirvano - Computer Assisted Circuit Design");
+  EXPECT_EQ(WindowTitle(RunProgram(menu, Program::Qorvex).screen), "Kirvano - Computer Assisted Circuit Design");
   Bench page("", 3, 1);
-  EXPECT_EQ(WindowTitle(page.RunProgram(Program::Qorpas).screen), "Kirvano - Low Pass Constant-K PI Filters");
+  EXPECT_EQ(WindowTitle(RunProgram(page, Program::Qorpas).screen), "Kirvano - Low Pass Constant-K PI Filters");
   Bench title("", 0, 0);
-  EXPECT_EQ(WindowTitle(title.RunProgram(Program::Qorvex).screen), "Kirvano");
+  EXPECT_EQ(WindowTitle(RunProgram(title, Program::Qorvex).screen), "Kirvano");
 }
 
 TEST_F(Offscreen, NothingBlinkingSleepsUntilAKeyAndAnUnchangedScreenIsNotDrawnAgain) {

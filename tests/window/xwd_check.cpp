@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "snapshot/snapshot.h"
-#include "tests/support/scenario.h"
+#include "tests/support/workbench.h"
 #include "tests/support/xwd.h"
 #include "window/window.h"
 #include "workbench/workbench.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Bench headless(argv[2], 0, 0);
-  const Outcome want = headless.RunWorkbench(Program::Qorvex);
+  const Outcome want = RunWorkbench(headless, Program::Qorvex);
   const auto font = LoadCp437Font(FontHeightFor(want.screen.mode), error);
   if (!font) {
     std::fprintf(stderr, "xwd_check: %s\n", error.c_str());

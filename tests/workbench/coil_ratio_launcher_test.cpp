@@ -2,7 +2,9 @@
 // are reached from the launcher's submenus and hand back to them.
 #include <gtest/gtest.h>
 
-#include "tests/basics/coil_ratio_support.h"
+#include <string>
+
+#include "tests/support/workbench.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST(CoilAndRatioCalculators, ReachedFromTheirSubmenus) {
   };
   for (const Case& c : cases) {
     Bench bench(Downs(c.item - 1) + "{Enter}", 1, c.submenu);
-    const Outcome o = bench.RunWorkbench();
+    const Outcome o = RunWorkbench(bench);
     EXPECT_EQ(o.handedTo, Program::Qorbas) << c.code;
     EXPECT_EQ(o.chain.selection, c.code);
     EXPECT_EQ(o.Row(2), TitleBar(c.title)) << c.code;
@@ -46,7 +48,7 @@ TEST(CoilAndRatioCalculators, ReachedFromTheirSubmenus) {
 TEST(CoilAndRatioCalculators, LeavingReopensTheSubmenu) {
   // The tuned circuit's QUIT reopens the basic electronics submenu.
   Bench basic(Downs(11) + "{Enter}{Up}{Enter}", 1, 7);
-  const Outcome b = basic.RunWorkbench();
+  const Outcome b = RunWorkbench(basic);
   EXPECT_EQ(b.handedTo, Program::Qorvex);
   EXPECT_EQ(b.chain.selection, 7);
   EXPECT_NE(b.Text().find(" Basic Electronics "), std::string::npos);
@@ -54,7 +56,7 @@ TEST(CoilAndRatioCalculators, LeavingReopensTheSubmenu) {
 
   // N after a decibel conversion reopens the communications submenu.
   Bench comms(Downs(10) + "{Enter}1{Enter}2{Enter}n", 1, 8);
-  const Outcome c = comms.RunWorkbench();
+  const Outcome c = RunWorkbench(comms);
   EXPECT_EQ(c.handedTo, Program::Qorvex);
   EXPECT_EQ(c.chain.selection, 8);
   EXPECT_NE(c.Text().find(" Communications Electronics "), std::string::npos);
