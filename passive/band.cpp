@@ -6,6 +6,8 @@
 
 namespace {
 
+// Laid out by hand: one screen line, or one row of parts, a line.
+// clang-format off
 // Code 11: L1 in series with C1 along the top; at each end L2 beside C2.
 constexpr std::string_view kBandpassConstantKPiText[] = {
     "The bandpass filter is a combination of both a low-pass and a high-pass filter,",
@@ -148,6 +150,7 @@ constexpr std::string_view kBandElimConstantKTShort[] = {
     " the termination resistance and upper",
     " and lower rejection frequencies",
 };
+// clang-format on
 
 constexpr FilterPage kBandpassConstantKPiPage{"Bandpass Constant-K PI Filters", kBandpassConstantKPiText,
                                               kBandpassConstantKPiEga, " Bandpass Constant-K PI Filters",

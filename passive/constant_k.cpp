@@ -5,6 +5,8 @@
 
 namespace {
 
+// Laid out by hand: one screen line, or one row of parts, a line.
+// clang-format off
 // Code 1: two shunt capacitors hanging from the ends of a series coil.
 constexpr std::string_view kLowPassConstantKPiText[] = {
     "The filter is composed of two capacitors with a coil connected between them",
@@ -119,6 +121,7 @@ constexpr std::string_view kHighPassConstantKTShort[] = {
     " You also have to enter the",
     " termination resistance in ohms",
 };
+// clang-format on
 
 constexpr FilterPage kLowPassConstantKPiPage{"Low Pass Constant-K PI Filters", kLowPassConstantKPiText,
                                               kLowPassConstantKPiEga, " Low Pass Constant-K PI Filters",

@@ -7,6 +7,8 @@
 
 namespace {
 
+// Laid out by hand: one screen line, or one row of parts, a line.
+// clang-format off
 // Code 3: two series coils, the shunt arm a coil above a capacitor.
 constexpr std::string_view kLowPassMDerivedTText[] = {
     "This filter has a passband from dc to the cutoff frequency. What differentiates",
@@ -201,6 +203,7 @@ constexpr std::string_view kHighPassShuntMDerivedPiShort[] = {
     " attenuation (hz). You also have to",
     " enter the termination resistance ohms",
 };
+// clang-format on
 
 constexpr FilterPage kLowPassMDerivedTPage{"Low Pass M-Derived T Filters", kLowPassMDerivedTText,
                                            kLowPassMDerivedTEga, " Low Pass M-Derived T Filters",

@@ -429,6 +429,7 @@ constexpr SchematicStep kClassACga[] = {
 // and reset switch or the astable's R2 and tied reset, then the pin numbers
 // and part labels both share.
 
+// clang-format off
 constexpr SchematicStep kTimerEga[] = {
     FilledBox(455, 237, 520, 308, 7),  // the 555
     Wire(420, 285, 455, 285, 14),
@@ -560,6 +561,7 @@ constexpr SchematicStep kTimerLabelsCga[] = {
     Label("3", 12, 21),
     Label("6", 12, 27),
 };
+// clang-format on
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace {
 // keystrokes they stand for: xterm and VT220 (CSI), VT100 application mode
 // (SS3), the Linux console and rxvt.
 const std::pair<std::string_view, std::string>* SequenceTable(size_t& count) {
+  // clang-format off
   static const std::pair<std::string_view, std::string> kTable[] = {
       // Cursor keys, normal and application mode.
       {"\x1b[A", keys::kUp}, {"\x1b[B", keys::kDown}, {"\x1b[C", keys::kRight}, {"\x1b[D", keys::kLeft},
@@ -42,6 +43,7 @@ const std::pair<std::string_view, std::string>* SequenceTable(size_t& count) {
       {"\x1bOn", "."}, {"\x1bOl", ","}, {"\x1bOk", "+"}, {"\x1bOm", "-"}, {"\x1bOj", "*"},
       {"\x1bOo", "/"}, {"\x1bOX", "="}, {"\x1bOM", keys::kEnter},
   };
+  // clang-format on
   count = sizeof kTable / sizeof kTable[0];
   return kTable;
 }

@@ -10,6 +10,7 @@ struct Entry {
 
 // Box drawing (single and double lines alike), blocks and shades, and the
 // symbols the alternate set has; then letters and signs without it.
+// clang-format off
 constexpr Entry kTable[] = {
     {U'─', 'q', '-'}, {U'═', 'q', '='}, {U'│', 'x', '|'}, {U'║', 'x', '|'},
     {U'┌', 'l', '+'}, {U'╔', 'l', '+'}, {U'╒', 'l', '+'}, {U'╓', 'l', '+'},
@@ -47,6 +48,7 @@ constexpr Entry kTable[] = {
     {U'¶', 0, 'P'},   {U'§', 0, 'S'},   {U'▬', 0, '-'},   {U'↨', 0, '|'},   {U'∟', 0, 'L'},
     {U'↔', 0, '-'},   {U'⌂', 0, '^'},
 };
+// clang-format on
 
 }  // namespace
 

@@ -16,6 +16,7 @@ namespace {
 
 // Unit direction of a move command at angle 0 (y grows downwards).
 bool Direction(char command, int& dx, int& dy) {
+  // clang-format off
   switch (command) {
     case 'U': dx = 0; dy = -1; return true;
     case 'D': dx = 0; dy = 1; return true;
@@ -27,6 +28,7 @@ bool Direction(char command, int& dx, int& dy) {
     case 'H': dx = -1; dy = -1; return true;
     default: return false;
   }
+  // clang-format on
 }
 
 // Keeps turtle arithmetic far from integer overflow; nothing this large fits

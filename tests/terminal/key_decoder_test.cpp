@@ -46,6 +46,8 @@ TEST_P(DecodeTable, GivesTheKeystrokes) {
   EXPECT_EQ(Names(Decode(c.chunks)), Names(ParseKeyScript(c.expected))) << c.name;
 }
 
+// One case a line, as laid out: adjacent literals end a hex escape ("\xac" "1").
+// clang-format off
 const DecodeCase kCases[] = {
     // Ordinary keys stand for themselves.
     {"digits", {"12.5-"}, "12.5-"},
@@ -123,6 +125,7 @@ const DecodeCase kCases[] = {
     {"invalid lead", {"\xff\xfe\xf8" "0"}, "0"},
     {"alt plus character", {"\x1b\xc3\xa9" "1"}, "1"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, DecodeTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DecodeCase>& param) {
