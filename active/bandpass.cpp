@@ -124,15 +124,18 @@ Refusal StateVariableGainRefusal(Single gbw, Single f0, Single gain) {
   }
   // The lowest value the field takes from there on.
   Single q = Store(high);
-  for (Single next = NextTypeable(q, 8); tooLow(q) && next <= kLargestStateVariableQ; next = NextTypeable(q, 8)) q = next;
-  if (StateVariableQRefusal(gbw, f0, gain, q)) return {" Too much gain at this frequency:", " R1 or R5 would be below 1 Ohm."};
+  for (Single next = NextTypeable(q, 8); tooLow(q) && next <= kLargestStateVariableQ; next = NextTypeable(q, 8))
+    q = next;
+  if (StateVariableQRefusal(gbw, f0, gain, q))
+    return {" Too much gain at this frequency:", " R1 or R5 would be below 1 Ohm."};
   return {};
 }
 
 Refusal StateVariableQRefusal(Single gbw, Single f0, Single gain, Single q) {
   const StateVariableDesign d = DesignStateVariable(gbw, f0, gain, q, kAnyStateVariableCap);
   if (!::Buildable(d.r1)) return {" Q too low for this gain: R1 would", " be below 1 Ohm."};
-  if (!(d.r5 > 0) || !std::isfinite(d.r5)) return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
+  if (!(d.r5 > 0) || !std::isfinite(d.r5))
+    return {" The op amp is too slow for this", " gain and Q: enter a higher Q."};
   if (!::Buildable(d.r5)) return {" Q too high: R5 would be below", " 1 Ohm."};
   return {};
 }
@@ -200,14 +203,9 @@ constexpr std::string_view kActiveBandpassText[] = {
     "tolerance. ",
 };
 constexpr std::string_view kActiveBandpassCga[] = {
-    " This program designs a bandpass",
-    " active filter. You must enter the",
-    " center frequency, bandwidth and",
-    " tolerance of the resistors the",
-    " program will supply component",
-    " values for nine standard values of",
-    " C1. You can then select the most",
-    " convenient set of values to use",
+    " This program designs a bandpass",  " active filter. You must enter the", " center frequency, bandwidth and",
+    " tolerance of the resistors the",   " program will supply component",     " values for nine standard values of",
+    " C1. You can then select the most", " convenient set of values to use",
 };
 constexpr PageText kActiveBandpassPage{.title = "Active Bandpass Filters",
                                        .titleColumn = 25,
@@ -324,19 +322,19 @@ void StateVariableBandpass(Session& s) {
     s.con.PrintLine(" The capacitors should have a value");
     PrintValue(s, " of about", suggested, capUnit);
     Single entered = 0;
-    InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, 24, [&](Single v) {
-      return StateVariableCapRefusal(gbw, f0, gain, q, CapInFarads(v, capUnit));
-    });
+    InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, 24,
+                 [&](Single v) { return StateVariableCapRefusal(gbw, f0, gain, q, CapInFarads(v, capUnit)); });
 
     // The capacitor goes to the solver as typed, in the suggestion's unit.
-    const Inputs design{{"gbw", gbw}, {"tol", tolerance}, {"f0", f0},
-                        {"gain", gain}, {"q", q},     {"c", entered * CapUnitScale(capUnit)}};
+    const Inputs design{{"gbw", gbw},   {"tol", tolerance}, {"f0", f0},
+                        {"gain", gain}, {"q", q},           {"c", entered * CapUnitScale(capUnit)}};
     const Result d = SolveStateVariableBandpass(design);
     if (!d.Ok()) {
       // A center frequency too close to the op amp's bandwidth leaves no
       // positive R3 or R5.
-      ShowStartOver(s, 13, {" The op amp is too slow for this", " center frequency, gain and Q.",
-                            " Use an op amp with a higher unity", " gain bandwidth."});
+      ShowStartOver(s, 13,
+                    {" The op amp is too slow for this", " center frequency, gain and Q.",
+                     " Use an op amp with a higher unity", " gain bandwidth."});
       return true;
     }
 

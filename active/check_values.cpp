@@ -46,8 +46,8 @@ check::Values TwinTeeValues(const Inputs& in, const Result& r) {
 
 }  // namespace
 
-check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r, Single c1,
-                                             Single c2) {
+check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r,
+                                             Single c1, Single c2) {
   check::Values v{{"FC", fc}, {"G", gain}, {"MU", mu}, {"C1", c1}, {"C2", c2}};
   for (size_t k = 0; k < r.size(); ++k) v["R" + std::to_string(k + 1)] = r[k];
   return v;
@@ -57,7 +57,10 @@ std::optional<check::Values> ActiveFilterCheckValues(int code, const Inputs& in,
   check::Values v;
   switch (code) {
     case 22:
-      v = {{"GBW", in.Stored("gbw")}, {"F0", in.Stored("f0")}, {"G", in.Stored("gain")}, {"Q", in.Stored("q")},
+      v = {{"GBW", in.Stored("gbw")},
+           {"F0", in.Stored("f0")},
+           {"G", in.Stored("gain")},
+           {"Q", in.Stored("q")},
            {"C", r.Value("c")}};
       AddTableResistors(v, r, 5);
       return v;
@@ -69,9 +72,12 @@ std::optional<check::Values> ActiveFilterCheckValues(int code, const Inputs& in,
     case 26: {
       // R1 and R2 print in kilohms; C1 and C2 as typed, in nanofarads.
       const Single r1 = Store(Store(r.Standard("r1")) / 1000.0), r2 = Store(Store(r.Standard("r2")) / 1000.0);
-      return check::Values{{"FC", in.Stored("fc")},        {"PSI", in.Stored("psi")},
-                           {"RATIO", in.Stored("ratio")},  {"R1", r1 * 1e3},
-                           {"R2", r2 * 1e3},               {"C1", in.Stored("c1", 1e-9) * 1e-9},
+      return check::Values{{"FC", in.Stored("fc")},
+                           {"PSI", in.Stored("psi")},
+                           {"RATIO", in.Stored("ratio")},
+                           {"R1", r1 * 1e3},
+                           {"R2", r2 * 1e3},
+                           {"C1", in.Stored("c1", 1e-9) * 1e-9},
                            {"C2", in.Stored("c2", 1e-9) * 1e-9}};
     }
     case 28: {

@@ -18,5 +18,5 @@ std::optional<check::Values> ActiveFilterCheckValues(int code, const Inputs& in,
 // The Butterworth-Thompson table (resistors R1 to R4 in ohms, capacitors
 // in farads) against the entered corner frequency, gain and MU; the page's
 // table after its parts are changed, too.
-check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r, Single c1,
-                                             Single c2);
+check::Values ButterworthThompsonCheckValues(Single fc, Single gain, Single mu, const std::array<Single, 4>& r,
+                                             Single c1, Single c2);

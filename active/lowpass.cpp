@@ -57,7 +57,6 @@ LowPass1Design DesignLowPass1(Single psi, Single w0, Single c1, Single c2) {
   return d;
 }
 
-
 LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1) {
   LowPass2Design out;
   out.w = Store(static_cast<double>(c1) * kTwoPi * fc);
@@ -152,14 +151,10 @@ constexpr std::string_view kActiveLowPass1Text[] = {
     "",
 };
 constexpr std::string_view kActiveLowPass1Wide[] = {
-    "For best results use a FET input OP",
-    "amp (E.G. CA3140). You must enter",
-    "values for the damping factor (PSI)",
-    "and the ratio of the undamped natural",
-    "frequency to cutoff frequency (WO/WC).",
-    "Amplifier input current drift assumed",
-    "to be 10 na, resulting in a 1 mv change",
-    "in voltage.",
+    "For best results use a FET input OP",     "amp (E.G. CA3140). You must enter",
+    "values for the damping factor (PSI)",     "and the ratio of the undamped natural",
+    "frequency to cutoff frequency (WO/WC).",  "Amplifier input current drift assumed",
+    "to be 10 na, resulting in a 1 mv change", "in voltage.",
 };
 constexpr std::string_view kActiveLowPass1Cga[] = {
     " This program designs active low pass",
@@ -302,8 +297,12 @@ void ActiveLowPass1(Session& s) {
     c2 = Store(c2 * double{1E-09f});
     // Standard values picked in ohms; the capacitors go to the solver as
     // typed, in nanofarads.
-    for (const auto& [name, value] : {std::pair<const char*, double>{"tol", tolerance}, {"psi", psi},
-                                      {"ratio", ratio}, {"fc", fc}, {"c1", c1Typed * 1e-9}, {"c2", c2Typed * 1e-9}})
+    for (const auto& [name, value] : {std::pair<const char*, double>{"tol", tolerance},
+                                      {"psi", psi},
+                                      {"ratio", ratio},
+                                      {"fc", fc},
+                                      {"c1", c1Typed * 1e-9},
+                                      {"c2", c2Typed * 1e-9}})
       design.Set(name, value);
     const Result d = SolveActiveLowPass1(design);
     r1 = Store(d.Standard("r1"));
@@ -361,12 +360,9 @@ constexpr std::string_view kActiveLowPass2Wide[] = {
     "values to use.",
 };
 constexpr std::string_view kActiveLowPass2Cga[] = {
-    " This program designs a low pass active",
-    " filter. You must enter the frequency",
-    " of the 3 DB point and the desired",
-    " filter gain. The program will supply",
-    " component values for nine standard",
-    " values of C1. You can then select the",
+    " This program designs a low pass active", " filter. You must enter the frequency",
+    " of the 3 DB point and the desired",      " filter gain. The program will supply",
+    " component values for nine standard",     " values of C1. You can then select the",
     " most convenient set of values to use.",
 };
 constexpr PageText kActiveLowPass2Page{.title = "Active Low Pass Filter  2",
@@ -424,8 +420,8 @@ void ActiveLowPass2(Session& s) {
     s.con.PrintLine();
     PrintValue(s, " C 1 =", c1, " " + c1Unit);
     PrintValue(s, " C 2 =", c2, " " + c2Unit);
-    check::Values printed{{"FC", fc}, {"K", k}, {"D", damping}, {"C1", InBaseUnits(c1, c1Unit)},
-                          {"C2", InBaseUnits(c2, c2Unit)}};
+    check::Values printed{
+        {"FC", fc}, {"K", k}, {"D", damping}, {"C1", InBaseUnits(c1, c1Unit)}, {"C2", InBaseUnits(c2, c2Unit)}};
     for (int j = 1; j <= 4; ++j) {
       Single shown = 0;
       std::string unit;
@@ -544,8 +540,9 @@ void ButterworthThompsonLowPass(Session& s) {
     }
     PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
     Single c1 = 0;
-    InputChecked(s, c1Row + 1, 5, " Enter C1: ", c1, c1Row + 2,
-                 [&](Single v) { return ButterworthThompsonC1Refusal(b, mu, tolerance, v); }, Field::MayBeZero);
+    InputChecked(
+        s, c1Row + 1, 5, " Enter C1: ", c1, c1Row + 2,
+        [&](Single v) { return ButterworthThompsonC1Refusal(b, mu, tolerance, v); }, Field::MayBeZero);
     // Capacitors are shown as they were typed.
     Single c1Typed = c1;
     c1 = Store(c1 * double{1E-09f});
@@ -565,7 +562,8 @@ void ButterworthThompsonLowPass(Session& s) {
     // The targets stay as entered while the parts change.
     const Single targetGain = gain;
     for (;;) {
-      const check::Values printed = ButterworthThompsonCheckValues(fc, targetGain, mu, {r[1], r[2], r[3], r[4]}, c1, c2);
+      const check::Values printed =
+          ButterworthThompsonCheckValues(fc, targetGain, mu, {r[1], r[2], r[3], r[4]}, c1, c2);
       const ButterworthThompsonResponse e = EvaluateButterworthThompson(r[2], r[3], c1, c2, gain);
       gain = e.gain;
       ClearRows(s, IsCga(s) ? 12 : 9, 23);

@@ -1,8 +1,8 @@
 #include "active/notch.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "active/bandpass.h"
@@ -203,8 +203,8 @@ void WienBridgeNotch(Session& s) {
 
   // Standard values picked in ohms, shown in kilohms.
   // R1 and C go to the solver as typed, in kilohms and nanofarads.
-  const Result d = SolveWienBridgeNotch(
-      {{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"r1", r1Typed * 1000.0}, {"c", typed * 1e-9}});
+  const Result d =
+      SolveWienBridgeNotch({{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"r1", r1Typed * 1000.0}, {"c", typed * 1e-9}});
   const Single r1k = Store(d.Standard("r1") / 1000.0);
   const Single r2k = Store(d.Standard("r2") / 1000.0);
   const Single rfk = Store(d.Standard("rf") / 1000.0);
@@ -219,8 +219,14 @@ void WienBridgeNotch(Session& s) {
   PrintValue(s, " RF = ", rfk, " Kilohms");
   PrintValue(s, " R  = ", rk, " Kilohms");
   PrintValue(s, " C  =", c, " Nanofarads");
-  const OfferedCheck offer(s, 24, {{"F0", f0}, {"BW", bw}, {"R1", r1k * 1e3}, {"R2", r2k * 1e3}, {"RF", rfk * 1e3},
-                                   {"R", rk * 1e3}, {"C", c * 1e-9}});
+  const OfferedCheck offer(s, 24,
+                           {{"F0", f0},
+                            {"BW", bw},
+                            {"R1", r1k * 1e3},
+                            {"R2", r2k * 1e3},
+                            {"RF", rfk * 1e3},
+                            {"R", rk * 1e3},
+                            {"C", c * 1e-9}});
   WaitForMenu(s);
 }
 
@@ -250,11 +256,15 @@ void PrintTwinTeeTable(Session& s, const TwinTeeDesign& d, Single tolerance) {
     CapUnits(value, unit);
     return line(label, value, unit);
   };
-  const TableLine left[] = {{17, resistor(" R1 & R2=", d.r1)}, {18, resistor(" R3 & R4=", d.r3)},
-                            {19, resistor("      R5=", d.r5)}, {20, resistor("      R6=", d.r6)},
+  const TableLine left[] = {{17, resistor(" R1 & R2=", d.r1)},
+                            {18, resistor(" R3 & R4=", d.r3)},
+                            {19, resistor("      R5=", d.r5)},
+                            {20, resistor("      R6=", d.r6)},
                             {21, resistor("      R7=", d.r7)}};
-  const TableLine right[] = {{17, resistor("      R8=", d.r8)}, {18, capacitor(" C1 & C2=", d.c1)},
-                             {19, capacitor("      C3=", d.c3)}, {20, capacitor("      C4=", d.c4)}};
+  const TableLine right[] = {{17, resistor("      R8=", d.r8)},
+                             {18, capacitor(" C1 & C2=", d.c1)},
+                             {19, capacitor("      C3=", d.c3)},
+                             {20, capacitor("      C4=", d.c4)}};
   // One column for the whole right side while it fits beside the drawing
   // (column 41 on the EGA screen, 40 on the CGA grid), otherwise each
   // right-hand line just past its own left-hand neighbour.
@@ -282,7 +292,8 @@ TwinTeeDesign TwinTeeDesignOf(const Result& r) {
   Single* const resistors[] = {&d.r1, &d.r2, &d.r3, &d.r4, &d.r5, &d.r6, &d.r7, &d.r8};
   Single* const capacitors[] = {&d.c1, &d.c2, &d.c3, &d.c4};
   for (size_t k = 0; k < std::size(resistors); ++k) *resistors[k] = Store(r.Value("r" + std::to_string(k + 1)));
-  for (size_t k = 0; k < std::size(capacitors); ++k) *capacitors[k] = Store(r.Value("c" + std::to_string(k + 1)) / kMicro);
+  for (size_t k = 0; k < std::size(capacitors); ++k)
+    *capacitors[k] = Store(r.Value("c" + std::to_string(k + 1)) / kMicro);
   return d;
 }
 

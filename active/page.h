@@ -14,8 +14,8 @@
 #include "toolkit/units.h"  // kSmallestResistor
 
 // The nine standard values of C1 in farads, smallest first (1 nF to 10 uF).
-inline constexpr Single StandardC1Values[9] = {1E-09f, 1E-08f, 2.2E-08f, 4.7E-08f, 1E-07f,
-                                               2.2E-07f, 4.7E-07f, 1E-06f, 1E-05f};
+inline constexpr Single StandardC1Values[9] = {1E-09f,   1E-08f,   2.2E-08f, 4.7E-08f, 1E-07f,
+                                               2.2E-07f, 4.7E-07f, 1E-06f,   1E-05f};
 
 // C1 as the tables show it: whole microfarads, or whole nanofarads when it
 // rounds to less than one microfarad.

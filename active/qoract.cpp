@@ -9,9 +9,8 @@
 namespace {
 
 constexpr ModulePage kPages[] = {
-    {21, ActiveBandpass}, {22, StateVariableBandpass}, {23, MultipleFeedbackBandpass},
-    {24, WienBridgeNotch}, {25, TwinTeeNotch},         {26, ActiveLowPass1},
-    {27, ActiveLowPass2}, {28, ButterworthThompsonLowPass},
+    {21, ActiveBandpass}, {22, StateVariableBandpass}, {23, MultipleFeedbackBandpass}, {24, WienBridgeNotch},
+    {25, TwinTeeNotch},   {26, ActiveLowPass1},        {27, ActiveLowPass2},           {28, ButterworthThompsonLowPass},
 };
 
 }  // namespace

@@ -147,7 +147,7 @@ constexpr SchematicStep kStateVariableCga[] = {
     Amp("a0", "c1", "s3", 210, 40),
     Res("a1", "c2", "s2", 34, 38).Of("R1"),
     Res("a1", "c2", "s2", 104, 12).Of("R2"),  // R2, from the low-pass output
-    Res("a1", "c2", "s2", 66, 28).Of("R2"),  // R2, feedback
+    Res("a1", "c2", "s2", 66, 28).Of("R2"),   // R2, feedback
     Res("a1", "c2", "s2", 100, 42).Of("R3"),  // R3 into the band-pass integrator
     Res("a1", "c2", "s2", 172, 46).Of("R3"),  // R3 into the low-pass integrator
     Res("a1", "c2", "s2", 98, 80).Of("R4"),

@@ -102,8 +102,9 @@ Result SolveWienBridgeNotch(const Inputs& in) {
   if (const Refusal r = WienBridgeBandwidthRefusal(f0, bw)) return Refused("bw", r);
   if (const Refusal r = WienBridgeR1Refusal(f0, bw, r1)) return Refused("r1", r);
   // Left out: the suggestion as the page shows it, typed in.
-  const Single typed =
-      in.Has("c") ? in.Stored("c", 1e-9) : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
+  const Single typed = in.Has("c")
+                           ? in.Stored("c", 1e-9)
+                           : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
   const Single c = Store(typed * double{kNanoSingle});
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
   const WienBridgeDesign d = DesignWienBridge(f0, bw, r1, c);
@@ -139,8 +140,7 @@ std::string Nanofarads(Single nf) {
 
 Result SolveActiveLowPass1(const Inputs& in) {
   const Single currentDrift = in.Has("idrift") ? TypedNanofarads(in.Stored("idrift", 1e-9)) : kDefaultCurrentDrift;
-  const Single voltageDrift =
-      in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * kMilliSingle) : kDefaultVoltageDrift;
+  const Single voltageDrift = in.Has("vdrift") ? Store(in.Stored("vdrift", 1e-3) * kMilliSingle) : kDefaultVoltageDrift;
   const Single tolerance = in.Stored("tol"), psi = in.Stored("psi"), ratio = in.Stored("ratio"), fc = in.Stored("fc");
   const Single rmax = LowPass1MaxResistance(currentDrift, voltageDrift);
   const Single w0 = LowPass1NaturalFrequency(ratio, fc);

@@ -74,8 +74,9 @@ constexpr PageScript kPageScripts[] = {
     {26, "n5{Enter}.707{Enter}1{Enter}1000{Enter}5{Enter}4{Enter}18{Enter}8.2{Enter}"},
     {27, "3{Enter}5{Enter}1000{Enter}1.5{Enter}"},
     {28, "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}33{Enter}6.8{Enter}y"},
-    {28, "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}33{Enter}6.978{Enter}y10{Enter}11{Enter}10{Enter}16{Enter}"
-         "33{Enter}6.8{Enter}n"},
+    {28,
+     "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}33{Enter}6.978{Enter}y10{Enter}11{Enter}10{Enter}16{Enter}"
+     "33{Enter}6.8{Enter}n"},
     {28, "1{Enter}400{Enter}4{Enter}4700{Enter}2{Enter}150{Enter}22{Enter}n"},
     {31, "12{Enter}3{Enter}1{Enter}117{Enter}117{Enter}117{Enter}105{Enter}"},
     {34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n"},

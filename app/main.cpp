@@ -65,8 +65,7 @@ int RunInWindow(const char* name, Program first) {
   return 0;
 #else
   (void)first;
-  std::fprintf(stderr, "%s: this build has no window (it was built without SDL2, Debian package libsdl2-dev)\n",
-               name);
+  std::fprintf(stderr, "%s: this build has no window (it was built without SDL2, Debian package libsdl2-dev)\n", name);
   return 2;
 #endif
 }
@@ -95,8 +94,8 @@ int main(int argc, char** argv) {
   if (!line.options.graphicsGiven && fromEnvironment != nullptr && *fromEnvironment != '\0') {
     const auto choice = ParseGraphicsChoice(fromEnvironment);
     if (!choice) {
-      std::fprintf(stderr, "%s: %s takes auto, kitty, sixel, braille or blocks, not \"%s\"\n", name,
-                   kGraphicsVariable, fromEnvironment);
+      std::fprintf(stderr, "%s: %s takes auto, kitty, sixel, braille or blocks, not \"%s\"\n", name, kGraphicsVariable,
+                   fromEnvironment);
       return 2;
     }
     graphics = *choice;

@@ -30,7 +30,7 @@ constexpr Single kTwoWireR = 16.6f;
 }  // namespace
 
 LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
-                                     Single x) {
+                                      Single x) {
   // Phase in radians per megahertz and the ratio of the two impedances.
   const Single p =
       Store(static_cast<double>(length) * kDegreesPerMetreAtOneMegahertz / velocityFactor * kRadiansPerDegree);
@@ -66,15 +66,15 @@ LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFacto
 
 bool LosslessLineShown(const LosslessLineDesign& line, Single zr) {
   // The output impedance is printed as a and b times zr.
-  const bool impedance = std::isfinite(Store(static_cast<double>(line.a) * zr)) &&
-                         std::isfinite(Store(static_cast<double>(line.b) * zr));
+  const bool impedance =
+      std::isfinite(Store(static_cast<double>(line.a) * zr)) && std::isfinite(Store(static_cast<double>(line.b) * zr));
   return impedance && !std::isnan(line.swr) && (std::isfinite(line.swr) || !(line.a > 0));
 }
 
 namespace {
 
 WireLineDesign DesignWireLine(Single q, Single hertz, Single diameter, Single z0Factor, Single lFactor, Single cFactor,
-                       Single rFactor) {
+                              Single rFactor) {
   WireLineDesign out;
   const double lnq = std::log(static_cast<double>(q));
   const double ln10 = std::log(10.0);
@@ -83,7 +83,8 @@ WireLineDesign DesignWireLine(Single q, Single hertz, Single diameter, Single z0
   out.z0 = Store(RoundTo(Store(z0Factor * lnq / ln10), 2));
   out.l = Store(RoundTo(Store(lFactor * lnq / ln10), 2));
   out.c = Store(RoundTo(Store(ln10 / lnq * cFactor), 2));
-  out.r = Store(RoundTo(Store(std::sqrt(static_cast<double>(hertz)) / (static_cast<double>(diameter) * 1000000) * rFactor), 3));
+  out.r = Store(
+      RoundTo(Store(std::sqrt(static_cast<double>(hertz)) / (static_cast<double>(diameter) * 1000000) * rFactor), 3));
   return out;
 }
 
@@ -207,7 +208,8 @@ void PrintWireLine(Session& s, const WireLineDesign& line) {
     const char* label;
     Single value;
     const char* unit;
-  } rows[] = {{"L =", line.l, "Microhenries/meter"}, {"C =", line.c, "Picofarads/meter"}, {"R =", line.r, "Ohms/meter"}};
+  } rows[] = {
+      {"L =", line.l, "Microhenries/meter"}, {"C =", line.c, "Picofarads/meter"}, {"R =", line.r, "Ohms/meter"}};
   for (const auto& row : rows) {
     s.con.Locate(CursorRow(s), 31);
     PrintValue(s, row.label, row.value, row.unit);

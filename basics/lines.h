@@ -17,7 +17,7 @@ struct LosslessLineDesign {
 // length in metres (negative when the load is at the far end), mhz the
 // frequency, r + jx the impedance at the near end.
 LosslessLineDesign DesignLosslessLine(Single z0, Single zr, Single velocityFactor, Single length, Single mhz, Single r,
-                                     Single x);
+                                      Single x);
 
 // Per-metre components of an open wire line; zero when the spacing leaves
 // no line (see `valid`).

@@ -52,7 +52,9 @@ Single PowerRatioDecibels(Single p2, Single p1) {
   return Store(RoundTo(db, 2));
 }
 
-Result SolveTransformerTurnsRatio(const Inputs& in) { return Result().Add("n", TurnsRatio(in.Stored("zp"), in.Stored("zs"))); }
+Result SolveTransformerTurnsRatio(const Inputs& in) {
+  return Result().Add("n", TurnsRatio(in.Stored("zp"), in.Stored("zs")));
+}
 
 Result SolveDeltaToWye(const Inputs& in) {
   const Wye w = EquivalentWye({in.Stored("ra"), in.Stored("rb"), in.Stored("rc")});
@@ -79,14 +81,9 @@ namespace {
 // The delta network: RA and RB from the top line down to the two ends of
 // the bottom line, RC in the bottom line between them.
 constexpr std::string_view kDelta[8] = {
-    "      ─────┬───────────────┬─────",
-    "         ┌─┴─┐           ┌─┴─┐",
-    "         │   │           │   │",
-    "         │RA │           │RB │",
-    "         │   │           │   │",
-    "         └─┬─┘  ┌─────┐  └─┬─┘",
-    "      ─────┴────┤ RC  ├────┴─────",
-    "                └─────┘",
+    "      ─────┬───────────────┬─────", "         ┌─┴─┐           ┌─┴─┐", "         │   │           │   │",
+    "         │RA │           │RB │",    "         │   │           │   │", "         └─┬─┘  ┌─────┐  └─┬─┘",
+    "      ─────┴────┤ RC  ├────┴─────", "                └─────┘",
 };
 
 // The wye network: R1 and R2 hang from the two top terminals and meet in
@@ -142,14 +139,10 @@ constexpr PageText kDeltaToWyePage = BasicsPageText(" Delta to Wye Transformatio
 void DeltaToWyePage(Session& s) {
   StartPage(s, kBasicsScreen, kDeltaToWyePage);
   constexpr std::string_view top[8] = {
-      "Very often in the analysis of",
-      "circuits it is useful to replace a",
-      "Delta (or Pi) network of resistors",
-      "by its equivalent Wye (or T)",
-      "network. This program converts the",
-      "three resistors RA, RB and RC of a",
-      "Delta circuit into those of the",
-      "equivalent Wye circuit.",
+      "Very often in the analysis of",      "circuits it is useful to replace a",
+      "Delta (or Pi) network of resistors", "by its equivalent Wye (or T)",
+      "network. This program converts the", "three resistors RA, RB and RC of a",
+      "Delta circuit into those of the",    "equivalent Wye circuit.",
   };
   PrintDrawing(s, kDelta, top, 8);
   s.con.PrintLine();
@@ -161,7 +154,10 @@ void DeltaToWyePage(Session& s) {
       "the program calculates the values of",
       "the equivalent Wye circuit's",
       "resistors R1, R2, and R3.",
-      "", "", "", "",
+      "",
+      "",
+      "",
+      "",
   };
   PrintDrawing(s, kWye, bottom, 11);
   Delta d{};

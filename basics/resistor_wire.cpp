@@ -77,8 +77,7 @@ Result SolveStandardValueResistor(const Inputs& in) {
 
 Result SolveWireSizeFromResistance(const Inputs& in) {
   const WireMaterial material = MaterialForCode(static_cast<int>(in.Get("metal", 1)));
-  return Result().Add("awg", WireGaugeForResistance(Store(in.Get("r")), Store(in.Get("length")),
-                                                    material.resistivity));
+  return Result().Add("awg", WireGaugeForResistance(Store(in.Get("r")), Store(in.Get("length")), material.resistivity));
 }
 
 Result SolveWireSizeFromCurrent(const Inputs& in) {

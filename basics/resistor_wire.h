@@ -18,8 +18,8 @@ Single EquivalentResistance(Single conductanceSum);
 // Wire materials: 1 copper, 2 aluminium.
 struct WireMaterial {
   int code;
-  const char* name;   // "Copper" or "Aluminum"
-  Single resistivity; // ohm-circular-mil per foot
+  const char* name;    // "Copper" or "Aluminum"
+  Single resistivity;  // ohm-circular-mil per foot
 };
 WireMaterial MaterialForCode(int code);
 

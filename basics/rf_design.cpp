@@ -19,10 +19,9 @@ AirCoreCoilDesign DesignAirCoreCoil(Single wireDiameter, Single formDiameter, Si
   coil.turns = Store(RoundTo((d * 10.0f * l + root) / (std::pow(r, 2.0f) * 2.0f), 2));
   coil.wireMils = Store(Int(d * 10000.0f + 0.5f) / 10.0f);
   // 20 log10(4000 / (12 dm)): the gauge whose diameter is nearest.
-  coil.gauge = Store(
-      Int(std::log(std::pow(2.0f, 2.0f) / (static_cast<double>(coil.wireMils) * 12.0f) * 1000.0f) / std::log(10.0) *
-              20.0f +
-          0.5f));
+  coil.gauge = Store(Int(std::log(std::pow(2.0f, 2.0f) / (static_cast<double>(coil.wireMils) * 12.0f) * 1000.0f) /
+                             std::log(10.0) * 20.0f +
+                         0.5f));
   coil.lengthInches = Store(Int(static_cast<double>(coil.wireMils) * coil.turns / 10.0f + 0.5f) / 100.0f);
   return coil;
 }

@@ -7,10 +7,10 @@
 #include "toolkit/solve.h"
 
 struct AirCoreCoilDesign {
-  Single turns;        // to 0.01 turn
-  Single wireMils;     // wire diameter in mils, to 0.1 mil
-  Single gauge;        // nearest AWG number for that diameter
-  Single lengthInches; // turns times wire diameter, to 0.01 inch
+  Single turns;         // to 0.01 turn
+  Single wireMils;      // wire diameter in mils, to 0.1 mil
+  Single gauge;         // nearest AWG number for that diameter
+  Single lengthInches;  // turns times wire diameter, to 0.01 inch
 };
 // A single-layer close-wound coil of wire diameter d on a form of diameter D
 // (inches) for an inductance in microhenries: the turns N solve
@@ -18,8 +18,8 @@ struct AirCoreCoilDesign {
 AirCoreCoilDesign DesignAirCoreCoil(Single wireDiameter, Single formDiameter, Single microhenries);
 
 struct LineDesign {
-  Single width;          // conductor width, to 0.001, in the unit of the thicknesses
-  Single velocityFactor; // to 0.001
+  Single width;           // conductor width, to 0.001, in the unit of the thicknesses
+  Single velocityFactor;  // to 0.001
 };
 // A strip line of impedance Z0 between ground planes b apart, conductor
 // thickness t, dielectric constant er.

@@ -74,14 +74,17 @@ bool CompleteResonance(Resonance& r) {
   return true;
 }
 
-CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns, Single permeability) {
+CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns,
+                                    Single permeability) {
   const double d = diameter, len = length, mu = permeability;
   double l = inductance;
   double n = turns;
   // A slug-tuned coil is wound as the air-core coil of L / mu.
   if (mu > 0) l = Store(l / mu);
-  if (l == 0) l = Store(d * (d / ((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) * kWheelerHenriesDivisor)) * n * n);
-  n = Store(std::sqrt((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) / (d * d) * l * kWheelerHenriesDivisor));
+  if (l == 0)
+    l = Store(d * (d / ((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) * kWheelerHenriesDivisor)) * n * n);
+  n = Store(
+      std::sqrt((d * kWheelerDiameterFactor + len * kWheelerLengthFactor) / (d * d) * l * kWheelerHenriesDivisor));
   CoilWindingDesign coil;
   coil.turns = Store(n);
   coil.turnsPerInch = Store(Int(n / len + kTurnsPerInchRounding));
@@ -99,9 +102,14 @@ Result SolveTunedCircuit(const Inputs& in) {
 
 Result SolveCoilWinding(const Inputs& in) {
   if (!in.Has("l") && !in.Has("turns")) return Result::Refuse("turns", "is required when l is left out");
-  const CoilWindingDesign coil = DesignCoilWinding(Store(in.Get("l")), Store(in.Get("diameter")), Store(in.Get("length")),
-                                    Store(in.Get("turns")), Store(in.Get("mu")));
-  return Result().Add("l", coil.inductance).Add("turns", coil.turns).Add("tpi", coil.turnsPerInch).Add("awg", coil.gauge);
+  const CoilWindingDesign coil =
+      DesignCoilWinding(Store(in.Get("l")), Store(in.Get("diameter")), Store(in.Get("length")), Store(in.Get("turns")),
+                        Store(in.Get("mu")));
+  return Result()
+      .Add("l", coil.inductance)
+      .Add("turns", coil.turns)
+      .Add("tpi", coil.turnsPerInch)
+      .Add("awg", coil.gauge);
 }
 
 namespace {

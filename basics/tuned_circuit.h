@@ -30,15 +30,16 @@ struct Resonance {
 bool CompleteResonance(Resonance& r);
 
 struct CoilWindingDesign {
-  Single inductance = 0;   // henries; with a core, the inductance with the core fully in
+  Single inductance = 0;  // henries; with a core, the inductance with the core fully in
   Single turns = 0;
-  Single turnsPerInch = 0; // whole number
-  int gauge = 0;           // 0 when the turns per inch are out of the table's range
+  Single turnsPerInch = 0;  // whole number
+  int gauge = 0;            // 0 when the turns per inch are out of the table's range
 };
 // A single-layer coil on a form of `diameter` inches, `length` inches long,
 // for `inductance` henries; with inductance 0 the inductance is found from
 // `turns`. A core permeability above 0 makes the coil slug-tuned.
-CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns, Single permeability);
+CoilWindingDesign DesignCoilWinding(Single inductance, Single diameter, Single length, Single turns,
+                                    Single permeability);
 
 // The two halves in the solver shape. The tuned circuit: two of "f"
 // (hertz), "c" (farads), "l" (henries) and "x" (ohms) given, the others

@@ -26,7 +26,8 @@ Single StraightWireInductanceMicrohenries(Single diameter, Single permeability, 
 
 Single WirePairInductanceMicrohenries(Single diameter, Single permeability, Single length, Single spacing) {
   const double d = diameter, mu = permeability, l = length, sp = spacing;
-  const Single inductance = Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * kPairMicrohenriesPerCentimetre * l);
+  const Single inductance =
+      Store((std::log(sp * 2.0f / d) + (mu / 4.0f - sp / l)) * kPairMicrohenriesPerCentimetre * l);
   return Store(RoundToDigits(inductance, 2));
 }
 
@@ -174,7 +175,8 @@ PassEnd WireGroupInductancePage(Session& s) {
   }
   BlankRow(s, 20);
   s.con.Locate(19, 1);
-  const Result solved = SolveWireGroupInductance({{"d", d}, {"mu", mu}, {"length", l}, {"radius", radius}, {"n", wires}});
+  const Result solved =
+      SolveWireGroupInductance({{"d", d}, {"mu", mu}, {"length", l}, {"radius", radius}, {"n", wires}});
   if (!solved.Ok()) {
     StartOverNoInductance(s);
     return PassEnd::StartOver;

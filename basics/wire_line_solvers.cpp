@@ -38,14 +38,15 @@ Result SolveWirePairInductance(const Inputs& in) {
 }
 
 Result SolveWireGroupInductance(const Inputs& in) {
-  return Inductance(WireGroupInductanceMicrohenries(in.Stored("d"), in.Stored("length"), in.Stored("radius"), in.Stored("n")));
+  return Inductance(
+      WireGroupInductanceMicrohenries(in.Stored("d"), in.Stored("length"), in.Stored("radius"), in.Stored("n")));
 }
 
 Result SolveLosslessLine(const Inputs& in) {
   if (in.Stored("length") == 0) return Result::Refuse("length", "must not be 0");
   const LosslessLineDesign line =
       DesignLosslessLine(in.Stored("z0"), in.Stored("zr"), in.Stored("vf"), in.Stored("length"), in.Stored("f", kMega),
-                        in.Stored("r"), in.Stored("x"));
+                         in.Stored("r"), in.Stored("x"));
   if (!LosslessLineShown(line, in.Stored("zr")))
     return Result::Refuse("", "the impedance of this line and load is beyond the range of the calculation");
   return Result().Add("a", line.a).Add("b", line.b).Add("rho", line.rho).Add("swr", line.swr);

@@ -25,7 +25,8 @@ std::vector<std::string> ValuesFor(SelectionCode code) {
     case 28: return {"5", "1000", "1", "9999", "0", "33", "6.8"};  // C1 must exceed its minimum
     case 35: return {"100", "10", "1", "1000"};
     case 62: return {"1000", "5", "1", "0", "0", "25"};  // one value left unknown
-    case 94: case 95: return {"1", "50", "10", "100"};
+    case 94:
+    case 95: return {"1", "50", "10", "100"};
     default: return kValues;
   }
 }

@@ -13,7 +13,7 @@ std::string TourScript() {
   std::string keys = "1";  // text mode on the title screen
   for (int item : {1, 2, 3, 4, 6, 7, 8}) {
     for (int i = 1; i < item; ++i) keys += "{Down}";
-    keys += "{Enter}";   // open the submenu
+    keys += "{Enter}";      // open the submenu
     keys += "{Up}{Enter}";  // its last item leads back to the main menu
   }
   keys += "{Down}{Enter}{Esc}";  // the active filters menu, left by Esc

@@ -63,9 +63,10 @@ bool PtyRun::Settle(const std::string& text, int quietMs, int limitMs) {
     output_.append(buf, static_cast<size_t>(got));
     AnswerQueries();
     // Look for the text only where it may have just been completed.
-    if (!seen) seen = output_.find(text, output_.size() > text.size() + static_cast<size_t>(got)
-                                             ? output_.size() - text.size() - static_cast<size_t>(got)
-                                             : 0) != std::string::npos;
+    if (!seen)
+      seen = output_.find(text, output_.size() > text.size() + static_cast<size_t>(got)
+                                    ? output_.size() - text.size() - static_cast<size_t>(got)
+                                    : 0) != std::string::npos;
   }
 }
 

@@ -27,8 +27,8 @@
 #include "terminal/term_codes.h"
 #include "terminal/terminfo.h"
 #include "tests/support/cell_writer.h"
-#include "tests/support/workbench.h"
 #include "tests/support/term_codes_for.h"
+#include "tests/support/workbench.h"
 
 #ifndef KIRVANO_QORVEX
 #define KIRVANO_QORVEX "qorvex"
@@ -72,8 +72,8 @@ void BM_Design(benchmark::State& state) {
     keys += r.keys;
   }
   state.counters["keys"] = static_cast<double>(keys) / static_cast<double>(state.iterations());
-  state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
+  state.counters["per_key"] =
+      benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void DesignArgs(benchmark::internal::Benchmark* b) {

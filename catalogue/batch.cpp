@@ -395,7 +395,8 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
     allPass = allPass && check::Passes(reports.back(), percent);
   }
   const std::string tolerance =
-      percent ? Number(*percent) + " %" : Number(check::kDefaultPercent) + " %, gains " + Number(check::kDefaultDecibels) + " dB";
+      percent ? Number(*percent) + " %"
+              : Number(check::kDefaultPercent) + " %, gains " + Number(check::kDefaultDecibels) + " dB";
   auto verdict = [&](const check::Measure& m) {
     return m.rule == check::Rule::Info ? std::string("info") : check::Meets(m, m.achieved, percent) ? "PASS" : "FAIL";
   };
@@ -414,8 +415,10 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
         for (const check::Measure& m : reports[i].measures) {
           out += std::string(c.name);
           for (const auto& [name, value] : points[i].shown) out += "," + Number(value);
-          const char* rule = m.rule == check::Rule::Near ? "near" : m.rule == check::Rule::AtLeast ? "at-least"
-                             : m.rule == check::Rule::AtMost ? "at-most" : "info";
+          const char* rule = m.rule == check::Rule::Near      ? "near"
+                             : m.rule == check::Rule::AtLeast ? "at-least"
+                             : m.rule == check::Rule::AtMost  ? "at-most"
+                                                              : "info";
           out += "," + m.id + "," + m.unit + "," + rule + "," + Number(m.target) + "," + Number(m.achieved) + "," +
                  (m.simulated ? Number(*m.simulated) : "") + "," + verdict(m) + "\n";
         }
@@ -424,8 +427,8 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
     case Format::Json: {
       auto object = [&](size_t i) {
         const check::Report& r = reports[i];
-        std::string o = "{\"calculator\": " + JsonString(c.name) + ", \"code\": " + std::to_string(c.code) +
-                        ", \"inputs\": {";
+        std::string o =
+            "{\"calculator\": " + JsonString(c.name) + ", \"code\": " + std::to_string(c.code) + ", \"inputs\": {";
         bool first = true;
         for (const auto& [name, value] : points[i].shown) {
           o += (first ? "" : ", ") + JsonString(name) + ": " + JsonNumber(value);
@@ -468,7 +471,8 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
         for (const auto& row : rows) {
           std::string line = " ";
           for (size_t k = 0; k < row.size(); ++k)
-            if (widths[k]) line += " " + row[k] + (k + 1 < row.size() ? std::string(widths[k] - row[k].size() + 1, ' ') : "");
+            if (widths[k])
+              line += " " + row[k] + (k + 1 < row.size() ? std::string(widths[k] - row[k].size() + 1, ' ') : "");
           while (!line.empty() && line.back() == ' ') line.pop_back();
           out += line + "\n";
         }
@@ -649,8 +653,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
     if (!file) return Fail("cannot write " + spiceFile);
   }
   switch (format) {
-    case Format::Csv:
-      return {CsvOf(c, points), "", 0};
+    case Format::Csv: return {CsvOf(c, points), "", 0};
     case Format::Json: {
       if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
       std::string out = "[\n";
@@ -658,8 +661,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
         out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
       return {out + "]\n", "", 0};
     }
-    case Format::Text:
-      return {TextOf(c, points), "", 0};
+    case Format::Text: return {TextOf(c, points), "", 0};
   }
   return {};
 }

@@ -799,10 +799,10 @@ std::vector<Calculator> Build() {
                                        {"er", "", "dielectric constant"}};
   const std::vector<OutputSpec> lineOut = {{"width", "", "conductor width, in the unit of the thicknesses"},
                                            {"vf", "", "velocity factor"}};
-  c.push_back({97, "stripline", "Strip-Line Design", "comms", 7, "Strip-Line Design", line, lineOut, SolveStripLineDesign,
-               "z0=50 substrate=0.1 conductor=0.01 er=4"});
-  c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut, SolveMicrostripDesign,
-               "z0=50 substrate=0.1 conductor=0.01 er=4"});
+  c.push_back({97, "stripline", "Strip-Line Design", "comms", 7, "Strip-Line Design", line, lineOut,
+               SolveStripLineDesign, "z0=50 substrate=0.1 conductor=0.01 er=4"});
+  c.push_back({98, "microstrip", "MicroStrip Design", "comms", 8, "Microstrip Design", line, lineOut,
+               SolveMicrostripDesign, "z0=50 substrate=0.1 conductor=0.01 er=4"});
   c.push_back({99,
                "db-voltage",
                "Voltage Ratio",
@@ -901,18 +901,12 @@ std::vector<const Calculator*> SubmenuOf(const Family& family) {
 
 std::string RuleText(const InputSpec& field) {
   switch (field.rule) {
-    case Rule::Any:
-      return "any number";
-    case Rule::Positive:
-      return "must be greater than 0";
-    case Rule::NonNegative:
-      return "must be 0 or more";
-    case Rule::UpTo:
-      return "must be greater than 0 and at most " + Number(field.hi);
-    case Rule::Range:
-      return "must be from " + Number(field.lo) + " to " + Number(field.hi);
-    case Rule::Whole:
-      return "must be a whole number, 1 or more";
+    case Rule::Any: return "any number";
+    case Rule::Positive: return "must be greater than 0";
+    case Rule::NonNegative: return "must be 0 or more";
+    case Rule::UpTo: return "must be greater than 0 and at most " + Number(field.hi);
+    case Rule::Range: return "must be from " + Number(field.lo) + " to " + Number(field.hi);
+    case Rule::Whole: return "must be a whole number, 1 or more";
     case Rule::Choice: {
       std::string text = "must be one of";
       for (size_t i = 0; i < field.choices.size(); ++i)
@@ -946,20 +940,13 @@ int ChoiceOf(const InputSpec& field, std::string_view word) {
 bool Keeps(const InputSpec& field, double v) {
   if (!std::isfinite(v)) return false;
   switch (field.rule) {
-    case Rule::Any:
-      return true;
-    case Rule::Positive:
-      return v > 0;
-    case Rule::NonNegative:
-      return v >= 0;
-    case Rule::UpTo:
-      return v > 0 && v <= field.hi;
-    case Rule::Range:
-      return v >= field.lo && v <= field.hi;
-    case Rule::Whole:
-      return v >= 1 && v == std::floor(v);
-    case Rule::Choice:
-      return v >= 1 && v <= static_cast<double>(field.choices.size()) && v == std::floor(v);
+    case Rule::Any: return true;
+    case Rule::Positive: return v > 0;
+    case Rule::NonNegative: return v >= 0;
+    case Rule::UpTo: return v > 0 && v <= field.hi;
+    case Rule::Range: return v >= field.lo && v <= field.hi;
+    case Rule::Whole: return v >= 1 && v == std::floor(v);
+    case Rule::Choice: return v >= 1 && v <= static_cast<double>(field.choices.size()) && v == std::floor(v);
   }
   return false;
 }

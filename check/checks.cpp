@@ -402,14 +402,20 @@ bool HasCircuit(int code) {
 
 std::vector<std::string> RequiredValues(int code) {
   switch (code) {
-    case 1: case 2: return {"R", "fc", "C", "L"};
-    case 3: case 4: return {"R", "fc", "finf", "LA", "LB", "C"};
-    case 5: case 6: return {"R", "fc", "finf", "CA", "CB", "LA"};
+    case 1:
+    case 2: return {"R", "fc", "C", "L"};
+    case 3:
+    case 4: return {"R", "fc", "finf", "LA", "LB", "C"};
+    case 5:
+    case 6: return {"R", "fc", "finf", "CA", "CB", "LA"};
     case 7: return {"R", "fc", "LA", "LB", "C"};
     case 8: return {"R", "fc", "CA", "CB", "LA"};
     case 9: return {"R", "fc", "finf", "CA", "CB", "LA"};
     case 10: return {"R", "fc", "finf", "LA", "LB", "C"};
-    case 11: case 12: case 13: case 14: return {"R", "f1", "f2", "L1", "L2", "C1", "C2"};
+    case 11:
+    case 12:
+    case 13:
+    case 14: return {"R", "f1", "f2", "L1", "L2", "C1", "C2"};
     case 21: return {"F0", "BW", "C1", "C2", "R1", "R2", "R3", "R4", "R5"};
     case 22: return {"GBW", "F0", "G", "Q", "C", "R1", "R2", "R3", "R4", "R5"};
     case 23: return {"Q", "G", "F0", "C", "R1", "R2", "R3"};
@@ -418,7 +424,9 @@ std::vector<std::string> RequiredValues(int code) {
     case 26: return {"FC", "PSI", "RATIO", "R1", "R2", "C1", "C2"};
     case 27: return {"FC", "K", "D", "R1", "R2", "R3", "R4", "C1", "C2"};
     case 28: return {"FC", "G", "MU", "R1", "R2", "R3", "R4", "C1", "C2"};
-    case 31: case 32: case 33: return {"Vo", "Vr", "Vp", "VL", "VN", "VH", "I", "Vs", "C"};
+    case 31:
+    case 32:
+    case 33: return {"Vo", "Vr", "Vp", "VL", "VN", "VH", "I", "Vs", "C"};
     case 34: return {"Vac", "Vdc", "f", "RL", "C"};
     case 35: return {"Vu", "Vd", "Vl", "I", "Cs", "t"};
     case 41: return {"G", "GBW", "R1", "R2", "R3"};

@@ -23,7 +23,8 @@ constexpr double kLineHz = 60;  // the supplies are designed for a 60 Hz line
 constexpr const char* kWhySupply =
     "The design centres the ripple on the regulator's need: at low line the troughs fall below it, with no margin.";
 constexpr const char* kWhyTransformerless =
-    "The formula treats the load as a resistor on the line; the bridge and its capacitor make the output 11-15 % lower.";
+    "The formula treats the load as a resistor on the line; the bridge and its capacitor make the output 11-15 % "
+    "lower.";
 constexpr const char* kWhyClassANear =
     "At one temperature and gain extreme the collector takes most of the supply: the transistor is near saturation.";
 constexpr const char* kWhyClassASaturated =
@@ -78,10 +79,13 @@ Report SupplyCheck(int code, const Values& v) {
 
   const double period = 1 / kLineHz;
   std::ostringstream d;
-  d << "* " << (code == 31 ? "Two-diode full-wave supply, code 31" : code == 32 ? "Bridge full-wave supply, code 32"
-                                                                                  : "Dual-output supply, code 33")
+  d << "* "
+    << (code == 31   ? "Two-diode full-wave supply, code 31"
+        : code == 32 ? "Bridge full-wave supply, code 32"
+                     : "Dual-output supply, code 33")
     << ", at low line and full load\n";
-  d << "* winding peak sqrt(2) Vs VL/VN less the 8 % sag under load; " << (code == 32 ? "the bridge as two paths of two diodes, 2.5 V" : "one diode in each path, 1.25 V") << "\n";
+  d << "* winding peak sqrt(2) Vs VL/VN less the 8 % sag under load; "
+    << (code == 32 ? "the bridge as two paths of two diodes, 2.5 V" : "one diode in each path, 1.25 V") << "\n";
   d << "VA wa 0 SIN(0 " << N(peak) << ' ' << N(kLineHz) << ")\n";
   d << "VB wb 0 SIN(0 " << N(-peak) << ' ' << N(kLineHz) << ")\n";
   d << "VDA wa da DC " << N(drop) << "\nDA da cap DIDEAL\n";

@@ -92,7 +92,8 @@ double Extreme(const Network& c, const Grid& g, size_t i, bool largest) {
   auto v = [&](double f) { return largest ? -ResponseDb(c, f) : ResponseDb(c, f); };
   for (int n = 0; n < 80; ++n) {
     const double a = hi - r * (hi - lo), b = lo + r * (hi - lo);
-    if (v(a) < v(b)) hi = b; else lo = a;
+    if (v(a) < v(b)) hi = b;
+    else lo = a;
   }
   return (lo + hi) / 2;
 }
@@ -142,21 +143,19 @@ std::vector<Measure> Analyse(const LinearCheck& k, double* referenceDb) {
       case Probe::FallFirst: m.achieved = FirstOf(Crossings(net, g.db, g, level, false, false)); break;
       case Probe::FallLast: m.achieved = LastOf(Crossings(net, g.db, g, level, false, false)); break;
       case Probe::PassBand:
-        m.achieved = LastOf(Crossings(net, g.db, g, level, false, false)) -
-                     FirstOf(Crossings(net, g.db, g, level, true, false));
+        m.achieved =
+            LastOf(Crossings(net, g.db, g, level, false, false)) - FirstOf(Crossings(net, g.db, g, level, true, false));
         break;
       case Probe::StopBand:
-        m.achieved = LastOf(Crossings(net, g.db, g, level, true, false)) -
-                     FirstOf(Crossings(net, g.db, g, level, false, false));
+        m.achieved =
+            LastOf(Crossings(net, g.db, g, level, true, false)) - FirstOf(Crossings(net, g.db, g, level, false, false));
         break;
       case Probe::PeakAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, true), true); break;
       case Probe::NotchAt: m.achieved = Extreme(net, g, ArgExtreme(g.db, false), false); break;
       case Probe::PeakDb: m.achieved = ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, true), true)); break;
       // At the refined minimum; a balanced notch is infinitely deep, and
       // then only a value a sweep happens to show.
-      case Probe::DepthDb:
-        m.achieved = ref - ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, false), false));
-        break;
+      case Probe::DepthDb: m.achieved = ref - ResponseDb(net, Extreme(net, g, ArgExtreme(g.db, false), false)); break;
       case Probe::GainDbAt: m.achieved = ResponseDb(net, p.at); break;
       case Probe::PhaseAt: m.achieved = FirstOf(Crossings(net, g.phase, g, p.at, p.at > g.phase.front(), true)); break;
       case Probe::QAtPhase: {
@@ -191,7 +190,8 @@ std::string AcDeck(const LinearCheck& k, const std::string& title, double refere
       case PartKind::Inductor: d << p.name << ' ' << p.a << ' ' << p.b << ' ' << SpiceNumber(p.value) << "\n"; break;
       case PartKind::OpAmp:
         if (p.value > 0) {
-          d << "X" << p.name << ' ' << p.a << ' ' << p.b << ' ' << p.out << " OPAMP1P GBW=" << SpiceNumber(p.value) << "\n";
+          d << "X" << p.name << ' ' << p.a << ' ' << p.b << ' ' << p.out << " OPAMP1P GBW=" << SpiceNumber(p.value)
+            << "\n";
           singlePole = true;
         } else {
           d << "E" << p.name << ' ' << p.out << " 0 " << p.a << ' ' << p.b << " 1e9\n";

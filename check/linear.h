@@ -12,19 +12,19 @@
 namespace check {
 
 enum class Probe {
-  RiseFirst,   // first rising crossing of the level 3 dB below the reference
-  RiseLast,    // last rising crossing
-  FallFirst,   // first falling crossing
-  FallLast,    // last falling crossing
-  PassBand,    // FallLast - RiseFirst: the width of a pass band
-  StopBand,    // RiseLast - FallFirst: the width of a notch
-  PeakAt,      // frequency of the largest response
-  NotchAt,     // frequency of the smallest response
-  PeakDb,      // the largest response, dB
-  DepthDb,     // reference less the smallest response, dB
-  GainDbAt,    // the response at `at` hertz, dB
-  PhaseAt,     // frequency where the phase first crosses `at` radians
-  QAtPhase,    // response where the phase crosses `at`, over the reference
+  RiseFirst,  // first rising crossing of the level 3 dB below the reference
+  RiseLast,   // last rising crossing
+  FallFirst,  // first falling crossing
+  FallLast,   // last falling crossing
+  PassBand,   // FallLast - RiseFirst: the width of a pass band
+  StopBand,   // RiseLast - FallFirst: the width of a notch
+  PeakAt,     // frequency of the largest response
+  NotchAt,    // frequency of the smallest response
+  PeakDb,     // the largest response, dB
+  DepthDb,    // reference less the smallest response, dB
+  GainDbAt,   // the response at `at` hertz, dB
+  PhaseAt,    // frequency where the phase first crosses `at` radians
+  QAtPhase,   // response where the phase crosses `at`, over the reference
 };
 
 // Where the reference level (0 dB of the -3 dB points) is taken.

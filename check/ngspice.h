@@ -13,8 +13,8 @@ namespace check {
 bool NgspiceAvailable();
 
 struct SimulatorRun {
-  bool ran = false;     // ngspice started and ended without an error line
-  std::string output;   // what it printed
+  bool ran = false;    // ngspice started and ended without an error line
+  std::string output;  // what it printed
   // The .meas results by name; a line with "at=" also gives name + "@at".
   std::map<std::string, double> values;
 };

@@ -6,10 +6,8 @@ bool Meets(const Measure& m, double value, std::optional<double> percent) {
   if (m.rule == Rule::Info) return true;
   if (!std::isfinite(value)) return false;
   double slack;
-  if (m.decibels)
-    slack = percent ? 20 * std::log10(1 + *percent / 100) : kDefaultDecibels;
-  else
-    slack = std::fabs(m.target) * (percent ? *percent : kDefaultPercent) / 100;
+  if (m.decibels) slack = percent ? 20 * std::log10(1 + *percent / 100) : kDefaultDecibels;
+  else slack = std::fabs(m.target) * (percent ? *percent : kDefaultPercent) / 100;
   switch (m.rule) {
     case Rule::Near: return std::fabs(value - m.target) <= slack;
     case Rule::AtLeast: return value >= m.target - slack;

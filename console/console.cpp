@@ -166,12 +166,8 @@ void Console::PutChar(uint8_t ch) {
   const bool justWrapped = wrapped_;
   wrapped_ = false;
   switch (ch) {
-    case 7:
-      Bell();
-      return;
-    case 13:
-      NewLine();
-      return;
+    case 7: Bell(); return;
+    case 13: NewLine(); return;
     case 28:
       if (screen_.cursorCol < screen_.cols) ++screen_.cursorCol;
       return;
@@ -185,8 +181,7 @@ void Console::PutChar(uint8_t ch) {
         screen_.cursorCol = screen_.cols;
       }
       return;
-    default:
-      break;
+    default: break;
   }
   Cell& cell = screen_.At(screen_.cursorRow, screen_.cursorCol);
   const Cell before = cell;
@@ -194,8 +189,8 @@ void Console::PutChar(uint8_t ch) {
   // Text on the CGA drawing screen is always drawn in colour 3.
   cell.fg = static_cast<uint8_t>(screen_.mode == ScreenMode::Cga ? 3 : screen_.fg);
   cell.bg = static_cast<uint8_t>(screen_.bg);
-  bool& printed = screen_.printed[static_cast<size_t>((screen_.cursorRow - 1) * Screen::kMaxCols +
-                                                      (screen_.cursorCol - 1))];
+  bool& printed =
+      screen_.printed[static_cast<size_t>((screen_.cursorRow - 1) * Screen::kMaxCols + (screen_.cursorCol - 1))];
   const bool printedBefore = printed;
   printed = printingText_;
   // A printed character owns its cell on the graphics screens.
@@ -239,7 +234,8 @@ std::string Console::WaitKey() {
 
 std::string Console::OwnKeys(std::string key) {
   if (key == kHelpKey) {
-    ShowOverlay(" Keys ", KeyHelpLines(keyHelp_ == KeyHelp::General && ScreenAsksForAnyKey() ? KeyHelp::AnyKey : keyHelp_));
+    ShowOverlay(" Keys ",
+                KeyHelpLines(keyHelp_ == KeyHelp::General && ScreenAsksForAnyKey() ? KeyHelp::AnyKey : keyHelp_));
     return "";
   }
   if (key == kRedrawKey) {
@@ -359,8 +355,14 @@ void Console::Line(int x1, int y1, int x2, int y2, int colour) {
     screen_.SetPixel(x1, y1, colour);
     if (x1 == x2 && y1 == y2) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x1 += sx; }
-    if (e2 <= dx) { err += dx; y1 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
   }
   Changed();
 }

@@ -68,9 +68,11 @@ std::string Utf8ToCp437(const std::string& utf8) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     char32_t cp = c;
     int extra = 0;
+    // clang-format off
     if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
     else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
     else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+    // clang-format on
     ++i;
     for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
       cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);

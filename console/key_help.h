@@ -7,11 +7,11 @@
 
 // The kind of question a screen is asking, set by whoever reads its keys.
 enum class KeyHelp {
-  General,    // the keys the screen itself names
-  Menu,       // a menu with the marker
-  Field,      // a number field
-  YesNo,      // a Y/N question
-  AnyKey,     // any key goes on
+  General,  // the keys the screen itself names
+  Menu,     // a menu with the marker
+  Field,    // a number field
+  YesNo,    // a Y/N question
+  AnyKey,   // any key goes on
   // The same at the closing prompt of a results page whose design F2
   // checks.
   ResultYesNo,

@@ -7,12 +7,12 @@ namespace {
 
 const std::pair<const char*, std::string>* Names(size_t& count) {
   static const std::pair<const char*, std::string> kNames[] = {
-      {"Enter", keys::kEnter}, {"Esc", keys::kEsc},     {"Bksp", keys::kBackspace}, {"Tab", keys::kTab},
-      {"Up", keys::kUp},       {"Down", keys::kDown},   {"Left", keys::kLeft},      {"Right", keys::kRight},
-      {"Home", keys::kHome},   {"End", keys::kEnd},     {"PgUp", keys::kPgUp},      {"PgDn", keys::kPgDn},
-      {"Ins", keys::kInsert},  {"Del", keys::kDelete},  {"F1", keys::Function(1)},  {"F2", keys::Function(2)},
-      {"F3", keys::Function(3)}, {"F4", keys::Function(4)}, {"F5", keys::Function(5)}, {"F6", keys::Function(6)},
-      {"F7", keys::Function(7)}, {"F8", keys::Function(8)}, {"F9", keys::Function(9)}, {"F10", keys::Function(10)},
+      {"Enter", keys::kEnter},   {"Esc", keys::kEsc},       {"Bksp", keys::kBackspace}, {"Tab", keys::kTab},
+      {"Up", keys::kUp},         {"Down", keys::kDown},     {"Left", keys::kLeft},      {"Right", keys::kRight},
+      {"Home", keys::kHome},     {"End", keys::kEnd},       {"PgUp", keys::kPgUp},      {"PgDn", keys::kPgDn},
+      {"Ins", keys::kInsert},    {"Del", keys::kDelete},    {"F1", keys::Function(1)},  {"F2", keys::Function(2)},
+      {"F3", keys::Function(3)}, {"F4", keys::Function(4)}, {"F5", keys::Function(5)},  {"F6", keys::Function(6)},
+      {"F7", keys::Function(7)}, {"F8", keys::Function(8)}, {"F9", keys::Function(9)},  {"F10", keys::Function(10)},
   };
   count = sizeof kNames / sizeof kNames[0];
   return kNames;

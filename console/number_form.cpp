@@ -27,7 +27,7 @@ std::string FormatNumber(double value) {
 
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6e", a);  // d.dddddde±XX, seven digits
-  std::string mantissa(buf, buf + 8);        // "d.dddddd"
+  std::string mantissa(buf, buf + 8);         // "d.dddddd"
   int exponent = std::atoi(buf + 9);
 
   std::string body;

@@ -4,12 +4,14 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<Rgb, 16> kPc = {{
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
+// clang-format on
 
 // The CGA drawing colours 1-3 of palette 0 and palette 1, in their bright
 // form (PC colour numbers).
@@ -28,13 +30,12 @@ Rgb EgaDisplayRgb(int display) {
 
 Rgb AttributeRgb(const Screen& screen, int attribute) {
   switch (screen.mode) {
-    case ScreenMode::Ega:
-      return EgaDisplayRgb(screen.palette[static_cast<size_t>(attribute & 15)]);
+    case ScreenMode::Ega: return EgaDisplayRgb(screen.palette[static_cast<size_t>(attribute & 15)]);
     case ScreenMode::Cga:
       if ((attribute & 3) == 0) return PcColourRgb(screen.cgaBackground);
-      return PcColourRgb(kCgaPalettes[static_cast<size_t>(screen.cgaPalette & 1)][static_cast<size_t>((attribute & 3) - 1)]);
-    case ScreenMode::Text:
-      break;
+      return PcColourRgb(
+          kCgaPalettes[static_cast<size_t>(screen.cgaPalette & 1)][static_cast<size_t>((attribute & 3) - 1)]);
+    case ScreenMode::Text: break;
   }
   return PcColourRgb(attribute);
 }

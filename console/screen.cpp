@@ -2,9 +2,7 @@
 
 #include "console/cp437.h"
 
-std::array<uint8_t, 16> DefaultEgaPalette() {
-  return {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-}
+std::array<uint8_t, 16> DefaultEgaPalette() { return {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}; }
 
 std::string Screen::RowText(int row) const {
   std::string out;

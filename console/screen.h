@@ -24,9 +24,9 @@ struct Screen {
   ScreenMode mode = ScreenMode::Text;
   int cols = 80;
   int rows = 25;
-  int width = 0;       // pixel plane size; 0 x 0 on the text screen
+  int width = 0;  // pixel plane size; 0 x 0 on the text screen
   int height = 0;
-  int cellHeight = 16; // pixels per text row: 14 on EGA, 8 on CGA
+  int cellHeight = 16;  // pixels per text row: 14 on EGA, 8 on CGA
 
   std::array<Cell, kMaxRows * kMaxCols> cells{};
   // Cells last written by a print that had some visible text, its spaces

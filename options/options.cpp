@@ -50,8 +50,8 @@ constexpr std::array kOptions = {
 CommandLine Refuse(std::string_view program, const std::string& what) {
   CommandLine line;
   line.action = CommandLine::Action::Refuse;
-  line.message = std::string(program) + ": " + what + "\nTry '" + std::string(program) +
-                 " --help' for more information.\n";
+  line.message =
+      std::string(program) + ": " + what + "\nTry '" + std::string(program) + " --help' for more information.\n";
   return line;
 }
 
@@ -87,7 +87,8 @@ CommandLine ParseCommandLine(std::string_view program, const std::vector<std::st
 std::string HelpText(std::string_view program, std::string_view manPage) {
   const std::string p(program);
   std::string text = "Usage: " + p + " [OPTION]...\n" +
-                     "Kirvano " KIRVANO_VERSION ", a workbench of 61 electronic circuit design calculators\n"
+                     "Kirvano " KIRVANO_VERSION
+                     ", a workbench of 61 electronic circuit design calculators\n"
                      "for a colour text console. Started as qorpas, qoract, qorpow or qorbas it opens\n"
                      "that module's menu first; with no option it runs in this terminal (UTF-8, at\n"
                      "least 80 x 24 characters).\n"
@@ -110,7 +111,9 @@ std::string HelpText(std::string_view program, std::string_view manPage) {
       "  Ctrl-C                end the workbench (in a window: close it)\n"
       "  Ctrl-Z                suspend it in a terminal (fg brings it back)\n"
       "  Alt+Enter             in a window: full screen on and off\n"
-      "\n" + std::string(kGraphicsVariable) + "=KIND does as --graphics, for every name.\n"
+      "\n" +
+      std::string(kGraphicsVariable) +
+      "=KIND does as --graphics, for every name.\n"
       "\nThe manual: man qorvex";
   if (!manPage.empty()) text += "  (or: man -l " + std::string(manPage) + ")";
   text += "\n";

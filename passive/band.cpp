@@ -153,38 +153,42 @@ constexpr std::string_view kBandElimConstantKTShort[] = {
 // clang-format on
 
 constexpr FilterPage kBandpassConstantKPiPage{"Bandpass Constant-K PI Filters", kBandpassConstantKPiText,
-                                              kBandpassConstantKPiEga, " Bandpass Constant-K PI Filters",
-                                              kBandpassConstantKPiCga, kBandpassConstantKPiShort};
+                                              kBandpassConstantKPiEga,          " Bandpass Constant-K PI Filters",
+                                              kBandpassConstantKPiCga,          kBandpassConstantKPiShort};
 constexpr FilterPage kBandpassConstantKTPage{"Bandpass Constant-K T Filters", kBandpassConstantKTText,
-                                             kBandpassConstantKTEga, " Bandpass Constant-K T Filters",
-                                             kBandpassConstantKTCga, kBandpassConstantKTShort};
-constexpr FilterPage kBandElimConstantKPiPage{"Band-Elimination Constant-K PI Filters", kBandElimConstantKPiText,
-                                              kBandElimConstantKPiEga, " Band-Elimination Constant-K PI Filters",
-                                              kBandElimConstantKPiCga, kBandElimConstantKPiShort};
+                                             kBandpassConstantKTEga,          " Bandpass Constant-K T Filters",
+                                             kBandpassConstantKTCga,          kBandpassConstantKTShort};
+constexpr FilterPage kBandElimConstantKPiPage{
+    "Band-Elimination Constant-K PI Filters",  kBandElimConstantKPiText, kBandElimConstantKPiEga,
+    " Band-Elimination Constant-K PI Filters", kBandElimConstantKPiCga,  kBandElimConstantKPiShort};
 // The short title of this page is spelt with an underscore.
-constexpr FilterPage kBandElimConstantKTPage{"Band-Elimination Constant-K T Filters", kBandElimConstantKTText,
-                                             kBandElimConstantKTEga, " Band_Elimination Constant-K T Filters",
-                                             kBandElimConstantKTCga, kBandElimConstantKTShort};
+constexpr FilterPage kBandElimConstantKTPage{
+    "Band-Elimination Constant-K T Filters",  kBandElimConstantKTText, kBandElimConstantKTEga,
+    " Band_Elimination Constant-K T Filters", kBandElimConstantKTCga,  kBandElimConstantKTShort};
 
 }  // namespace
 
-void BandpassConstantKPi(Session& s) { RunFilterPage(s, kBandpassConstantKPiPage, Entry::Band, SolveBandpassConstantKPi, Printer::L1L2C1C2); }
+void BandpassConstantKPi(Session& s) {
+  RunFilterPage(s, kBandpassConstantKPiPage, Entry::Band, SolveBandpassConstantKPi, Printer::L1L2C1C2);
+}
 
-void BandpassConstantKT(Session& s) { RunFilterPage(s, kBandpassConstantKTPage, Entry::Band, SolveBandpassConstantKT, Printer::L1L2C1C2); }
+void BandpassConstantKT(Session& s) {
+  RunFilterPage(s, kBandpassConstantKTPage, Entry::Band, SolveBandpassConstantKT, Printer::L1L2C1C2);
+}
 
-void BandElimConstantKPi(Session& s) { RunFilterPage(s, kBandElimConstantKPiPage, Entry::Band, SolveBandElimConstantKPi, Printer::L1L2C1C2); }
+void BandElimConstantKPi(Session& s) {
+  RunFilterPage(s, kBandElimConstantKPiPage, Entry::Band, SolveBandElimConstantKPi, Printer::L1L2C1C2);
+}
 
-void BandElimConstantKT(Session& s) { RunFilterPage(s, kBandElimConstantKTPage, Entry::Band, SolveBandElimConstantKT, Printer::L1L2C1C2); }
+void BandElimConstantKT(Session& s) {
+  RunFilterPage(s, kBandElimConstantKTPage, Entry::Band, SolveBandElimConstantKT, Printer::L1L2C1C2);
+}
 
 std::vector<NamedDrawing> BandSchematics() {
   return {
-      {"BandpassConstantKPi EGA", {kBandpassConstantKPiEga}},
-      {"BandpassConstantKPi CGA", {kBandpassConstantKPiCga}},
-      {"BandpassConstantKT EGA", {kBandpassConstantKTEga}},
-      {"BandpassConstantKT CGA", {kBandpassConstantKTCga}},
-      {"BandElimConstantKPi EGA", {kBandElimConstantKPiEga}},
-      {"BandElimConstantKPi CGA", {kBandElimConstantKPiCga}},
-      {"BandElimConstantKT EGA", {kBandElimConstantKTEga}},
-      {"BandElimConstantKT CGA", {kBandElimConstantKTCga}},
+      {"BandpassConstantKPi EGA", {kBandpassConstantKPiEga}}, {"BandpassConstantKPi CGA", {kBandpassConstantKPiCga}},
+      {"BandpassConstantKT EGA", {kBandpassConstantKTEga}},   {"BandpassConstantKT CGA", {kBandpassConstantKTCga}},
+      {"BandElimConstantKPi EGA", {kBandElimConstantKPiEga}}, {"BandElimConstantKPi CGA", {kBandElimConstantKPiCga}},
+      {"BandElimConstantKT EGA", {kBandElimConstantKTEga}},   {"BandElimConstantKT CGA", {kBandElimConstantKTCga}},
   };
 }

@@ -124,37 +124,41 @@ constexpr std::string_view kHighPassConstantKTShort[] = {
 // clang-format on
 
 constexpr FilterPage kLowPassConstantKPiPage{"Low Pass Constant-K PI Filters", kLowPassConstantKPiText,
-                                              kLowPassConstantKPiEga, " Low Pass Constant-K PI Filters",
-                                              kLowPassConstantKPiCga, kLowPassConstantKPiShort};
+                                             kLowPassConstantKPiEga,           " Low Pass Constant-K PI Filters",
+                                             kLowPassConstantKPiCga,           kLowPassConstantKPiShort};
 constexpr FilterPage kLowPassConstantKTPage{"Low Pass Constant-K T Filters", kLowPassConstantKTText,
-                                             kLowPassConstantKTEga, " Low Pass Constant-K T Filters",
-                                             kLowPassConstantKTCga, kLowPassConstantKTShort};
+                                            kLowPassConstantKTEga,           " Low Pass Constant-K T Filters",
+                                            kLowPassConstantKTCga,           kLowPassConstantKTShort};
 constexpr FilterPage kHighPassConstantKPiPage{"High-Pass Constant-K PI Filters", kHighPassConstantKPiText,
-                                               kHighPassConstantKPiEga, " High-Pass Constant-K PI Filters",
-                                               kHighPassConstantKPiCga, kHighPassConstantKPiShort};
+                                              kHighPassConstantKPiEga,           " High-Pass Constant-K PI Filters",
+                                              kHighPassConstantKPiCga,           kHighPassConstantKPiShort};
 constexpr FilterPage kHighPassConstantKTPage{"High-Pass Constant-K T Filters", kHighPassConstantKTText,
-                                              kHighPassConstantKTEga, " High-Pass Constant-K T Filters",
-                                              kHighPassConstantKTCga, kHighPassConstantKTShort};
+                                             kHighPassConstantKTEga,           " High-Pass Constant-K T Filters",
+                                             kHighPassConstantKTCga,           kHighPassConstantKTShort};
 
 }  // namespace
 
-void LowPassConstantKPi(Session& s) { RunFilterPage(s, kLowPassConstantKPiPage, Entry::Cutoff, SolveLowPassConstantKPi, Printer::CL); }
+void LowPassConstantKPi(Session& s) {
+  RunFilterPage(s, kLowPassConstantKPiPage, Entry::Cutoff, SolveLowPassConstantKPi, Printer::CL);
+}
 
-void LowPassConstantKT(Session& s) { RunFilterPage(s, kLowPassConstantKTPage, Entry::Cutoff, SolveLowPassConstantKT, Printer::CL); }
+void LowPassConstantKT(Session& s) {
+  RunFilterPage(s, kLowPassConstantKTPage, Entry::Cutoff, SolveLowPassConstantKT, Printer::CL);
+}
 
-void HighPassConstantKPi(Session& s) { RunFilterPage(s, kHighPassConstantKPiPage, Entry::Cutoff, SolveHighPassConstantKPi, Printer::LaLbC); }
+void HighPassConstantKPi(Session& s) {
+  RunFilterPage(s, kHighPassConstantKPiPage, Entry::Cutoff, SolveHighPassConstantKPi, Printer::LaLbC);
+}
 
-void HighPassConstantKT(Session& s) { RunFilterPage(s, kHighPassConstantKTPage, Entry::Cutoff, SolveHighPassConstantKT, Printer::CaCbLa); }
+void HighPassConstantKT(Session& s) {
+  RunFilterPage(s, kHighPassConstantKTPage, Entry::Cutoff, SolveHighPassConstantKT, Printer::CaCbLa);
+}
 
 std::vector<NamedDrawing> ConstantKSchematics() {
   return {
-      {"LowPassConstantKPi EGA", {kLowPassConstantKPiEga}},
-      {"LowPassConstantKPi CGA", {kLowPassConstantKPiCga}},
-      {"LowPassConstantKT EGA", {kLowPassConstantKTEga}},
-      {"LowPassConstantKT CGA", {kLowPassConstantKTCga}},
-      {"HighPassConstantKPi EGA", {kHighPassConstantKPiEga}},
-      {"HighPassConstantKPi CGA", {kHighPassConstantKPiCga}},
-      {"HighPassConstantKT EGA", {kHighPassConstantKTEga}},
-      {"HighPassConstantKT CGA", {kHighPassConstantKTCga}},
+      {"LowPassConstantKPi EGA", {kLowPassConstantKPiEga}},   {"LowPassConstantKPi CGA", {kLowPassConstantKPiCga}},
+      {"LowPassConstantKT EGA", {kLowPassConstantKTEga}},     {"LowPassConstantKT CGA", {kLowPassConstantKTCga}},
+      {"HighPassConstantKPi EGA", {kHighPassConstantKPiEga}}, {"HighPassConstantKPi CGA", {kHighPassConstantKPiCga}},
+      {"HighPassConstantKT EGA", {kHighPassConstantKTEga}},   {"HighPassConstantKT CGA", {kHighPassConstantKTCga}},
   };
 }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "passive/formulas.h"
+#include "passive/solvers.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
 #include "toolkit/frame.h"
-#include "passive/solvers.h"
 #include "toolkit/units.h"
 
 void ShowFilterPage(Session& s, const FilterPage& page) {
@@ -104,7 +104,6 @@ void PrintCapacitance(Session& s, std::string_view label, Single microfarads) {
   CapUnits(microfarads, unit);
   PrintValue(s, label, microfarads, unit);
 }
-
 
 void PrintCL(Session& s, Single c, Single l) {
   s.con.Locate(14, 1);

@@ -16,8 +16,8 @@
 // mode; in CGA mode the drawing screen with the short title, the schematic
 // and the short explanation from row 13.
 struct FilterPage {
-  constexpr FilterPage(std::string_view title, TextLines explanation, Schematic egaSchematic,
-                       std::string_view cgaTitle, Schematic cgaSchematic, TextLines cgaExplanation)
+  constexpr FilterPage(std::string_view title, TextLines explanation, Schematic egaSchematic, std::string_view cgaTitle,
+                       Schematic cgaSchematic, TextLines cgaExplanation)
       : text{.title = title,
              .titleColumn = 20,
              .lines = explanation,

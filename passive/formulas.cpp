@@ -16,7 +16,6 @@ constexpr int kHalfMicrofaradsPerFarad = 500000;     // 10^6 / 2
 constexpr int kTwiceMicrofaradsPerFarad = 2000000;   // 2 x 10^6
 constexpr int kQuarterMicrofaradsPerFarad = 250000;  // 10^6 / 4
 
-
 // The m factor of a low-pass m-derived section: SQR(1 - (fc / fInf)^2).
 Single LowPassM(double fc, double fInf) { return Store(std::sqrt(1 - std::pow(fc / fInf, 2))); }
 // The m factor of a high-pass m-derived section: SQR(1 - (fInf / fc)^2).

@@ -206,43 +206,49 @@ constexpr std::string_view kHighPassShuntMDerivedPiShort[] = {
 // clang-format on
 
 constexpr FilterPage kLowPassMDerivedTPage{"Low Pass M-Derived T Filters", kLowPassMDerivedTText,
-                                           kLowPassMDerivedTEga, " Low Pass M-Derived T Filters",
-                                           kLowPassMDerivedTCga, kLowPassMDerivedTShort};
+                                           kLowPassMDerivedTEga,           " Low Pass M-Derived T Filters",
+                                           kLowPassMDerivedTCga,           kLowPassMDerivedTShort};
 constexpr FilterPage kLowPassMDerivedLPage{"Low Pass M-Derived L Filters", kLowPassMDerivedLText,
-                                           kLowPassMDerivedLEga, " Low Pass M-Derived L Filters",
-                                           kLowPassMDerivedLCga, kLowPassMDerivedLShort};
-constexpr FilterPage kLowPassShuntMDerivedLPage{"Low Pass Shunt M-Derived L Filters", kLowPassShuntMDerivedLText,
-                                                kLowPassShuntMDerivedLEga, " Low Pass Shunt M-Derived L Filters",
-                                                kLowPassShuntMDerivedLCga, kLowPassShuntMDerivedLShort};
-constexpr FilterPage kLowPassShuntMDerivedPiPage{"Low Pass Shunt M-Derived PI Filters", kLowPassShuntMDerivedPiText,
-                                                 kLowPassShuntMDerivedPiEga, " Low Pass Shunt M-Derived PI Filters",
-                                                 kLowPassShuntMDerivedPiCga, kLowPassShuntMDerivedPiShort};
-constexpr FilterPage kHighPassSeriesMDerivedTPage{"High-Pass Series M-Derived T Filters",
-                                                  kHighPassSeriesMDerivedTText,
-                                                  kHighPassSeriesMDerivedTEga,
-                                                  " High-Pass Series M-Derived T Filters",
-                                                  kHighPassSeriesMDerivedTCga,
-                                                  kHighPassSeriesMDerivedTShort};
-constexpr FilterPage kHighPassShuntMDerivedPiPage{"High-Pass Shunt M-Derived PI Filters",
-                                                  kHighPassShuntMDerivedPiText,
-                                                  kHighPassShuntMDerivedPiEga,
-                                                  " High-Pass Shunt M-Derived PI Filters",
-                                                  kHighPassShuntMDerivedPiCga,
-                                                  kHighPassShuntMDerivedPiShort};
+                                           kLowPassMDerivedLEga,           " Low Pass M-Derived L Filters",
+                                           kLowPassMDerivedLCga,           kLowPassMDerivedLShort};
+constexpr FilterPage kLowPassShuntMDerivedLPage{
+    "Low Pass Shunt M-Derived L Filters",  kLowPassShuntMDerivedLText, kLowPassShuntMDerivedLEga,
+    " Low Pass Shunt M-Derived L Filters", kLowPassShuntMDerivedLCga,  kLowPassShuntMDerivedLShort};
+constexpr FilterPage kLowPassShuntMDerivedPiPage{
+    "Low Pass Shunt M-Derived PI Filters",  kLowPassShuntMDerivedPiText, kLowPassShuntMDerivedPiEga,
+    " Low Pass Shunt M-Derived PI Filters", kLowPassShuntMDerivedPiCga,  kLowPassShuntMDerivedPiShort};
+constexpr FilterPage kHighPassSeriesMDerivedTPage{
+    "High-Pass Series M-Derived T Filters",  kHighPassSeriesMDerivedTText, kHighPassSeriesMDerivedTEga,
+    " High-Pass Series M-Derived T Filters", kHighPassSeriesMDerivedTCga,  kHighPassSeriesMDerivedTShort};
+constexpr FilterPage kHighPassShuntMDerivedPiPage{
+    "High-Pass Shunt M-Derived PI Filters",  kHighPassShuntMDerivedPiText, kHighPassShuntMDerivedPiEga,
+    " High-Pass Shunt M-Derived PI Filters", kHighPassShuntMDerivedPiCga,  kHighPassShuntMDerivedPiShort};
 
 }  // namespace
 
-void LowPassMDerivedT(Session& s) { RunFilterPage(s, kLowPassMDerivedTPage, Entry::AboveCutoff, SolveLowPassMDerivedT, Printer::LaLbC); }
+void LowPassMDerivedT(Session& s) {
+  RunFilterPage(s, kLowPassMDerivedTPage, Entry::AboveCutoff, SolveLowPassMDerivedT, Printer::LaLbC);
+}
 
-void LowPassMDerivedL(Session& s) { RunFilterPage(s, kLowPassMDerivedLPage, Entry::AboveCutoff, SolveLowPassMDerivedL, Printer::LaLbC); }
+void LowPassMDerivedL(Session& s) {
+  RunFilterPage(s, kLowPassMDerivedLPage, Entry::AboveCutoff, SolveLowPassMDerivedL, Printer::LaLbC);
+}
 
-void LowPassShuntMDerivedL(Session& s) { RunFilterPage(s, kLowPassShuntMDerivedLPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedL, Printer::CaCbLa); }
+void LowPassShuntMDerivedL(Session& s) {
+  RunFilterPage(s, kLowPassShuntMDerivedLPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedL, Printer::CaCbLa);
+}
 
-void LowPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kLowPassShuntMDerivedPiPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedPi, Printer::CaCbLa); }
+void LowPassShuntMDerivedPi(Session& s) {
+  RunFilterPage(s, kLowPassShuntMDerivedPiPage, Entry::AboveCutoff, SolveLowPassShuntMDerivedPi, Printer::CaCbLa);
+}
 
-void HighPassSeriesMDerivedT(Session& s) { RunFilterPage(s, kHighPassSeriesMDerivedTPage, Entry::BelowCutoff, SolveHighPassSeriesMDerivedT, Printer::CaCbLa); }
+void HighPassSeriesMDerivedT(Session& s) {
+  RunFilterPage(s, kHighPassSeriesMDerivedTPage, Entry::BelowCutoff, SolveHighPassSeriesMDerivedT, Printer::CaCbLa);
+}
 
-void HighPassShuntMDerivedPi(Session& s) { RunFilterPage(s, kHighPassShuntMDerivedPiPage, Entry::BelowCutoff, SolveHighPassShuntMDerivedPi, Printer::LaLbC); }
+void HighPassShuntMDerivedPi(Session& s) {
+  RunFilterPage(s, kHighPassShuntMDerivedPiPage, Entry::BelowCutoff, SolveHighPassShuntMDerivedPi, Printer::LaLbC);
+}
 
 std::vector<NamedDrawing> MDerivedSchematics() {
   return {

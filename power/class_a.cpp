@@ -37,17 +37,11 @@ double Ratio(double a, double b) {
 // A failed design: the bells and its reason from row 19, then a key, and
 // the design starts over.
 constexpr std::string_view kNarrowRange[] = {" The range of IE is too narrow."};
-constexpr Notice kNarrowRangeNotice{.row = 19,
-                                    .bells = 1,
-                                    .lines = kNarrowRange,
-                                    .closing = "\a Press any key to start over.",
-                                    .bellAtEnd = true};
+constexpr Notice kNarrowRangeNotice{
+    .row = 19, .bells = 1, .lines = kNarrowRange, .closing = "\a Press any key to start over.", .bellAtEnd = true};
 constexpr std::string_view kNoNetwork[] = {" No usable bias network: R1, R2 or", "\a R3 comes out below 1 Ohm."};
-constexpr Notice kNoNetworkNotice{.row = 19,
-                                  .bells = 1,
-                                  .lines = kNoNetwork,
-                                  .closing = " Press any key to start over.",
-                                  .bellAtEnd = true};
+constexpr Notice kNoNetworkNotice{
+    .row = 19, .bells = 1, .lines = kNoNetwork, .closing = " Press any key to start over.", .bellAtEnd = true};
 constexpr std::string_view kNoHeadroom[] = {" Emitter current and / or", " R4 is too large.",
                                             " Vce+.001*R4*IE MAX must be"};
 constexpr Notice kNoHeadroomNotice{.blankFrom = 19,
@@ -148,9 +142,17 @@ ClassAInputs ClassAOf(const Inputs& in) {
 }
 
 Inputs InputsOf(const ClassAInputs& a) {
-  return {{"tol", a.P},          {"type", a.type == 0 ? 2 : 1}, {"t1", a.T1},   {"t2", a.T2},
-          {"bmin", a.Bmin},      {"bmax", a.Bmax},              {"vcc", a.Vcc}, {"r4", a.R4},
-          {"vce", a.Vce},        {"icbo", a.Icbo / 1000.0},     {"imin", a.Imin / 1000.0},
+  return {{"tol", a.P},
+          {"type", a.type == 0 ? 2 : 1},
+          {"t1", a.T1},
+          {"t2", a.T2},
+          {"bmin", a.Bmin},
+          {"bmax", a.Bmax},
+          {"vcc", a.Vcc},
+          {"r4", a.R4},
+          {"vce", a.Vce},
+          {"icbo", a.Icbo / 1000.0},
+          {"imin", a.Imin / 1000.0},
           {"imax", a.Imax / 1000.0}};
 }
 
@@ -310,10 +312,20 @@ void ClassAAmplifier(Session& s) {
   PrintValue(s, " R3=", R[3], U[3]);
   PrintValue(s, " R4=", R[4], U[4]);
   PrintValue(s, " BIAS =", Store(d.Value("bias")), "VOLTS");
-  const OfferedCheck offer(s, 50, {{"type", in.type}, {"T1", in.T1}, {"T2", in.T2}, {"Bmin", in.Bmin},
-                                   {"Bmax", in.Bmax}, {"Vcc", in.Vcc}, {"Vce", in.Vce}, {"Icbo", in.Icbo / 1000.0},
-                                   {"Imin", in.Imin / 1000.0}, {"Imax", in.Imax / 1000.0},
-                                   {"R1", d.Standard("r1")}, {"R2", d.Standard("r2")}, {"R3", d.Standard("r3")},
-                                   {"R4", d.Standard("r4")}});
+  const OfferedCheck offer(s, 50,
+                           {{"type", in.type},
+                            {"T1", in.T1},
+                            {"T2", in.T2},
+                            {"Bmin", in.Bmin},
+                            {"Bmax", in.Bmax},
+                            {"Vcc", in.Vcc},
+                            {"Vce", in.Vce},
+                            {"Icbo", in.Icbo / 1000.0},
+                            {"Imin", in.Imin / 1000.0},
+                            {"Imax", in.Imax / 1000.0},
+                            {"R1", d.Standard("r1")},
+                            {"R2", d.Standard("r2")},
+                            {"R3", d.Standard("r3")},
+                            {"R4", d.Standard("r4")}});
   WaitAnyKey(s, " Any key to return to Main Menu");
 }

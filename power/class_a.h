@@ -33,11 +33,11 @@ struct ClassADesign {
   // at the temperature extremes.
   Single Imin = 0, Imax = 0, Bmin = 0, Bmax = 0, Icbo = 0;
   Single R3raw = 0, R1raw = 0, R2raw = 0;  // before the standard series
-  Single Rb = 0;   // Thevenin resistance of the base divider
-  Single Vbb = 0;  // Thevenin voltage, unrounded
-  Single R1 = 0, R2 = 0, R3 = 0;  // standard values, ohms
-  Single R4 = 0;                  // as entered, ohms
-  Single bias = 0;                // Vbb to two decimals
+  Single Rb = 0;                           // Thevenin resistance of the base divider
+  Single Vbb = 0;                          // Thevenin voltage, unrounded
+  Single R1 = 0, R2 = 0, R3 = 0;           // standard values, ohms
+  Single R4 = 0;                           // as entered, ohms
+  Single bias = 0;                         // Vbb to two decimals
 };
 
 // True when Vce + 0.001 R4 Imax stays below Vcc.

@@ -62,7 +62,8 @@ OpAmpDesign DesignNonInvertingAmplifier(Single tolerance, Single R2, Single gain
 
 namespace {
 
-constexpr OpAmpRefusal kR1Small{"r1", " R1 must be at least 2 Ohms.", "must be at least 2 ohms: r3, r1 in parallel with r2, must be an ohm"};
+constexpr OpAmpRefusal kR1Small{"r1", " R1 must be at least 2 Ohms.",
+                                "must be at least 2 ohms: r3, r1 in parallel with r2, must be an ohm"};
 constexpr OpAmpRefusal kR2Small{"r2", " R2 must be at least 1 Ohm.", "must be at least 1 ohm"};
 constexpr OpAmpRefusal kGainR1{"gain", " The gain makes R1 less than 1 Ohm.", "makes r1 less than 1 ohm"};
 constexpr OpAmpRefusal kGainR2{"gain", " The gain makes R2 less than 1 Ohm.", "makes r2 less than 1 ohm"};
@@ -103,7 +104,8 @@ Result SolveNonInvertingAmplifier(const Inputs& in) {
   const Single gain = Store(in.Get("gain"));
   // A gain of 1 or less has no input-leg resistor.
   if (!(gain > 1)) return Result::Refuse("gain", "must be greater than 1");
-  const OpAmpDesign d = DesignNonInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
+  const OpAmpDesign d =
+      DesignNonInvertingAmplifier(Store(in.Get("tol")), Store(in.Get("r2")), gain, Store(in.Get("gbw")));
   if (const OpAmpRefusal* why = NonInvertingAmplifierRefusal(d)) return Result::Refuse(why->input, why->rule);
   return FromDesign(d, 2);
 }
@@ -194,12 +196,9 @@ constexpr std::string_view kNonInvertingAmplifierText[] = {
     "",
 };
 constexpr std::string_view kNonInvertingAmplifierShort[] = {
-    " This program designs Non-Inverting ",
-    " OP amps. You must enter the gain",
-    " (Eout/Ein) > 1.1, the % tolerance",
-    " of the resistors, a value for the",
-    " feedback resistor R2, and the unity",
-    " gain bandwidth.",
+    " This program designs Non-Inverting ", " OP amps. You must enter the gain",
+    " (Eout/Ein) > 1.1, the % tolerance",   " of the resistors, a value for the",
+    " feedback resistor R2, and the unity", " gain bandwidth.",
 };
 constexpr PageText kNonInvertingAmplifierPage{.title = "Non-Inverting Operational Amplifier",
                                               .titleColumn = 25,

@@ -337,7 +337,7 @@ constexpr SchematicStep kNonInvertingEga[] = {
     Amp("a0", "c15", "s4", 450, 165),
     Res("a1", "c14", "s4", 430, 220).Of("R2"),  // R2, divider node to feedback
     Res("a0", "c14", "s3", 430, 220).Of("R1"),  // R1, divider node to common
-    Wire(345, 172, 449, 172, 14),  // input
+    Wire(345, 172, 449, 172, 14),               // input
     Wire(430, 200, 449, 200, 14),
     Wire(472, 185, 540, 185, 14),  // output
     Wire(516, 185, 516, 220, 14),  // feedback

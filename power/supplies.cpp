@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "power/page.h"
-#include "toolkit/entry.h"
 #include "toolkit/check_box.h"
+#include "toolkit/entry.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
 
@@ -171,7 +171,8 @@ Result SolveTransformerlessSupply(const Inputs& in) {
 Result SolveInterruptTime(const Inputs& in) {
   const Single t =
       InterruptHoldUp(in.Stored("vu"), in.Stored("vd"), in.Stored("vl"), in.Stored("i"), in.Stored("cs", kMicro));
-  if (!(t > 0)) return Result::Refuse("vu", "impossible data: must exceed the regulator drop vd plus the load voltage vl");
+  if (!(t > 0))
+    return Result::Refuse("vu", "impossible data: must exceed the regulator drop vd plus the load voltage vl");
   return Result().Add("t", t / 1000.0);
 }
 
@@ -231,7 +232,7 @@ void PrintLightLoadDrop(Session& s, Single drop, std::string_view volts) {
 // winding and the capacitor as printed.
 check::Values SupplyValues(const SupplySpec& supply, const SupplyDesign& d) {
   return {{"Vo", supply.Vo}, {"Vr", supply.Vr}, {"Vp", supply.Vp}, {"VL", supply.VL}, {"VN", supply.VN},
-          {"VH", supply.VH}, {"I", supply.I},   {"Vs", d.Vs},     {"C", d.C * 1e-6}};
+          {"VH", supply.VH}, {"I", supply.I},   {"Vs", d.Vs},      {"C", d.C * 1e-6}};
 }
 
 SupplySpec AskSupplySpec(Session& s) {
@@ -386,12 +387,9 @@ constexpr std::string_view kTransformerlessText[] = {
     "possibility of electrical shock exists.",
 };
 constexpr std::string_view kTransformerlessShort[] = {
-    " This program designs a low cost, trans-",
-    " formerless, DC power supply. You must ",
-    " enter the AC line voltage (110/220) and",
-    " the frequency (50/60 Hz). Also required",
-    " are the load resistance and desired ",
-    " load voltage.",
+    " This program designs a low cost, trans-", " formerless, DC power supply. You must ",
+    " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
+    " are the load resistance and desired ",    " load voltage.",
 };
 constexpr PageText kTransformerlessPage{.title = "TRANSFORMERLESS POWER SUPPLY",
                                         .titleColumn = 25,
@@ -406,19 +404,14 @@ constexpr std::string_view kInterruptTimeText[] = {
     "continue to provide a regulated output after the line voltage has been      ",
     "interrupted. You must enter the power supply parameters as follows:",
 };
-constexpr PageText kInterruptTimePage{.title = " POWER SUPPLY INTERRUPT TIME ",
-                                      .style = TitleStyle::Bar,
-                                      .textRow = 5,
-                                      .lines = kInterruptTimeText};
+constexpr PageText kInterruptTimePage{
+    .title = " POWER SUPPLY INTERRUPT TIME ", .style = TitleStyle::Bar, .textRow = 5, .lines = kInterruptTimeText};
 
 // The impossible data of the interrupt time: the bells, the message and a
 // key before the data are entered again.
 constexpr std::string_view kImpossibleData[] = {"IMPOSSIBLE DATA"};
-constexpr Notice kImpossibleDataNotice{.row = 22,
-                                       .bells = 2,
-                                       .lines = kImpossibleData,
-                                       .closing = "\aPress any key to re-enter data",
-                                       .bellAtEnd = true};
+constexpr Notice kImpossibleDataNotice{
+    .row = 22, .bells = 2, .lines = kImpossibleData, .closing = "\aPress any key to re-enter data", .bellAtEnd = true};
 
 }  // namespace
 

@@ -58,9 +58,7 @@ void DataOutOfRange(Session& s, std::string_view reason) {
 }
 
 // Whether a timing resistor has a standard value of at least an ohm.
-bool ResistorBuildable(Single ohms, Single tolerance) {
-  return NearestStandard(ohms, tolerance) >= kSmallestResistor;
-}
+bool ResistorBuildable(Single ohms, Single tolerance) { return NearestStandard(ohms, tolerance) >= kSmallestResistor; }
 
 constexpr std::string_view kSubOhmR1 = " R1 comes out below 1 Ohm.";
 
@@ -156,8 +154,8 @@ Result SolveMonostableTimer(const Inputs& in) {
   if (T > 0 && C > 0) R = 0;
   if (const char* why = MonostableEntryRefusal(T, C, R)) return Result::Refuse(T == 0 && C == 0 ? "t" : "r", why);
   CompleteMonostable(T, C, R);
-  if (!Usable(T) || !Usable(C) || !Usable(R)) return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r",
-                                                                    "comes out out of range from the values given");
+  if (!Usable(T) || !Usable(C) || !Usable(R))
+    return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r", "comes out out of range from the values given");
   if (!ResistorBuildable(R, Tolerance(in))) return Result::Refuse("r", "comes out below 1 ohm");
   return Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, Tolerance(in)));
 }
@@ -308,8 +306,12 @@ void AstableTimer(Session& s, int variant) {
       DataOutOfRange(s);
     }
     const OfferedCheck offer(s, 62, Inputs{},
-                             Result().Add("f", F).Add("c", C * kMicro).AddSnapped("r1", R1, NearestStandard(R1, P))
-                                 .AddSnapped("r2", R2, NearestStandard(R2, P)).Add("d", D));
+                             Result()
+                                 .Add("f", F)
+                                 .Add("c", C * kMicro)
+                                 .AddSnapped("r1", R1, NearestStandard(R1, P))
+                                 .AddSnapped("r2", R2, NearestStandard(R2, P))
+                                 .Add("d", D));
     ClearRows(s, 19, 23);
     s.con.Locate(18, 1);
     Single shown = F;

@@ -57,9 +57,11 @@ void ReadPsf2Table(const std::vector<uint8_t>& d, size_t at, PsfFont& font) {
     }
     int length = 1;
     char32_t cp = c;
+    // clang-format off
     if (c >= 0xF0) { length = 4; cp = c & 0x07; }
     else if (c >= 0xE0) { length = 3; cp = c & 0x0F; }
     else if (c >= 0xC0) { length = 2; cp = c & 0x1F; }
+    // clang-format on
     if (at + static_cast<size_t>(length) > d.size()) return;
     for (int i = 1; i < length; ++i) cp = cp << 6 | (d[at + static_cast<size_t>(i)] & 0x3F);
     at += static_cast<size_t>(length);

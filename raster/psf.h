@@ -14,8 +14,8 @@ struct PsfFont {
   int height = 0;
   int glyphCount = 0;
   int bytesPerRow = 0;
-  std::vector<uint8_t> bitmaps;                 // glyphCount * height * bytesPerRow
-  std::unordered_map<char32_t, int> unicode;    // empty when the file has no table
+  std::vector<uint8_t> bitmaps;               // glyphCount * height * bytesPerRow
+  std::unordered_map<char32_t, int> unicode;  // empty when the file has no table
 
   // True when pixel (x, y) of glyph g is set.
   bool Lit(int glyph, int x, int y) const;
@@ -35,9 +35,7 @@ struct Cp437Font {
   int height = 0;
   std::vector<uint8_t> rows;  // 256 * height
 
-  bool Lit(uint8_t ch, int x, int y) const {
-    return (rows[static_cast<size_t>(ch) * height + y] >> (7 - x)) & 1;
-  }
+  bool Lit(uint8_t ch, int x, int y) const { return (rows[static_cast<size_t>(ch) * height + y] >> (7 - x)) & 1; }
 };
 
 // Where the console fonts of the system live.

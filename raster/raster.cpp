@@ -96,8 +96,7 @@ Image RenderScreen(const Screen& s, const Cp437Font& font, BlinkPhase phase) {
   for (int r = 1; r <= s.rows; ++r) {
     for (int c = 1; c <= s.cols; ++c) {
       const Cell& cell = s.At(r, c);
-      const bool cursorHere =
-          phase.cursorOn && !graphics && s.cursorVisible && s.cursorRow == r && s.cursorCol == c;
+      const bool cursorHere = phase.cursorOn && !graphics && s.cursorVisible && s.cursorRow == r && s.cursorCol == c;
       // Blinking text in its dark half shows only its background.
       const bool hidden = !phase.blinkOn && !graphics && (cell.fg & 16) != 0;
       for (int y = 0; y < cellHeight; ++y) {

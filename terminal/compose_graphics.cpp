@@ -129,8 +129,7 @@ FrameCell BlockCell(const Screen& s, const Colours& colours, const Area& a, uint
   return out;
 }
 
-FrameCell PictureCell(PictureGlyphs glyphs, const Screen& s, const Colours& colours, const Area& a,
-                      uint8_t blankFg) {
+FrameCell PictureCell(PictureGlyphs glyphs, const Screen& s, const Colours& colours, const Area& a, uint8_t blankFg) {
   return glyphs == PictureGlyphs::Blocks ? BlockCell(s, colours, a, blankFg) : BrailleCell(s, colours, a, blankFg);
 }
 
@@ -222,7 +221,8 @@ void ComposeCga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint6
     const int n = RunsOf(s, s.cursorRow, runs);
     for (int i = 0; i < n; ++i) {
       const Run& run = runs[static_cast<size_t>(i)];
-      if (s.cursorCol >= run.first && s.cursorCol <= run.last + 1) f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
+      if (s.cursorCol >= run.first && s.cursorCol <= run.last + 1)
+        f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
     }
   }
 }

@@ -84,9 +84,7 @@ bool FrameWriter::CanErase(int8_t bg) const {
   return codes_.colours < 8 ? true : (codes_.backColourErase && bg >= 0);
 }
 
-bool FrameWriter::EraseReachesEdge() const {
-  return !codes_.el.empty() && codes_.originCol + kCols == codes_.termCols;
-}
+bool FrameWriter::EraseReachesEdge() const { return !codes_.el.empty() && codes_.originCol + kCols == codes_.termCols; }
 
 bool FrameWriter::SkipsLastCell() const {
   // On a terminal exactly as large as the picture that scrolls when its

@@ -28,8 +28,7 @@ class CodeTable {
   CodeTable(size_t size, std::function<std::string(int)> make)
       : make_(std::move(make)), cache_(size), made_(size, false) {}
   // Fixed entries.
-  explicit CodeTable(std::vector<std::string> entries)
-      : cache_(std::move(entries)), made_(cache_.size(), true) {}
+  explicit CodeTable(std::vector<std::string> entries) : cache_(std::move(entries)), made_(cache_.size(), true) {}
 
   size_t size() const { return cache_.size(); }
   bool empty() const { return cache_.empty(); }
@@ -59,12 +58,12 @@ struct TermCodes {
   // screen and homes the cursor; `el` erases to the end of the line.
   std::string clear, el, sgr0, bold, blink, civis, cnorm, bel, cr, cub1, home, rev;
   // Instances of the parameterised strings, "" where missing.
-  CodeTable cup;       // [(row - 1) * 80 + col - 1], picture cells
-  CodeTable hpa;       // [col], picture columns 1 to 80
-  CodeTable vpa;       // [row], picture rows 1 to 25
-  CodeTable cuf, cub;  // [n], 1 to 79 columns right or left
-  CodeTable cuu, cud;  // [n], 1 to 24 rows up or down
-  CodeTable ech;       // [n], erase 1 to 80 characters
+  CodeTable cup;                                 // [(row - 1) * 80 + col - 1], picture cells
+  CodeTable hpa;                                 // [col], picture columns 1 to 80
+  CodeTable vpa;                                 // [row], picture rows 1 to 25
+  CodeTable cuf, cub;                            // [n], 1 to 79 columns right or left
+  CodeTable cuu, cud;                            // [n], 1 to 24 rows up or down
+  CodeTable ech;                                 // [n], erase 1 to 80 characters
   std::array<std::string, 16> setaf{}, setab{};  // by terminal colour number
 
   // A terminal that takes no UTF-8 (a locale of another character set):
@@ -135,8 +134,7 @@ class FrameWriter {
     // Alike to the eye: a blank shows only its background.
     bool SameAs(const Look& o) const {
       if (glyph != o.glyph || bg != o.bg) return false;
-      return (Blank() && o.Blank()) ||
-             (fg == o.fg && bold == o.bold && blink == o.blink && reverse == o.reverse);
+      return (Blank() && o.Blank()) || (fg == o.fg && bold == o.bold && blink == o.blink && reverse == o.reverse);
     }
   };
   // How the terminal shows a frame cell (colours folded to what it has).

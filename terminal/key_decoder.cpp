@@ -102,9 +102,7 @@ void KeyDecoder::Byte(unsigned char b) {
   if (lineFeedOfCrLf) return;
 
   switch (state_) {
-    case State::Ground:
-      GroundByte(b);
-      return;
+    case State::Ground: GroundByte(b); return;
 
     case State::Escape:
       if (b == '[' || b == 'O') {
@@ -140,15 +138,11 @@ void KeyDecoder::Byte(unsigned char b) {
       [[fallthrough]];
     case State::Ss3:
       if (b >= 0x20 && b <= 0x3f) {
-        if (params_.size() < kMaxParams)
-          params_ += static_cast<char>(b);
-        else
-          overlong_ = true;
+        if (params_.size() < kMaxParams) params_ += static_cast<char>(b);
+        else overlong_ = true;
       } else if (b >= 0x40 && b <= 0x7e) {
-        if (state_ == State::Csi)
-          FinishCsi(b);
-        else
-          FinishSs3(b);
+        if (state_ == State::Csi) FinishCsi(b);
+        else FinishSs3(b);
       } else {
         // A control or non-ASCII byte breaks the sequence off; it is dropped
         // and the byte is read afresh.
@@ -170,14 +164,10 @@ void KeyDecoder::Byte(unsigned char b) {
       return;
     }
 
-    case State::Utf8:
-      Utf8Byte(b);
-      return;
+    case State::Utf8: Utf8Byte(b); return;
 
     case State::String:
-    case State::StringEscape:
-      StringByte(b);
-      return;
+    case State::StringEscape: StringByte(b); return;
 
     case State::MouseReport:
       // Button, column and row, one byte each, whatever their values.
@@ -217,7 +207,8 @@ void KeyDecoder::FinishString() {
     const std::string keys = string_.substr(1, semicolon == std::string::npos ? std::string::npos : semicolon - 1);
     if (keys.find("i=31") != std::string::npos) {
       replies_.kittyAnswered = true;
-      replies_.kittyGraphics = semicolon != std::string::npos && string_.compare(semicolon + 1, std::string::npos, "OK") == 0;
+      replies_.kittyGraphics =
+          semicolon != std::string::npos && string_.compare(semicolon + 1, std::string::npos, "OK") == 0;
     }
   }
   Reset();

@@ -6,8 +6,8 @@
 #include <string>
 
 struct LegacyGlyph {
-  char acs = 0;     // the VT100 alternate-set character, 0 when there is none
-  char ascii = '?'; // what shows where the alternate set is missing
+  char acs = 0;      // the VT100 alternate-set character, 0 when there is none
+  char ascii = '?';  // what shows where the alternate set is missing
 };
 
 // For any code point: ASCII stays itself (acs 0).

@@ -84,12 +84,13 @@ void PixelOutput::Send(const Screen& s, const CellRect& a, std::string& out,
         SendSixel(s, piece, out, moveTo);
         if (piece.row + piece.rows - 1 >= lastRow) {
           out += moveTo(1 - originRow_, 1);
-          out += "\x1bM";  // reverse index on the top line: all down by one
+          out += "\x1bM";             // reverse index on the top line: all down by one
           topLost = originRow_ == 0;  // the picture's own top line was lost
         }
       }
     if (topLost)
-      for (int c = 1; c <= s.cols; c += colsEach) SendSixel(s, CellRect{1, c, 1, std::min(colsEach, s.cols - c + 1)}, out, moveTo);
+      for (int c = 1; c <= s.cols; c += colsEach)
+        SendSixel(s, CellRect{1, c, 1, std::min(colsEach, s.cols - c + 1)}, out, moveTo);
     return;
   }
   const Cp437Font& font = s.mode == ScreenMode::Cga ? cgaFont_ : egaFont_;
@@ -119,8 +120,7 @@ void PixelOutput::SendSixel(const Screen& s, const CellRect& a, std::string& out
   const int nativeWidth = a.cols * 8;
   std::vector<int> fromX(static_cast<size_t>(w));
   for (int X = 0; X < w; ++X)
-    fromX[static_cast<size_t>(X)] =
-        static_cast<int>(static_cast<int64_t>(X0 + X) * s.width / (80 * cellWidth_)) - x0;
+    fromX[static_cast<size_t>(X)] = static_cast<int>(static_cast<int64_t>(X0 + X) * s.width / (80 * cellWidth_)) - x0;
   std::vector<uint8_t> scaled(static_cast<size_t>(w) * h * 3);
   uint8_t* p = scaled.data();
   for (int Y = 0; Y < h; ++Y) {

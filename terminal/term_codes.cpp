@@ -56,8 +56,7 @@ void WithoutColours(TermCodes& codes) {
   codes.reverseBackground = !codes.rev.empty();
 }
 
-TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols,
-                         int pictureRows) {
+TermCodes BuildTermCodes(const char* term, int originRow, int originCol, int termRows, int termCols, int pictureRows) {
   constexpr int kRows = FrameWriter::kRows, kCols = FrameWriter::kCols;
   TermCodes t;
   t.originRow = originRow;

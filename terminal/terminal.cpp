@@ -1,12 +1,12 @@
 #include "terminal/terminal.h"
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -119,11 +119,11 @@ void OnCrash(int signo, siginfo_t* info, void*) {
   // sanitizer's report); when this handler returns, the faulting
   // instruction runs again and meets it. A signal sent by someone dies by
   // its default action.
-  const bool fault = info != nullptr && info->si_code > 0 &&
-                     (signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE);
+  const bool fault = info != nullptr && info->si_code > 0 && (signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE);
   if (fault && i < kCrashCount) {
     const struct sigaction& prev = g_previous[i];
-    const bool hasHandler = (prev.sa_flags & SA_SIGINFO) != 0 || (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN);
+    const bool hasHandler =
+        (prev.sa_flags & SA_SIGINFO) != 0 || (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN);
     if (hasHandler) next = prev;
   }
   sigaction(signo, &next, nullptr);
@@ -154,9 +154,9 @@ void ReleaseCrash(size_t i) {
 // still be handled. Kept when there already is one (a sanitizer's).
 void EnsureSignalStack() {
   static char stack[64 * 1024];
-  stack_t now {};
+  stack_t now{};
   if (sigaltstack(nullptr, &now) == 0 && (now.ss_flags & SS_DISABLE) == 0) return;
-  stack_t ss {};
+  stack_t ss{};
   ss.ss_sp = stack;
   ss.ss_size = sizeof stack;
   ss.ss_flags = 0;
@@ -559,9 +559,7 @@ void TerminalPresenter::AwaitInput(int ms) {
   }
 }
 
-void TerminalPresenter::Put(const char* capability) {
-  terminfo::Append(out_, capability);
-}
+void TerminalPresenter::Put(const char* capability) { terminfo::Append(out_, capability); }
 
 void TerminalPresenter::Flush() {
   if (ending_) {

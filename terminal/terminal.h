@@ -64,7 +64,7 @@ class TerminalPresenter : public Presenter {
   static constexpr int kSizeReplyWaitMs = 300;  // for the cursor position report
   static constexpr int kEndingWaits = 4;        // output waits when ending by a signal
   static constexpr int kEndingWaitMs = 50;
-  static constexpr int kProbeWaitMs = 100;       // at most, for a terminal that answers nothing
+  static constexpr int kProbeWaitMs = 100;  // at most, for a terminal that answers nothing
 
   GraphicsKind graphics() const { return graphics_; }
 

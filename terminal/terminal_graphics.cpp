@@ -74,9 +74,8 @@ void TerminalPresenter::DrawImages(const Screen& screen) {
   if (graphics_ == GraphicsKind::Sixel && !pixels_->Showing()) out_ += kSixelCursorRight;
   const char* cup = terminfo::String("cup");
   const int top = codes.originRow, left = codes.originCol;
-  pixels_->Update(screen, out_, [cup, top, left](int row, int col) {
-    return terminfo::Param(cup, top + row - 1, left + col - 1);
-  });
+  pixels_->Update(screen, out_,
+                  [cup, top, left](int row, int col) { return terminfo::Param(cup, top + row - 1, left + col - 1); });
   // Where a sixel image leaves the cursor is the terminal's affair.
   writer_.ForgetCursor();
 }

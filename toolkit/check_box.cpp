@@ -115,10 +115,10 @@ double InBaseUnits(double shown, std::string_view unitWord) {
   static constexpr struct {
     const char* word;
     double scale;
-  } kWords[] = {{"ohms", 1},        {"ohm", 1},          {"kilohms", 1e3},    {"kohm", 1e3},       {"kohms", 1e3},
-                {"megohms", 1e6},   {"microfarads", 1e-6}, {"nanofarads", 1e-9}, {"nanofarad.", 1e-9},
-                {"ufd", 1e-6},      {"nfd", 1e-9},       {"pfd", 1e-12},      {"uf", 1e-6},        {"h", 1},
-                {"mh", 1e-3},       {"uh", 1e-6}};
+  } kWords[] = {{"ohms", 1},          {"ohm", 1},       {"kilohms", 1e3},      {"kohm", 1e3},
+                {"kohms", 1e3},       {"megohms", 1e6}, {"microfarads", 1e-6}, {"nanofarads", 1e-9},
+                {"nanofarad.", 1e-9}, {"ufd", 1e-6},    {"nfd", 1e-9},         {"pfd", 1e-12},
+                {"uf", 1e-6},         {"h", 1},         {"mh", 1e-3},          {"uh", 1e-6}};
   for (const auto& w : kWords)
     if (word == w.word) return shown * w.scale;
   return shown;
@@ -130,53 +130,80 @@ std::optional<check::Values> CheckValuesFor(int code, const Inputs& in, const Re
     v["R"] = in.Get("r");
     for (const char* f : {"fc", "finf", "f1", "f2"})
       if (in.Has(f)) v[f] = in.Get(f);
-    for (const Output& o : r.outputs) v[Upper(o.name)] = o.name[0] == 'c' ? PrintedCapacitance(o.Built()) : PrintedInductance(o.Built());
+    for (const Output& o : r.outputs)
+      v[Upper(o.name)] = o.name[0] == 'c' ? PrintedCapacitance(o.Built()) : PrintedInductance(o.Built());
     return v;
   }
   switch (code) {
     case 27: {
       // C2 and R4 as the page prints them: three significant digits.
-      v = {{"FC", in.Get("fc")}, {"K", in.Get("k")}, {"D", in.Get("d")}, {"C1", r.Value("c1")},
-           {"C2", ThreeDigits(r.Value("c2"))}, {"R4", ThreeDigits(r.Value("r4"))}};
+      v = {{"FC", in.Get("fc")},
+           {"K", in.Get("k")},
+           {"D", in.Get("d")},
+           {"C1", r.Value("c1")},
+           {"C2", ThreeDigits(r.Value("c2"))},
+           {"R4", ThreeDigits(r.Value("r4"))}};
       for (const char* part : {"r1", "r2", "r3"}) v[Upper(part)] = r.Standard(part);
       return v;
     }
     case 21:
-      return check::Values{{"F0", in.Get("f0")}, {"BW", in.Get("bw")}, {"C1", r.Value("c1")}, {"C2", r.Value("c2")},
-                           {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}, {"R3", r.Standard("r3")},
-                           {"R4", ThreeDigits(r.Value("r4"))}, {"R5", ThreeDigits(r.Value("r5"))}};
+      return check::Values{{"F0", in.Get("f0")},
+                           {"BW", in.Get("bw")},
+                           {"C1", r.Value("c1")},
+                           {"C2", r.Value("c2")},
+                           {"R1", r.Standard("r1")},
+                           {"R2", r.Standard("r2")},
+                           {"R3", r.Standard("r3")},
+                           {"R4", ThreeDigits(r.Value("r4"))},
+                           {"R5", ThreeDigits(r.Value("r5"))}};
     case 24:
-      return check::Values{{"F0", in.Get("f0")}, {"BW", in.Get("bw")}, {"R1", r.Standard("r1")},
+      return check::Values{{"F0", in.Get("f0")},     {"BW", in.Get("bw")},     {"R1", r.Standard("r1")},
                            {"R2", r.Standard("r2")}, {"RF", r.Standard("rf")}, {"R", r.Standard("r")},
                            {"C", r.Value("c")}};
     case 31:
     case 32:
     case 33:
-      return check::Values{{"Vo", in.Get("vo")}, {"Vr", in.Get("vr")}, {"Vp", in.Get("vp")}, {"VL", in.Get("vl")},
-                           {"VN", in.Get("vn")}, {"VH", in.Get("vh")}, {"I", in.Get("i")}, {"Vs", r.Value("vs")},
-                           {"C", r.Value("c")}};
+      return check::Values{{"Vo", in.Get("vo")}, {"Vr", in.Get("vr")},  {"Vp", in.Get("vp")},
+                           {"VL", in.Get("vl")}, {"VN", in.Get("vn")},  {"VH", in.Get("vh")},
+                           {"I", in.Get("i")},   {"Vs", r.Value("vs")}, {"C", r.Value("c")}};
     case 34:
-      return check::Values{{"Vac", in.Get("vac")}, {"Vdc", in.Get("vdc")}, {"f", in.Get("f")}, {"RL", in.Get("rl")},
+      return check::Values{{"Vac", in.Get("vac")},
+                           {"Vdc", in.Get("vdc")},
+                           {"f", in.Get("f")},
+                           {"RL", in.Get("rl")},
                            {"C", r.Value("c")}};
     case 35:
-      return check::Values{{"Vu", in.Get("vu")}, {"Vd", in.Get("vd")}, {"Vl", in.Get("vl")}, {"I", in.Get("i")},
-                           {"Cs", in.Get("cs")}, {"t", r.Value("t")}};
+      return check::Values{{"Vu", in.Get("vu")}, {"Vd", in.Get("vd")}, {"Vl", in.Get("vl")},
+                           {"I", in.Get("i")},   {"Cs", in.Get("cs")}, {"t", r.Value("t")}};
     case 50:
       // The type is the choice's place: 1 silicon, 2 germanium.
-      return check::Values{{"type", in.Get("type", 1) == 1 ? 1 : 0}, {"T1", in.Get("t1")}, {"T2", in.Get("t2")},
-                           {"Bmin", in.Get("bmin")}, {"Bmax", in.Get("bmax")}, {"Vcc", in.Get("vcc")},
-                           {"Vce", in.Get("vce")}, {"Icbo", in.Get("icbo")}, {"Imin", in.Get("imin")},
-                           {"Imax", in.Get("imax")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")},
-                           {"R3", r.Standard("r3")}, {"R4", r.Standard("r4")}};
+      return check::Values{{"type", in.Get("type", 1) == 1 ? 1 : 0},
+                           {"T1", in.Get("t1")},
+                           {"T2", in.Get("t2")},
+                           {"Bmin", in.Get("bmin")},
+                           {"Bmax", in.Get("bmax")},
+                           {"Vcc", in.Get("vcc")},
+                           {"Vce", in.Get("vce")},
+                           {"Icbo", in.Get("icbo")},
+                           {"Imin", in.Get("imin")},
+                           {"Imax", in.Get("imax")},
+                           {"R1", r.Standard("r1")},
+                           {"R2", r.Standard("r2")},
+                           {"R3", r.Standard("r3")},
+                           {"R4", r.Standard("r4")}};
     case 41:
     case 42:
       v = {{"G", in.Get("gain")}, {"GBW", in.Get("gbw")}, {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
       if (code == 41) v["R3"] = r.Standard("r3");
       return v;
-    case 61: return check::Values{{"T", r.Value("t")}, {"C", PrintedCapacitance(r.Value("c"))}, {"R1", r.Standard("r")}};
+    case 61:
+      return check::Values{{"T", r.Value("t")}, {"C", PrintedCapacitance(r.Value("c"))}, {"R1", r.Standard("r")}};
     case 62:
-      return check::Values{{"F", r.Value("f")}, {"D", r.Value("d")}, {"C", PrintedCapacitance(r.Value("c"))},
-                           {"R1", r.Standard("r1")}, {"R2", r.Standard("r2")}};
+      return check::Values{{"F", r.Value("f")},
+                           {"D", r.Value("d")},
+                           {"C", PrintedCapacitance(r.Value("c"))},
+                           {"R1", r.Standard("r1")},
+                           {"R2", r.Standard("r2")}};
   }
   return std::nullopt;
 }
@@ -202,7 +229,8 @@ std::vector<std::string> CheckBoxLines(const CheckOffer& offer, int cols) {
       const std::string target = m.rule == check::Rule::Info ? "" : mark + Shown(m.target, m.unit);
       const std::string verdict = m.rule == check::Rule::Info ? "" : check::Meets(m, m.achieved) ? "PASS" : "FAIL";
       if (wide) {
-        lines.push_back(Fit(m.label, 26) + " " + Fit(target, 12) + " " + Fit(Shown(m.achieved, m.unit), 12) + " " + verdict);
+        lines.push_back(Fit(m.label, 26) + " " + Fit(target, 12) + " " + Fit(Shown(m.achieved, m.unit), 12) + " " +
+                        verdict);
       } else {
         lines.push_back(m.label.substr(0, width));
         lines.push_back(Fit("  " + target, 13) + Fit(Shown(m.achieved, m.unit), 11) + verdict);
@@ -227,7 +255,7 @@ std::vector<std::string> CheckBoxLines(const CheckOffer& offer, int cols) {
 std::string WaitPageKey(Session& s) {
   // The F1 box names the check key while there is a design to check.
   const KeyHelp asked = s.con.keyHelp();
-  const KeyHelp withCheck = s.checkOffer == nullptr ? asked
+  const KeyHelp withCheck = s.checkOffer == nullptr   ? asked
                             : asked == KeyHelp::YesNo ? KeyHelp::ResultYesNo
                                                       : KeyHelp::ResultAnyKey;
   const KeyHelpScope help(s.con, withCheck);

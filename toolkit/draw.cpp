@@ -84,15 +84,9 @@ void DrawTurtle(Session& s, TurtleString turtle) {
       hasNumber = true;
     }
     switch (command) {
-      case 'A':
-        s.pen.angle = static_cast<int>(n & 3);
-        break;
-      case 'S':
-        s.pen.scale = static_cast<int>(std::clamp(n, 1L, 255L));
-        break;
-      case 'C':
-        s.pen.colour = static_cast<int>(n & 15);
-        break;
+      case 'A': s.pen.angle = static_cast<int>(n & 3); break;
+      case 'S': s.pen.scale = static_cast<int>(std::clamp(n, 1L, 255L)); break;
+      case 'C': s.pen.colour = static_cast<int>(n & 15); break;
       default: {
         if (std::string_view("UDLREFGH").find(command) == std::string_view::npos) break;  // not a move
         const MoveLength m = TurtleMove(command, hasNumber ? n : 1, s.pen.angle, s.pen.scale, rho);

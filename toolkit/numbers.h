@@ -18,14 +18,14 @@ using Single = float;
 // 2 / 3.14159, 39.47835 not 6.28318 squared in the last place), so each
 // spelling has its own name.
 constexpr Single kPi = 3.14159f;
-constexpr Single kTwoPi = 6.28318f;                  // 2 pi
-constexpr Single kFourPi = 12.56636f;                // 4 pi
-constexpr Single kFourPiSquared = 39.47835f;         // (2 pi) squared
-constexpr Single kOneOverTwoPi = 0.15915507f;        // 1 / (2 pi)
-constexpr Single kTwoPiTwoDecimals = 6.28f;          // 2 pi to two decimals
-constexpr Single kTwoPiOverTen = 0.628318f;          // 2 pi / 10
-constexpr Single kHundredOverTwoPi = 15.915507f;     // 100 / (2 pi)
-constexpr Single kTwoOverPi = 0.6366198f;            // 2 / pi
+constexpr Single kTwoPi = 6.28318f;                 // 2 pi
+constexpr Single kFourPi = 12.56636f;               // 4 pi
+constexpr Single kFourPiSquared = 39.47835f;        // (2 pi) squared
+constexpr Single kOneOverTwoPi = 0.15915507f;       // 1 / (2 pi)
+constexpr Single kTwoPiTwoDecimals = 6.28f;         // 2 pi to two decimals
+constexpr Single kTwoPiOverTen = 0.628318f;         // 2 pi / 10
+constexpr Single kHundredOverTwoPi = 15.915507f;    // 100 / (2 pi)
+constexpr Single kTwoOverPi = 0.6366198f;           // 2 / pi
 constexpr double kRadiansPerDegree = 0.0174532925;  // pi / 180, in double precision
 
 // The metric steps as the formulas write them, in single precision: a value

@@ -11,39 +11,17 @@ void DrawSchematic(Session& s, Schematic steps, std::string_view colour, int wir
     const std::string_view c = step.colour.empty() ? colour : step.colour;
     const int ink = step.ink < 0 ? wireColour : step.ink;
     switch (step.kind) {
-      case SchematicStep::Kind::Resistor:
-        DrawResistor(s, step.angle, c, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Capacitor:
-        DrawCapacitor(s, step.angle, c, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Inductor:
-        DrawInductor(s, step.angle, c, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::OpAmp:
-        DrawOpAmp(s, step.angle, c, step.scale, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Ground:
-        DrawGround(s, c, step.x1, step.y1);
-        break;
-      case SchematicStep::Kind::Wire:
-        DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 0);
-        break;
-      case SchematicStep::Kind::Box:
-        DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 1);
-        break;
-      case SchematicStep::Kind::FilledBox:
-        DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 2);
-        break;
-      case SchematicStep::Kind::Marks:
-        InputMarks(s, step.x1, step.y1, step.y2, step.x2, ink);
-        break;
-      case SchematicStep::Kind::Label:
-        PrintAt(s, step.x1, step.y1, step.text);
-        break;
-      case SchematicStep::Kind::TextColour:
-        s.con.Color(step.x1, step.y1);
-        break;
+      case SchematicStep::Kind::Resistor: DrawResistor(s, step.angle, c, step.scale, step.x1, step.y1); break;
+      case SchematicStep::Kind::Capacitor: DrawCapacitor(s, step.angle, c, step.scale, step.x1, step.y1); break;
+      case SchematicStep::Kind::Inductor: DrawInductor(s, step.angle, c, step.scale, step.x1, step.y1); break;
+      case SchematicStep::Kind::OpAmp: DrawOpAmp(s, step.angle, c, step.scale, step.x1, step.y1); break;
+      case SchematicStep::Kind::Ground: DrawGround(s, c, step.x1, step.y1); break;
+      case SchematicStep::Kind::Wire: DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 0); break;
+      case SchematicStep::Kind::Box: DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 1); break;
+      case SchematicStep::Kind::FilledBox: DrawLine(s, step.x1, step.y1, step.x2, step.y2, ink, 2); break;
+      case SchematicStep::Kind::Marks: InputMarks(s, step.x1, step.y1, step.y2, step.x2, ink); break;
+      case SchematicStep::Kind::Label: PrintAt(s, step.x1, step.y1, step.text); break;
+      case SchematicStep::Kind::TextColour: s.con.Color(step.x1, step.y1); break;
     }
   }
 }

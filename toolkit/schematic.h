@@ -18,7 +18,7 @@ struct SchematicStep {
     Resistor,
     Capacitor,
     Inductor,
-    OpAmp,   // also the diodes of the supplies, at scale 1
+    OpAmp,  // also the diodes of the supplies, at scale 1
     Ground,
     Wire,
     Box,        // rectangle outline between two corners
@@ -36,9 +36,9 @@ struct SchematicStep {
   // input's y in y2, the half size in x2. Labels: row in x1, column in y1.
   // Text colour: foreground in x1, background in y1.
   int x1, y1, x2, y2;
-  int ink;                 // wires, boxes, marks; -1: the drawing's wire colour
-  std::string_view text;   // label text
-  std::string_view part;   // the part the step draws or names; empty: none
+  int ink;                // wires, boxes, marks; -1: the drawing's wire colour
+  std::string_view text;  // label text
+  std::string_view part;  // the part the step draws or names; empty: none
 
   // The same step as part of `id`: Res(...).Of("R1").
   constexpr SchematicStep Of(std::string_view id) const {

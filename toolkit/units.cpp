@@ -7,7 +7,6 @@ namespace {
 constexpr Single kHundredth = 0.01f;
 constexpr Single kTenth = 0.1f;
 
-
 }  // namespace
 
 void CapUnits(Single& value, std::string& unit) {

@@ -151,10 +151,9 @@ WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.bli
   // from its wake-up event is read.
   IgnoreGoneWindowErrors();
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-  window_ = SDL_CreateWindow("Kirvano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, SDL_WINDOW_RESIZABLE);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  window_ = SDL_CreateWindow("Kirvano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                             SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     const std::string why = SDL_GetError();
     SDL_Quit();
@@ -219,8 +218,8 @@ void WindowPresenter::StopSoundWhenDone(uint32_t now) {
 }
 
 const WindowPresenter::Picture& WindowPresenter::PictureFor(const Screen& screen, const Cp437Font& font,
-                                                           BlinkPhase phase, bool flash,
-                                                           const SDL_PixelFormat* format) {
+                                                            BlinkPhase phase, bool flash,
+                                                            const SDL_PixelFormat* format) {
   for (const Picture& p : pictures_)
     if (p.screen == &screen && p.generation == screen.generation && p.blinkOn == phase.blinkOn &&
         p.cursorOn == phase.cursorOn && p.flash == flash && p.format == format->format)
@@ -280,9 +279,8 @@ void WindowPresenter::Draw(const Screen& screen, bool force) {
     const std::vector<uint32_t>& native = picture.pixels;
     // Only the picture rows that changed since the last frame are drawn
     // again (a blink, a typed digit), unless the window itself changed.
-    const bool whole = stale_ || surface != shownSurface_ || surface->w != shownWidth_ ||
-                       surface->h != shownHeight_ || picture.width != shownPictureWidth_ ||
-                       native.size() != shown_.size();
+    const bool whole = stale_ || surface != shownSurface_ || surface->w != shownWidth_ || surface->h != shownHeight_ ||
+                       picture.width != shownPictureWidth_ || native.size() != shown_.size();
     int top = 0, bottom = picture.height - 1;
     if (!whole) {
       const auto rowDiffers = [&](int y) {

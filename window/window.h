@@ -110,7 +110,7 @@ class WindowPresenter : public Presenter {
   SDL_Window* window_ = nullptr;
   bool blink_ = true;
   std::array<std::optional<Cp437Font>, 3> fonts_;  // text, EGA, CGA
-  uint32_t audio_ = 0;                              // SDL audio device, 0 when closed
+  uint32_t audio_ = 0;                             // SDL audio device, 0 when closed
   bool audioWorks_ = true;
   uint32_t soundEnds_ = 0;
   uint32_t flashEnds_ = 0;
@@ -121,7 +121,7 @@ class WindowPresenter : public Presenter {
   int lastBells_ = 0;
   BlinkPhase lastPhase_{};
   bool lastFlash_ = false;
-  bool stale_ = true;  // resized or exposed: draw again
+  bool stale_ = true;                // resized or exposed: draw again
   std::array<Picture, 2> pictures_;  // the last two, so a blink renders nothing
   int nextPicture_ = 0;
   std::vector<uint32_t> shown_;  // the picture now in the window, window format

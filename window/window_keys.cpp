@@ -60,9 +60,9 @@ WindowKey TranslateWindowKey(SDL_Keycode key, unsigned mod) {
     const std::string* other;  // nullptr: the key gives nothing
   };
   static const Pad kPad[] = {
-      {SDLK_KP_0, '0', &keys::kInsert}, {SDLK_KP_1, '1', &keys::kEnd},    {SDLK_KP_2, '2', &keys::kDown},
-      {SDLK_KP_3, '3', &keys::kPgDn},   {SDLK_KP_4, '4', &keys::kLeft},   {SDLK_KP_5, '5', nullptr},
-      {SDLK_KP_6, '6', &keys::kRight},  {SDLK_KP_7, '7', &keys::kHome},   {SDLK_KP_8, '8', &keys::kUp},
+      {SDLK_KP_0, '0', &keys::kInsert}, {SDLK_KP_1, '1', &keys::kEnd},         {SDLK_KP_2, '2', &keys::kDown},
+      {SDLK_KP_3, '3', &keys::kPgDn},   {SDLK_KP_4, '4', &keys::kLeft},        {SDLK_KP_5, '5', nullptr},
+      {SDLK_KP_6, '6', &keys::kRight},  {SDLK_KP_7, '7', &keys::kHome},        {SDLK_KP_8, '8', &keys::kUp},
       {SDLK_KP_9, '9', &keys::kPgUp},   {SDLK_KP_PERIOD, '.', &keys::kDelete},
   };
   for (const Pad& p : kPad) {

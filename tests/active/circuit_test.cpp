@@ -103,9 +103,9 @@ double Printed(const Outcome& out, std::string_view label) {
   const struct {
     const char* word;
     double scale;
-  } units[] = {{"MegOhms", 1e6}, {"KilOhms", 1e3}, {"Kilohms", 1e3}, {"K Ohm", 1e3}, {"Ohm", 1},
-               {"Nanofarads", 1e-9}, {"Microfarads", 1e-6}, {"nfd", 1e-9}, {"ufd", 1e-6}, {"pfd", 1e-12},
-               {"nf", 1e-9}};
+  } units[] = {{"MegOhms", 1e6}, {"KilOhms", 1e3},     {"Kilohms", 1e3},      {"K Ohm", 1e3},
+               {"Ohm", 1},       {"Nanofarads", 1e-9}, {"Microfarads", 1e-6}, {"nfd", 1e-9},
+               {"ufd", 1e-6},    {"pfd", 1e-12},       {"nf", 1e-9}};
   for (const auto& u : units)
     if (unit.rfind(u.word, 0) == 0) return value * u.scale;
   ADD_FAILURE() << "unit of " << label << ": " << unit;

@@ -43,9 +43,9 @@ TEST(ActivePrintedValues, StandardResistorsArePickedInOhmsThenScaled) {
   };
   // Picking after the scaling to kilohms turned 5.64 K into 6 K and 4.7 K
   // into 5 K: the series has values below 10 of every unit.
-  const Case cases[] = {{5640, 5, 5.6f, "KilOhms"}, {2390, 5, 2.4f, "KilOhms"},  {1061, 5, 1.1f, "KilOhms"},
-                        {4700, 5, 4.7f, "KilOhms"}, {1000, 5, 1000, "Ohms"},     {5640, 1, 5.62f, "KilOhms"},
-                        {47, 10, 47, "Ohms"},        {1e6f, 5, 1, " MegOhms"},   {2.2e6f, 20, 2.2f, " MegOhms"}};
+  const Case cases[] = {{5640, 5, 5.6f, "KilOhms"}, {2390, 5, 2.4f, "KilOhms"}, {1061, 5, 1.1f, "KilOhms"},
+                        {4700, 5, 4.7f, "KilOhms"}, {1000, 5, 1000, "Ohms"},    {5640, 1, 5.62f, "KilOhms"},
+                        {47, 10, 47, "Ohms"},       {1e6f, 5, 1, " MegOhms"},   {2.2e6f, 20, 2.2f, " MegOhms"}};
   for (const Case& c : cases) {
     Single shown = 0;
     std::string unit;
@@ -61,7 +61,7 @@ TEST(ActivePrintedValues, NoValueHasFewerThanThreeSignificantDigits) {
     int decimals;
     double shown;
   };
-  const Case cases[] = {{53.078, 0, 53.1},  {46.922, 0, 46.9}, {466.7, 0, 467},   {1234.4, 0, 1234},
+  const Case cases[] = {{53.078, 0, 53.1},   {46.922, 0, 46.9},  {466.7, 0, 467},   {1234.4, 0, 1234},
                         {0.0531, 2, 0.0531}, {31.834, 2, 31.83}, {15.915, 1, 15.9}, {0.04712, 1, 0.0471},
                         {6.978, 4, 6.978},   {99.96, 0, 100}};
   for (const Case& c : cases) EXPECT_NEAR(KeepThreeDigits(c.x, c.decimals), c.shown, 1e-9) << c.x;
@@ -77,7 +77,8 @@ TEST(ActivePrintedValues, NextValueAFieldCanHold) {
     Single x;
     int width;
     Single next;
-  } cases[] = {{1082.7f, 5, 1083}, {3.18f, 5, 3.181f}, {0.5f, 5, 0.5001f}, {31.83f, 5, 31.84f}, {99998, 5, 99999}, {7, 2, 8}};
+  } cases[] = {{1082.7f, 5, 1083},  {3.18f, 5, 3.181f}, {0.5f, 5, 0.5001f},
+               {31.83f, 5, 31.84f}, {99998, 5, 99999},  {7, 2, 8}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(NextTypeable(c.x, c.width), c.next) << c.x;
 }
 
@@ -162,7 +163,7 @@ TEST(DesignStateVariable, EntriesThatLeaveNoCircuitAreRefused) {
   EXPECT_TRUE(StateVariableGainRefusal(1e6f, 4, 168));
   EXPECT_FALSE(StateVariableGainRefusal(1e6f, 4, 60));
   EXPECT_FALSE(StateVariableQRefusal(1e6f, 1000, 20, 5));
-  EXPECT_TRUE(StateVariableQRefusal(1e6f, 1000, 120, 5));  // R1 = 100 K x 5 / 10^6
+  EXPECT_TRUE(StateVariableQRefusal(1e6f, 1000, 120, 5));     // R1 = 100 K x 5 / 10^6
   EXPECT_TRUE(StateVariableQRefusal(1e6f, 400000, 6, 0.5f));  // P / N below 1
   EXPECT_FALSE(StateVariableQRefusal(1e6f, 400000, 6, 5));
   EXPECT_FALSE(StateVariableCapRefusal(1e6f, 1000, 20, 5, 1.5e-9f));
@@ -204,9 +205,10 @@ TEST(DesignMultipleFeedback, GainMustStayBelowTwiceQSquared) {
     bool refused;
   };
   // 2 Q^2 is 8 (18.06 dB) for Q 2, 200 (46.02 dB) for Q 10, 1.28 for Q .8.
-  const Case cases[] = {{2, 18, false}, {2, 18.1f, true}, {2, 20, true},    {10, 46, false},
+  const Case cases[] = {{2, 18, false}, {2, 18.1f, true}, {2, 20, true},  {10, 46, false},
                         {10, 47, true}, {0.8f, 2, false}, {0.8f, 3, true}};
-  for (const Case& c : cases) EXPECT_EQ(static_cast<bool>(MultipleFeedbackGainRefusal(c.q, c.gain)), c.refused) << c.q << " " << c.gain;
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<bool>(MultipleFeedbackGainRefusal(c.q, c.gain)), c.refused) << c.q << " " << c.gain;
   EXPECT_EQ(MultipleFeedbackGainRefusal(2, 20).second, " be below 18.06 dB (2 x Q^2).");
   // Below Q = .71 not even the smallest gain is possible.
   EXPECT_TRUE(MultipleFeedbackQRefusal(0.7f));
@@ -256,7 +258,8 @@ TEST(DesignTwinTee, EachResistorIsAMultipleOfTheExactBaseResistance) {
   EXPECT_EQ(d.unit, "K Ohm");
   const double multiple[] = {1, 1, 10, 10, 100, 1.5, 0.2, 0.1};
   const auto r = d.Resistors();
-  for (size_t u = 0; u < r.size(); ++u) EXPECT_NEAR(r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << "R" << u + 1;
+  for (size_t u = 0; u < r.size(); ++u)
+    EXPECT_NEAR(r[u], d.rb * multiple[u], d.rb * multiple[u] * 1e-6) << "R" << u + 1;
   EXPECT_NEAR(d.c1, 0.01, 1e-8);
   EXPECT_NEAR(d.c3, 0.007, 1e-8);
   EXPECT_NEAR(d.c4, 0.0001, 1e-9);
@@ -269,8 +272,8 @@ TEST(DesignTwinTee, UnitWordOfEachStandardResistor) {
     Single shown;
     const char* unit;
   };
-  const Case cases[] = {{22000, "K Ohm", 22, "K Ohm"},  {1000, "K Ohm", 1, "K Ohm"}, {680, "K Ohm", 680, "Ohm"},
-                        {4.7f, "K Ohm", 4.7f, "Ohm"},   {22000, "Ohm", 22000, "Ohm"}, {220, "Ohm", 220, "Ohm"}};
+  const Case cases[] = {{22000, "K Ohm", 22, "K Ohm"}, {1000, "K Ohm", 1, "K Ohm"},  {680, "K Ohm", 680, "Ohm"},
+                        {4.7f, "K Ohm", 4.7f, "Ohm"},  {22000, "Ohm", 22000, "Ohm"}, {220, "Ohm", 220, "Ohm"}};
   for (const Case& c : cases) {
     Single shown = 0;
     std::string unit;
@@ -334,7 +337,6 @@ TEST(DesignLowPass1, ResistorsAndTheirStandardValues) {
   const double r1 = (std::sqrt(1 - 0.47) + 1) / (4.7e-9 * 6283.18);
   EXPECT_NEAR(d.r1, r1, 1);
   EXPECT_NEAR(d.r2, 1 / (4.7e-9 * 1e-8 * r1 * 6283.18 * 6283.18), 1);
-
 }
 
 TEST(DesignLowPass2, ResistorsForGainAndDamping) {

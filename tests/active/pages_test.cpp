@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Ended by the calculator: the module stored 2 and started the launcher.
 void ExpectHandedBackToSubmenu(const Outcome& out) {
   ASSERT_TRUE(out.handedTo.has_value()) << out.Text();
@@ -37,9 +36,12 @@ TEST(ActiveBandpassPage, BandwidthOfHalfTheCenterFrequencyIsRefusedWithThreeBell
   const Outcome out = RunPage(RunQoract, 21, "5{Enter}1000{Enter}500{Enter}");
   EXPECT_TRUE(out.waitingForKey);
   EXPECT_EQ(out.screen.bells, 3);
-  ExpectRows(out, 12, {" Bandwidth must be less than",
-                       " 1/2 the center frequency",
-                       " Enter center frequency (hz): ________"});
+  ExpectRows(out, 12,
+             {
+                 " Bandwidth must be less than",
+                 " 1/2 the center frequency",
+                 " Enter center frequency (hz): ________",
+             });
   EXPECT_EQ(out.Row(21), "");
 }
 
@@ -53,12 +55,15 @@ TEST(ActiveBandpassPage, FirstDesignTableForTenPercentBandwidth) {
   ExpectRows(t, 12, {" Filter component values are:", " C 1 = 1  Nanofarads", " C 2 = .5  Nanofarads"});
   // R4 and R5 are not standard values: three digits (whole kilohms put
   // the gain K 2 % off).
-  ExpectRows(t, 18, {" R 4 = 53.1 KilOhms",
-                     " R 5 = 46.9 KilOhms",
-                     " Center frequency = 1000 hz",
-                     " Bandwidth = 100 hz",
-                     " Resistors = 5 %",
-                     " Another set of values (y/n)"});
+  ExpectRows(t, 18,
+             {
+                 " R 4 = 53.1 KilOhms",
+                 " R 5 = 46.9 KilOhms",
+                 " Center frequency = 1000 hz",
+                 " Bandwidth = 100 hz",
+                 " Resistors = 5 %",
+                 " Another set of values (y/n)",
+             });
 }
 
 TEST(ActiveBandpassPage, NineStandardC1ValuesEndWithWaitAnyKey) {
@@ -124,10 +129,13 @@ constexpr std::string_view kStateVariableInputs = "1{Enter}5{Enter}1000{Enter}6{
 TEST(StateVariablePage, SuggestedCapacitorThenTheTable) {
   Outcome out = RunPage(RunQoract, 22, kStateVariableInputs);
   EXPECT_EQ(out.Row(16), " Unity gain bandwidth (741=1Mhz):   1");
-  ExpectRows(out, 20, {" Enter desired Q:        5",
-                       " The capacitors should have a value",
-                       " of about 1.59 nfd",
-                       " Enter nearest standard value: _______"});
+  ExpectRows(out, 20,
+             {
+                 " Enter desired Q:        5",
+                 " The capacitors should have a value",
+                 " of about 1.59 nfd",
+                 " Enter nearest standard value: _______",
+             });
 
   out = RunPage(RunQoract, 22, std::string(kStateVariableInputs) + "1.5{Enter}");
   EXPECT_EQ(out.Row(13), " Filter component values are:");
@@ -202,9 +210,12 @@ TEST(MultipleFeedbackPage, TableAndTheCapacitorThatLeavesNoR2) {
 
   // A capacitor that leaves a resistor below 1 ohm is asked again.
   out = RunPage(RunQoract, 23, "1{Enter}5{Enter}1{Enter}1000000{Enter}99999{Enter}");
-  ExpectRows(out, 21, {" Enter nearest standard value: _____",
-                       " This capacitor is too large: a",
-                       " resistor would be below 1 Ohm."});
+  ExpectRows(out, 21,
+             {
+                 " Enter nearest standard value: _____",
+                 " This capacitor is too large: a",
+                 " resistor would be below 1 Ohm.",
+             });
   out = RunPage(RunQoract, 23, "1{Enter}5{Enter}1{Enter}1000000{Enter}99999{Enter}1{Enter}");
   EXPECT_EQ(out.Row(13), " Filter component values are:");
 }
@@ -248,10 +259,13 @@ TEST(WienBridgePage, RefusalAdviceAndTable) {
   EXPECT_EQ(out.Row(17), " to 15.9 Nanofarad.");
   EXPECT_EQ(out.Row(19), " Enter the nearest standard value: _____");
   out = RunPage(RunQoract, 24, "5{Enter}1000{Enter}100{Enter}470{Enter}15{Enter}");
-  ExpectRows(out, 16, {" Center frequency = 1000 hz",
-                       " Notch bandwidth = 100 hz",
-                       " R1 =  470  Kilohms",
-                       " R2 =  16  Kilohms"});
+  ExpectRows(out, 16,
+             {
+                 " Center frequency = 1000 hz",
+                 " Notch bandwidth = 100 hz",
+                 " R1 =  470  Kilohms",
+                 " R2 =  16  Kilohms",
+             });
   // Picked in ohms: 8.2 K, where the kilohm pick lost the series (8).
   EXPECT_EQ(out.Row(20), " RF =  8.2  Kilohms");
   EXPECT_EQ(out.Row(22), " C  = 15  Nanofarads");
@@ -265,18 +279,24 @@ constexpr std::string_view kTwinTeeInputs = "5{Enter}1000{Enter}.01{Enter}";
 
 TEST(TwinTeePage, TableOfEightResistorsAndThreeCapacitors) {
   const Outcome out = RunPage(RunQoract, 25, kTwinTeeInputs);
-  ExpectRows(out, 14, {" For a notch frequency of 1000 hz",
-                       " and a value of C1/C2 of .01 ufd",
-                       " the component values are:"});
+  ExpectRows(out, 14,
+             {
+                 " For a notch frequency of 1000 hz",
+                 " and a value of C1/C2 of .01 ufd",
+                 " the component values are:",
+             });
   // Each resistor from its own exact value, 22.508 K times 1, 10, 100,
   // 1.5, .2 and .1 (rounding the base to 23 K first gave 24, 240, 2400, 36,
   // 5 and 2).
-  ExpectRows(out, 17, {" R1 & R2= 22 K Ohm        R8= 2.2 K Ohm",
-                       " R3 & R4= 220 K Ohm  C1 & C2= .01 ufd",
-                       "      R5= 2200 K Ohm      C3= 7 nfd",
-                       "      R6= 33 K Ohm        C4= 100 pfd",
-                       "      R7= 4.7 K Ohm",
-                       " Another value for C1 and C2 (y/n)?"});
+  ExpectRows(out, 17,
+             {
+                 " R1 & R2= 22 K Ohm        R8= 2.2 K Ohm",
+                 " R3 & R4= 220 K Ohm  C1 & C2= .01 ufd",
+                 "      R5= 2200 K Ohm      C3= 7 nfd",
+                 "      R6= 33 K Ohm        C4= 100 pfd",
+                 "      R7= 4.7 K Ohm",
+                 " Another value for C1 and C2 (y/n)?",
+             });
 }
 
 TEST(TwinTeePage, InnerLoopAsksTheCapacitanceOnRow23) {
@@ -315,16 +335,22 @@ TEST(TwinTeePage, RightHandColumnMovesWhereTheLeftOneNeedsTheRoom) {
   // 20 Hz with .01 ufd: R3 and R4 of 12000 K and R5 of 120000 K run past
   // column 20; the right-hand column stands one column past the widest.
   Outcome out = RunPage(RunQoract, 25, "10{Enter}20{Enter}.01{Enter}");
-  ExpectRows(out, 17, {" R1 & R2= 1200 K Ohm        R8= 120 K Ohm",
-                       " R3 & R4= 12000 K Ohm  C1 & C2= .01 ufd",
-                       "      R5= 120000 K Ohm      C3= 7 nfd",
-                       "      R6= 1800 K Ohm        C4= 100 pfd"});
+  ExpectRows(out, 17,
+             {
+                 " R1 & R2= 1200 K Ohm        R8= 120 K Ohm",
+                 " R3 & R4= 12000 K Ohm  C1 & C2= .01 ufd",
+                 "      R5= 120000 K Ohm      C3= 7 nfd",
+                 "      R6= 1800 K Ohm        C4= 100 pfd",
+             });
   // The CGA grid has 40 columns: each right-hand line then stands just past
   // its own neighbour.
   out = RunPage(RunQoract, 25, "x10{Enter}20{Enter}.01{Enter}", 2);
-  ExpectRows(out, 17, {" R1 & R2= 1200 K Ohm      R8= 120 K Ohm",
-                       " R3 & R4= 12000 K Ohm C1 & C2= .01 ufd",
-                       "      R5= 120000 K Ohm      C3= 7 nfd"});
+  ExpectRows(out, 17,
+             {
+                 " R1 & R2= 1200 K Ohm      R8= 120 K Ohm",
+                 " R3 & R4= 12000 K Ohm C1 & C2= .01 ufd",
+                 "      R5= 120000 K Ohm      C3= 7 nfd",
+             });
   for (int row = 17; row <= 21; ++row) EXPECT_LE(out.Row(row).size(), 40u) << row;
 }
 
@@ -348,9 +374,12 @@ TEST(LowPass1Page, C1AndC2AgainstTheirSuggestionsThenTheDesignLoop) {
   const std::string keys = std::string(kLowPass1Inputs) + "3.18{Enter}3.3{Enter}";
   Outcome out = RunPage(RunQoract, 26, keys);
   EXPECT_EQ(out.screen.bells, 1);  // 3.18 is not larger than 3.18
-  ExpectRows(out, 20, {" C2 should be about 3.3 Nanofarads",
-                       " but not less than 1 nf.",
-                       " Enter next lowest standard value: _____"});
+  ExpectRows(out, 20,
+             {
+                 " C2 should be about 3.3 Nanofarads",
+                 " but not less than 1 nf.",
+                 " Enter next lowest standard value: _____",
+             });
 
   // 3.3 is not lower, .5 is below 1 nF, 2.2 makes R1 + R2 too large.
   out = RunPage(RunQoract, 26, keys + "3.3{Enter}.5{Enter}2.2{Enter}");
@@ -447,9 +476,12 @@ TEST(ButterworthThompsonPage, ZeroMuIsAcceptedAndC1MustExceedItsMinimum) {
 TEST(ButterworthThompsonPage, EvaluationThenNoReturnsAtOnce) {
   const std::string keys = std::string(kButterworthInputs) + "33{Enter}6.8{Enter}";
   Outcome out = RunPage(RunQoract, 28, keys);
-  ExpectRows(out, 12, {Columns(" R1 = 10 KilOhms", " R2 = 11 KilOhms"),
-                       Columns(" R3 = 10 KilOhms", " R4 = 16 KilOhms"),
-                       Columns(" C1 = 33 nf", " C2 = 6.8 nf")});
+  ExpectRows(out, 12,
+             {
+                 Columns(" R1 = 10 KilOhms", " R2 = 11 KilOhms"),
+                 Columns(" R3 = 10 KilOhms", " R4 = 16 KilOhms"),
+                 Columns(" C1 = 33 nf", " C2 = 6.8 nf"),
+             });
   EXPECT_EQ(out.Row(16), " The gain is 1");
   EXPECT_EQ(out.Row(17).substr(0, 27), " Actual corner frequency is");
   EXPECT_EQ(out.Row(18).substr(0, 25), " The real value of MU is ");

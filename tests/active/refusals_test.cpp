@@ -121,9 +121,12 @@ TEST(ActiveRefusals, LowPass1C2RangeBeyondItsFieldStartsOver) {
   // At 1 Hz with PSI 1 a C2 of 1 nf makes R1 + R2 exceed 100 K, and the
   // page asked for a C1 above 99999, which the field cannot hold.
   out = RunPage(RunQoract, 26, "n5{Enter}1{Enter}1{Enter}1{Enter}99999{Enter}1{Enter}");
-  ExpectRows(out, 20, {" R1 + R2 would exceed its largest",
-                       " value, and C1 cannot be larger.",
-                       " Press any key to start over"});
+  ExpectRows(out, 20,
+             {
+                 " R1 + R2 would exceed its largest",
+                 " value, and C1 cannot be larger.",
+                 " Press any key to start over",
+             });
   // Below the top of the field the page asks for a larger C1 as before.
   out = RunPage(RunQoract, 26, "n5{Enter}1{Enter}1{Enter}1{Enter}4700{Enter}1{Enter}");
   EXPECT_EQ(out.Row(20), " C1 ( 4700 ) is too small");

@@ -50,10 +50,9 @@ TEST(ActiveSchematics, SymbolsAndLabelsWhereTheyBelong) {
     const Outcome out = Drawn(c.code, c.mode);
     EXPECT_EQ(out.screen.mode, c.mode == 3 ? ScreenMode::Ega : ScreenMode::Cga) << c.code;
     for (const Dot& d : c.dots)
-      EXPECT_EQ(out.Pixel(d.x, d.y), d.colour) << "code " << c.code << " mode " << c.mode << " at " << d.x << ","
-                                                << d.y;
-    EXPECT_EQ(out.Cells(c.labelRow, c.labelCol, 5), c.label)
-        << "code " << c.code << " mode " << c.mode;
+      EXPECT_EQ(out.Pixel(d.x, d.y), d.colour)
+          << "code " << c.code << " mode " << c.mode << " at " << d.x << "," << d.y;
+    EXPECT_EQ(out.Cells(c.labelRow, c.labelCol, 5), c.label) << "code " << c.code << " mode " << c.mode;
   }
 }
 
@@ -118,8 +117,8 @@ TEST(SchematicInputMarks, DividerTapOnTheMinusInput) {
     VideoMode mode;
     int x, plusY, minusY, colour;
   };
-  const Mark marks[] = {{21, 3, 471, 185, 215, 11}, {21, 2, 142, 25, 45, 3},
-                        {27, 3, 500, 235, 260, 11}, {27, 2, 142, 25, 45, 2}};
+  const Mark marks[] = {
+      {21, 3, 471, 185, 215, 11}, {21, 2, 142, 25, 45, 3}, {27, 3, 500, 235, 260, 11}, {27, 2, 142, 25, 45, 2}};
   for (const Mark& m : marks) {
     const Outcome out = Drawn(m.code, m.mode);
     const int h = m.mode == 3 ? 2 : 1;

@@ -57,16 +57,22 @@ TEST(GaussianPulseBandwidth, Values) {
 
 TEST(GaussianPulseBandwidth, AmplitudeAboveOneIsAskedAgain) {
   const Outcome o = RunPage(RunQorbas, 96, "10{Enter}1.5{Enter}");
-  ExpectRows(o, 16, {"Enter pulse width (time slot in nanoseconds):     10",
-                     "Enter amplitude (normalized): ______",
-                     "The normalized amplitude cannot be above 1"});
+  ExpectRows(o, 16,
+             {
+                 "Enter pulse width (time slot in nanoseconds):     10",
+                 "Enter amplitude (normalized): ______",
+                 "The normalized amplitude cannot be above 1",
+             });
   EXPECT_EQ(o.At(18, 1).fg, 14);
   EXPECT_EQ(o.screen.bells, 1);
 
   const Outcome done = RunPage(RunQorbas, 96, "10{Enter}1.5{Enter}1{Enter}");
-  ExpectRows(done, 18, {"",
-                        "The badnwidth required to pass a pulse with a time slot of 10 nanoseconds",
-                        "and a normalized amplitude of 1 at the edge of the slot is 0 megahertz"});
+  ExpectRows(done, 18,
+             {
+                 "",
+                 "The badnwidth required to pass a pulse with a time slot of 10 nanoseconds",
+                 "and a normalized amplitude of 1 at the edge of the slot is 0 megahertz",
+             });
 }
 
 TEST(LineDesign, WidthAndVelocityFactorToThreeDecimals) {
@@ -89,11 +95,14 @@ TEST(StripLineDesign, PageWithCrossSectionAndNegativeWidth) {
   EXPECT_EQ(o.Row(6).substr(39), "├───────────────────────┤─── Thickness─┐");
   EXPECT_NE(o.Row(9).find("┌────────┐─ Conductor"), std::string::npos);
   EXPECT_NE(o.Row(15).find("Microstrip cross-section"), std::string::npos);
-  ExpectRows(o, 17, {"important so long as they are consistent.",
-                     "For a line impedance of 200 Ohms, a substrate thickness of .1 inch, conductor",
-                     "thickness of .01 inch and a dielectric constant of 4",
-                     "",
-                     "A strip-line width of-.012 inch is required. The velocity factor is .5"});
+  ExpectRows(o, 17,
+             {
+                 "important so long as they are consistent.",
+                 "For a line impedance of 200 Ohms, a substrate thickness of .1 inch, conductor",
+                 "thickness of .01 inch and a dielectric constant of 4",
+                 "",
+                 "A strip-line width of-.012 inch is required. The velocity factor is .5",
+             });
   EXPECT_EQ(o.Row(22), "");  // the last entry row is blanked
 }
 

@@ -40,13 +40,19 @@ TEST(WireInductance, ManyWiresStayFinite) {
 TEST(StraightWireInductance, PageAndShortWire) {
   const Outcome o = RunPage(RunQorbas, 77, "10{Enter}1{Enter}100{Enter}n");
   EXPECT_EQ(o.Row(2), TitleBar(" Inductance of a Straight Wire "));
-  ExpectRows(o, 4, {"Circuit designs using high speed logic, such as ECL, can be seriously affected",
-                    "by the inductance of interconnecting leads. To overcome such potential problems,",
-                    "it is necessary to determine the inductance of these leads."});
+  ExpectRows(o, 4,
+             {
+                 "Circuit designs using high speed logic, such as ECL, can be seriously affected",
+                 "by the inductance of interconnecting leads. To overcome such potential problems,",
+                 "it is necessary to determine the inductance of these leads.",
+             });
   EXPECT_EQ(o.Row(13), "length of the wire, in centimeters, and the permeability (MU) of the wire.");
-  ExpectRows(o, 16, {"Enter the diameter of the wire (CM):       10",
-                     "Enter permeability of the wire (MU):    1",
-                     "Enter wire length (CM):      100"});
+  ExpectRows(o, 16,
+             {
+                 "Enter the diameter of the wire (CM):       10",
+                 "Enter permeability of the wire (MU):    1",
+                 "Enter wire length (CM):      100",
+             });
   EXPECT_EQ(o.Row(20), "A wire with a diameter of 10 centimeters and a permeability of 1");
   // (ln 40 - 1 + 0.25) x 0.2 = .588.
   EXPECT_EQ(o.Row(21), "and length of 100 centimeters has an inductance of .588 microhenries");
@@ -97,9 +103,12 @@ TEST(WirePairInductance, PageWithSideView) {
   EXPECT_EQ(o.Row(10), "                                           ═══╪═════════════════════╝  ─┴─");
   EXPECT_EQ(o.Row(12), "Enter (D), the diameter of the wire (CM):       .1");
   EXPECT_EQ(o.Row(15), "Enter (D1), the distance between wires (CM):        1");
-  ExpectRows(o, 17, {"A wire pair with a diameter of .1 centimeters and a permeability of 1",
-                     "and length of 100 centimeters with a spacing of 1 centimeters will have an",
-                     "inductance of 1.29 microhenries."});
+  ExpectRows(o, 17,
+             {
+                 "A wire pair with a diameter of .1 centimeters and a permeability of 1",
+                 "and length of 100 centimeters with a spacing of 1 centimeters will have an",
+                 "inductance of 1.29 microhenries.",
+             });
 }
 
 TEST(WireGroupInductance, PageWithSideAndEndView) {
@@ -114,9 +123,12 @@ TEST(WireGroupInductance, PageWithSideAndEndView) {
   EXPECT_EQ(o.Row(12), "a circularly arranged group of wires.");
   EXPECT_EQ(o.Row(14), "Enter (D), the diameter of the wire (CM):       .1");
   EXPECT_EQ(o.Row(18), "Enter the number of wires:        1");
-  ExpectRows(o, 20, {"A group of 1 wires arranged in a circle with a radius of 1 centimeters",
-                     "and wire diameter of .1 centimeters 100 centimeters long has an",
-                     "inductance of 1.46 microhenries."});
+  ExpectRows(o, 20,
+             {
+                 "A group of 1 wires arranged in a circle with a radius of 1 centimeters",
+                 "and wire diameter of .1 centimeters 100 centimeters long has an",
+                 "inductance of 1.46 microhenries.",
+             });
   EXPECT_EQ(o.chain.selection, 7);
 }
 

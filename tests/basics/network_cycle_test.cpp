@@ -28,6 +28,7 @@ struct PageCase {
 const char* const kAnother = "Do you want to try another calculation (Y/N)";
 
 std::vector<PageCase> Cases() {
+  // clang-format off
   return {
       {74, " Capacitive Reactance Calculator ", 2, 8, "Enter frequency (Hz): ", "1000{Enter}1{Enter}",
        {{5, "This program calculates the capacitive reactance of a capacitor. You supply"},
@@ -235,3 +236,5 @@ TEST(NetworkCalculators, ZeroInTheFirstFieldBeepsAndAsksOnTheSameRow) {
     EXPECT_TRUE(ShowsEmptyField(out.Row(c.firstPromptRow), c.firstPrompt)) << Label(c);
   }
 }
+
+// clang-format on

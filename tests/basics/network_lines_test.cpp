@@ -32,8 +32,8 @@ TEST(LosslessLinePage, AnEighthWaveTurnsTheLoadByTheSignOfItsLength) {
       {"-150", "Output impedance = 100  + j 50", "Normalized ZO = 2  + j 1"},
   };
   for (const Case& c : cases) {
-    const Outcome out = RunPage(RunQorbas, 93, kLine + (c.length[0] == '-' ? "-" + std::string(c.length + 1) : c.length) +
-                                              "{Enter}" + kLoad);
+    const Outcome out = RunPage(
+        RunQorbas, 93, kLine + (c.length[0] == '-' ? "-" + std::string(c.length + 1) : c.length) + "{Enter}" + kLoad);
     ASSERT_TRUE(out.waitingForKey) << c.length;
     EXPECT_EQ(out.Row(20), c.output) << c.length;
     EXPECT_EQ(out.Row(21), c.normalized) << c.length;

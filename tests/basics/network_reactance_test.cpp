@@ -115,10 +115,10 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
     double other;  // the typed inductance (87) or capacitance (88), base units
     double hertz;
   } cases[] = {
-      {87, "455000{Enter}.000047{Enter}", 10, 47e-6, 455000},  // 2.6 nF: once 2.6 only to whole pF
+      {87, "455000{Enter}.000047{Enter}", 10, 47e-6, 455000},     // 2.6 nF: once 2.6 only to whole pF
       {87, "10700000{Enter}.000001{Enter}", 10, 1e-6, 10700000},  // 221 pF
-      {88, "1000{Enter}.47{Enter}", 10, 0.47e-6, 1000},            // 53.9 mh: once whole mH
-      {88, "100000{Enter}.001{Enter}", 10, 1e-9, 100000},          // 2.53 mh: once 3 mh
+      {88, "1000{Enter}.47{Enter}", 10, 0.47e-6, 1000},           // 53.9 mh: once whole mH
+      {88, "100000{Enter}.001{Enter}", 10, 1e-9, 100000},         // 2.53 mh: once 3 mh
   };
   for (const Case& c : cases) {
     const Outcome out = RunPage(RunQorbas, c.code, c.keys);
@@ -131,7 +131,8 @@ TEST(ReactanceAndLcPages, PrintedPartsMeetTheTypedDesign) {
   struct Bypass {
     const char* keys;
     double hertz, ohms;
-  } bypasses[] = {{"50{Enter}10{Enter}", 50, 10}, {"20{Enter}4700{Enter}", 20, 4700}, {"3000{Enter}100000{Enter}", 3000, 100000}};
+  } bypasses[] = {
+      {"50{Enter}10{Enter}", 50, 10}, {"20{Enter}4700{Enter}", 20, 4700}, {"3000{Enter}100000{Enter}", 3000, 100000}};
   for (const Bypass& b : bypasses) {
     const Outcome out = RunPage(RunQorbas, 73, b.keys);
     const double farads = PrintedPart(out.Row(15));

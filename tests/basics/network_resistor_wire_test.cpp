@@ -24,7 +24,7 @@ TEST(ParallelResistancePage, SumsTheRoundedCountOfResistors) {
   struct Case {
     const char* count;
     const char* each;
-    int typed;      // resistors entered
+    int typed;           // resistors entered
     const char* result;  // "" while a resistor is still asked for
   } cases[] = {
       {"2", "100", 2, "The equivalent parallel resistance is: 50 Ohms"},
@@ -230,8 +230,8 @@ TEST(LetterField, TakesAllowedLettersUpToItsLength) {
   } cases[] = {
       {"ab{Enter}", "ab ", 0},
       {"{Enter}", "   ", 0},
-      {"abcab{Enter}", "abc", 2},     // a full field takes no more letters
-      {"xA{Up}b{Enter}", "b  ", 3},   // outside the set: letters, case, keys
+      {"abcab{Enter}", "abc", 2},    // a full field takes no more letters
+      {"xA{Up}b{Enter}", "b  ", 3},  // outside the set: letters, case, keys
       {"{Bksp}ab{Bksp}c{Enter}", "ac ", 0},
       {"abc{Bksp}{Bksp}{Bksp}{Bksp}b{Enter}", "b  ", 0},
   };

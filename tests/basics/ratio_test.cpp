@@ -8,8 +8,8 @@
 namespace {
 
 TEST(TransformerTurnsRatio, RoundingByDirection) {
-  EXPECT_FLOAT_EQ(TurnsRatio(8, 800), 0.1f);   // four decimals
-  EXPECT_FLOAT_EQ(TurnsRatio(800, 8), 10);     // two decimals
+  EXPECT_FLOAT_EQ(TurnsRatio(8, 800), 0.1f);  // four decimals
+  EXPECT_FLOAT_EQ(TurnsRatio(800, 8), 10);    // two decimals
   EXPECT_FLOAT_EQ(TurnsRatio(600, 50), 3.46f);
   EXPECT_FLOAT_EQ(TurnsRatio(50, 600), 0.2887f);
 }

@@ -115,11 +115,14 @@ TEST(TunedCircuit, FrequencyAndCapacitanceSkipTheOtherQuestions) {
   EXPECT_EQ(o.Row(1), TitleBar(" Tuned Circuits "));
   EXPECT_EQ(o.Row(2), "");  // first visit: no previous values
   EXPECT_EQ(o.Row(4), "Type 0 if any parameter is unknown");
-  ExpectRows(o, 6, {"Enter frequency required:       1+",
-                    "Enter unit of frequency  MHz,  KHz,  or Hz: M",
-                    "Enter capacitance:     100+",
-                    "Enter unit of capacitance  uf  or  pf: P",
-                    TitleBar(" * * R E S U L T S * * ")});
+  ExpectRows(o, 6,
+             {
+                 "Enter frequency required:       1+",
+                 "Enter unit of frequency  MHz,  KHz,  or Hz: M",
+                 "Enter capacitance:     100+",
+                 "Enter unit of capacitance  uf  or  pf: P",
+                 TitleBar(" * * R E S U L T S * * "),
+             });
   ExpectRows(o, 12, {"Frequency:  1000 Khz", "Capacitance:  100 pfd", "Inductance:  253.3 uh"});
   EXPECT_EQ(o.Row(15).rfind("Capacitive and inductive reactance are each  1591.5", 0), 0u);
   EXPECT_EQ(o.Row(15).substr(o.Row(15).size() - 5), " ohms");
@@ -147,8 +150,8 @@ TEST(TunedCircuit, KeptValuesAcrossMenuVisits) {
 }
 
 TEST(TunedCircuit, TunedInductanceKeptForTheCoilWinding) {
-  const Outcome o = RunPage(RunQorbas, 80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kCoil,
-                                      "-1{Enter}.5{Enter}1{Enter}0{Enter}"}));
+  const Outcome o = RunPage(
+      RunQorbas, 80, Keys({kTuned, kMegahertzAndHundredPicofarads, "x", kCoil, "-1{Enter}.5{Enter}1{Enter}0{Enter}"}));
   EXPECT_EQ(o.Row(1), TitleBar(" Coil Winding "));
   EXPECT_EQ(o.Row(2), "Frequency = 1000 Khz, inductance = 253.3 uh, capacitance = 100 pfd");
   EXPECT_EQ(o.Row(5), "Enter inductance required or type 0 to find from an existing coil:     1-");
@@ -211,14 +214,17 @@ TEST(TunedCircuit, CoilWindingForTenMicrohenries) {
   EXPECT_EQ(o.Row(10), "Enter length of coil in inches:     1");
   EXPECT_EQ(o.Row(12), TitleBar(" * * R E S U L T S * * "));
   EXPECT_EQ(o.Row(14), "Air core coil");
-  ExpectRows(o, 16, {"The inductance is 10 uh",
-                     "Coil diameter is .5 inches",
-                     "Coil length is 1 inches",
-                     "The number of turns are 44.2",
-                     "Close wound will require # 25 enameled wire",
-                     "",
-                     "",
-                     "Press any key to continue"});
+  ExpectRows(o, 16,
+             {
+                 "The inductance is 10 uh",
+                 "Coil diameter is .5 inches",
+                 "Coil length is 1 inches",
+                 "The number of turns are 44.2",
+                 "Close wound will require # 25 enameled wire",
+                 "",
+                 "",
+                 "Press any key to continue",
+             });
 }
 
 TEST(TunedCircuit, CoilWindingFromTurnsWithACore) {

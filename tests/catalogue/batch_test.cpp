@@ -27,7 +27,8 @@ TEST(BatchValues, PrefixesExponentsAndUnits) {
     ASSERT_TRUE(v.has_value()) << c.text;
     EXPECT_NEAR(*v, c.value, std::fabs(c.value) * 1e-12) << c.text;
   }
-  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k", "1e39", "-4e38", "1e-46", "1e-50k"}) {
+  for (const char* bad : {"", "k", "4.7x", "10MHz", "1e", "nan", "inf", "1..2", "5 k", "1e999", "1e308k", "1e39",
+                          "-4e38", "1e-46", "1e-50k"}) {
     // 10MHz is no value of an input in ohms.
     EXPECT_FALSE(ParseValue(bad, "ohm").has_value()) << bad;
   }

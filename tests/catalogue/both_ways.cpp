@@ -72,12 +72,8 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       v = Store(exact);
       FreqUnits(v, unit, FreqSpelling::Basic);
       break;
-    case Form::Std:
-      v = Store(built / s.scale);
-      break;
-    case Form::Exact3:
-      ExactResistor(Store(exact), v, unit);
-      break;
+    case Form::Std: v = Store(built / s.scale); break;
+    case Form::Exact3: ExactResistor(Store(exact), v, unit); break;
     case Form::KOhm:
       v = Store(built);
       KilohmsOrOhms(v, unit);
@@ -87,23 +83,15 @@ std::string PageRow(const Shown& s, const std::map<std::string, double>& outputs
       unit = v >= 1000 ? "K Ohm" : "Ohm";
       if (v >= 1000) v = Store(v / 1000.0);
       break;
-    case Form::Time:
-      TimeUnits(Store(exact), v, unit);
-      break;
+    case Form::Time: TimeUnits(Store(exact), v, unit); break;
     case Form::Bandwidth:
       v = Store(exact);
       FreqUnits(v, unit);
       v = Store(RoundTo(v, 1));
       break;
-    case Form::Plain:
-      v = Store(exact / s.scale);
-      break;
-    case Form::Round2:
-      v = Store(RoundTo(Store(exact), 2));
-      break;
-    case Form::Round3:
-      v = Store(RoundTo(Store(exact), 3));
-      break;
+    case Form::Plain: v = Store(exact / s.scale); break;
+    case Form::Round2: v = Store(RoundTo(Store(exact), 2)); break;
+    case Form::Round3: v = Store(RoundTo(Store(exact), 3)); break;
   }
   return Trimmed(s.label + FormatNumber(v) + unit);
 }

@@ -8,10 +8,10 @@ TEST(HandOverTable, EveryCodeGoesToItsProgramAndBack) {
     Program program;
     SelectionCode back;
   } cases[] = {
-      {1, Program::Qorpas, 1},   {14, Program::Qorpas, 1},  {21, Program::Qoract, 2},  {28, Program::Qoract, 2},
-      {31, Program::Qorpow, 3},  {35, Program::Qorpow, 3},  {41, Program::Qorpow, 4},  {42, Program::Qorpow, 4},
-      {50, Program::Qorpow, 5},  {61, Program::Qorpow, 6},  {62, Program::Qorpow, 6},  {71, Program::Qorbas, 7},
-      {80, Program::Qorbas, 7},  {87, Program::Qorbas, 7},  {88, Program::Qorbas, 7},  {91, Program::Qorbas, 8},
+      {1, Program::Qorpas, 1},   {14, Program::Qorpas, 1}, {21, Program::Qoract, 2}, {28, Program::Qoract, 2},
+      {31, Program::Qorpow, 3},  {35, Program::Qorpow, 3}, {41, Program::Qorpow, 4}, {42, Program::Qorpow, 4},
+      {50, Program::Qorpow, 5},  {61, Program::Qorpow, 6}, {62, Program::Qorpow, 6}, {71, Program::Qorbas, 7},
+      {80, Program::Qorbas, 7},  {87, Program::Qorbas, 7}, {88, Program::Qorbas, 7}, {91, Program::Qorbas, 8},
       {101, Program::Qorbas, 8},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,8 @@ TEST(KirvanoCheck, ActiveLowPass2MissesItsCutoffAndSaysWhy) {
   EXPECT_NE(r.out.find("FAIL (tolerance 2 %, gains 0.5 dB)"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("natural frequency"), std::string::npos) << r.out;
   // A tolerance wide enough passes it.
-  EXPECT_EQ(Kirvano({"check", "lowpass-active-2", "fc=1000", "k=2", "d=1.41", "c1=10n", "--tolerance", "50"}).status, 0);
+  EXPECT_EQ(Kirvano({"check", "lowpass-active-2", "fc=1000", "k=2", "d=1.41", "c1=10n", "--tolerance", "50"}).status,
+            0);
   EXPECT_EQ(Kirvano({"check", "lowpass-active-2", "fc=1000", "k=2", "d=1.41", "c1=10n", "--tolerance=50%"}).status, 0);
 }
 
@@ -64,7 +65,8 @@ TEST(KirvanoCheck, JsonAndCsvCarryEveryMeasure) {
     EXPECT_NE(j.out.find(part), std::string::npos) << part << "\n" << j.out;
   const BatchOutput c = Kirvano({"check", "astable-555", "f=1k", "c=100n", "d=25", "--csv", "--tolerance", "5"});
   EXPECT_EQ(c.status, 0);
-  EXPECT_EQ(c.out.substr(0, c.out.find('\n')), "calculator,f,tol,c,d,measure,unit,rule,target,achieved,simulated,result");
+  EXPECT_EQ(c.out.substr(0, c.out.find('\n')),
+            "calculator,f,tol,c,d,measure,unit,rule,target,achieved,simulated,result");
   EXPECT_NE(c.out.find("astable-555,1000,5,1e-07,25,duty,%,near,25,24.489796,"), std::string::npos) << c.out;
 }
 

@@ -26,14 +26,16 @@ struct Design {
 };
 
 const Design kDesigns[] = {
-    {22, "1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}",
+    {22,
+     "1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}",
      {"bandpass-state-variable", "gbw=1M", "tol=5", "f0=1k", "gain=6", "q=5", "c=1.5n"}},
-    {23, "5{Enter}5{Enter}6{Enter}1000{Enter}15{Enter}",
-     {"bandpass-mfb", "q=5", "tol=5", "gain=6", "f0=1k", "c=15n"}},
+    {23, "5{Enter}5{Enter}6{Enter}1000{Enter}15{Enter}", {"bandpass-mfb", "q=5", "tol=5", "gain=6", "f0=1k", "c=15n"}},
     {25, "5{Enter}1000{Enter}.01{Enter}", {"notch-twin-tee", "tol=5", "f0=1k", "c=10n"}},
-    {26, "n5{Enter}1{Enter}1{Enter}1000{Enter}10{Enter}4.7{Enter}",
+    {26,
+     "n5{Enter}1{Enter}1{Enter}1000{Enter}10{Enter}4.7{Enter}",
      {"lowpass-active-1", "tol=5", "psi=1", "ratio=1", "fc=1k", "c1=10n", "c2=4.7n"}},
-    {28, "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}33{Enter}6.8{Enter}",
+    {28,
+     "5{Enter}1000{Enter}1{Enter}10000{Enter}0{Enter}33{Enter}6.8{Enter}",
      {"lowpass-butterworth-thompson", "tol=5", "fc=1k", "gain=1", "r1=10k", "mu=0", "c1=33n", "c2=6.8n"}},
 };
 
@@ -95,7 +97,8 @@ TEST(ActiveFilterCheck, PageAndBatchCheckTheSameParts) {
         if (line.find(m.label.substr(0, 26)) != std::string::npos) row = line;
       ASSERT_FALSE(row.empty()) << d.code << " " << m.label << "\n" << box;
       EXPECT_NE(row.find(" " + InTheBox(m.achieved, m.unit) + " "), std::string::npos)
-          << d.code << " " << m.label << " " << m.achieved << "\n" << row;
+          << d.code << " " << m.label << " " << m.achieved << "\n"
+          << row;
       if (m.result != "info") {
         EXPECT_NE(row.find(m.result), std::string::npos) << d.code << "\n" << row;
       }

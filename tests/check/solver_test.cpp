@@ -117,7 +117,9 @@ TEST(ResponseMeasures, FindTheEdgesPeakAndPhaseOfAnRlcBandPass) {
   const double f0 = 1 / (2 * kPi * std::sqrt(10e-3 * 1e-6)), bw = 100 / (2 * kPi * 10e-3);
   k.sweep = check::SweepAround(f0, f0);
   check::Measure m;
-  k.probes = {{check::Probe::PeakAt, m}, {check::Probe::PassBand, m}, {check::Probe::RiseFirst, m},
+  k.probes = {{check::Probe::PeakAt, m},
+              {check::Probe::PassBand, m},
+              {check::Probe::RiseFirst, m},
               {check::Probe::PhaseAt, m, kPi / 4}};
   const auto got = check::Analyse(k);
   EXPECT_NEAR(got[0].achieved / f0, 1, 1e-6);

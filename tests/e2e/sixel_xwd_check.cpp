@@ -16,7 +16,6 @@
 #include "tests/support/scenario.h"
 #include "tests/support/xwd.h"
 
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: sixel_xwd_check SHOT.xwd\n");
@@ -53,8 +52,8 @@ int main(int argc, char** argv) {
       const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
       if (near(want.r, got.r) && near(want.g, got.g) && near(want.b, got.b)) continue;
       if (wrong++ < 5)
-        std::fprintf(stderr, "terminal pixel %d,%d shows %d,%d,%d, the snapshot %d,%d,%d\n", X, Y, got.r, got.g,
-                     got.b, want.r, want.g, want.b);
+        std::fprintf(stderr, "terminal pixel %d,%d shows %d,%d,%d, the snapshot %d,%d,%d\n", X, Y, got.r, got.g, got.b,
+                     want.r, want.g, want.b);
     }
   std::printf("cells of %d x %d pixels, %ld of %d pixels differ\n", cw, ch, wrong, 80 * cw * 25 * ch);
   return wrong == 0 ? 0 : 1;

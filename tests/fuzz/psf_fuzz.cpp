@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (font->width <= 0 || font->height <= 0 || font->glyphCount <= 0 || font->bytesPerRow * 8 < font->width)
     std::abort();
-  if (font->bitmaps.size() !=
-      static_cast<size_t>(font->glyphCount) * static_cast<size_t>(font->height) * static_cast<size_t>(font->bytesPerRow))
+  if (font->bitmaps.size() != static_cast<size_t>(font->glyphCount) * static_cast<size_t>(font->height) *
+                                  static_cast<size_t>(font->bytesPerRow))
     std::abort();
   for (const auto& [cp, glyph] : font->unicode)
     if (glyph < 0 || glyph >= font->glyphCount) std::abort();

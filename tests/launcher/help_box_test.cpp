@@ -75,7 +75,8 @@ const HelpCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, HelpBox, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HelpCase>& p) {
                            std::string n;
-                           for (const char* q = p.param.name; *q; ++q) n += std::isalnum(static_cast<unsigned char>(*q)) ? *q : '_';
+                           for (const char* q = p.param.name; *q; ++q)
+                             n += std::isalnum(static_cast<unsigned char>(*q)) ? *q : '_';
                            return n;
                          });
 

@@ -9,8 +9,8 @@
 namespace {
 
 const std::string kMarker = "══►";
-const std::string kMainBar = std::string() + "═══════════════════════" + " Computer Assisted Circuit Design " +
-                             "═══════════════════════";
+const std::string kMainBar =
+    std::string() + "═══════════════════════" + " Computer Assisted Circuit Design " + "═══════════════════════";
 
 Outcome Launcher(ChainState chain, std::string_view keys) {
   Bench bench(keys, chain.videoMode, chain.selection);
@@ -31,9 +31,8 @@ TEST(TitleScreen, WaitsForADisplayModeAndIgnoresOtherKeys) {
   EXPECT_EQ(out.chain.videoMode, 0);
   EXPECT_EQ(out.Row(3), std::string(24, ' ') + "Kirvano ver 3.1");
   EXPECT_EQ(out.Row(9), std::string(24, ' ') + "Select video graphic mode");
-  ExpectRows(out, 11, {std::string(34, ' ') + "1 TEXT",
-                       std::string(34, ' ') + "2 CGA",
-                       std::string(34, ' ') + "3 EGA/VGA"});
+  ExpectRows(out, 11,
+             {std::string(34, ' ') + "1 TEXT", std::string(34, ' ') + "2 CGA", std::string(34, ' ') + "3 EGA/VGA"});
   EXPECT_EQ(out.screen.bells, 0);
   EXPECT_EQ(out.At(3, 25).fg, 15);
   EXPECT_EQ(out.At(3, 25).bg, 1);
@@ -125,6 +124,7 @@ struct SubmenuCase {
 };
 
 std::vector<SubmenuCase> Submenus() {
+  // clang-format off
   return {
       {1, " Passive Filter Design ",
        {"    Low Pass, Constant-K PI Filters", "    Low Pass, Constant-K T Filters",
@@ -168,6 +168,7 @@ std::vector<SubmenuCase> Submenus() {
         "    dB conversion, Voltage", "    dB conversion, Current", "    dB conversion, Power", "    QUIT"},
        17, Program::Qorbas, {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101}},
   };
+  // clang-format on
 }
 
 }  // namespace

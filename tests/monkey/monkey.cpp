@@ -107,7 +107,8 @@ class MonkeyPresenter : public Presenter {
       // The probes' keys count against the budget too.
       if (keysThisRun() >= budgetLeft_ && keysThisRun_ < wander_) throw BudgetSpent{};
       if (keysThisRun_ >= wander_ + exitBound_)
-        throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) + " keys after the leaving keys began; last keys " + history_);
+        throw MonkeyFailure("no hand-over " + std::to_string(exitBound_) +
+                            " keys after the leaving keys began; last keys " + history_);
       key = keysThisRun_ < wander_ ? WanderKey() : LeavingKey();
       ++keysThisRun_;
     } else {
@@ -215,7 +216,8 @@ class MonkeyPresenter : public Presenter {
     if (r < 720) return keys::kEnter;
     if (r < 770) return Pick({"y", "Y"});
     if (r < 776) return Pick({"n", "N"});
-    if (r < 850) return Pick({"c", "C", "a", "A", "g", "G", "m", "M", "s", "S", "u", "U", "k", "K", "h", "p", "f", "x", "q", " "});
+    if (r < 850)
+      return Pick({"c", "C", "a", "A", "g", "G", "m", "M", "s", "S", "u", "U", "k", "K", "h", "p", "f", "x", "q", " "});
     if (r < 930) return Pick({"2", "8", "H", "P"});  // menu keys
     if (r < 997) {
       static const char* const kExtended = "HPKMGOIQRS;<=>?@ABCD";
@@ -252,7 +254,8 @@ class MonkeyPresenter : public Presenter {
 }  // namespace
 
 std::string Describe(const MonkeyTarget& t) {
-  return std::string(ProgramName(t.program)) + " code " + std::to_string(t.code) + " mode " + std::to_string(t.videoMode);
+  return std::string(ProgramName(t.program)) + " code " + std::to_string(t.code) + " mode " +
+         std::to_string(t.videoMode);
 }
 
 std::vector<MonkeyTarget> AllMonkeyTargets() {

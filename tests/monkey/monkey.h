@@ -19,11 +19,11 @@ struct MonkeyTarget {
 };
 
 struct MonkeyResult {
-  uint64_t keys = 0;      // keystrokes delivered
-  uint64_t runs = 0;      // program starts
-  uint64_t handOvers = 0; // runs that ended by a hand-over
-  uint64_t probes = 0;    // refused questions tried with every candidate value
-  std::string failure;    // empty when every check held
+  uint64_t keys = 0;       // keystrokes delivered
+  uint64_t runs = 0;       // program starts
+  uint64_t handOvers = 0;  // runs that ended by a hand-over
+  uint64_t probes = 0;     // refused questions tried with every candidate value
+  std::string failure;     // empty when every check held
 };
 
 // Every selection code some module knows, on its module, in every display

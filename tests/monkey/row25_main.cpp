@@ -94,6 +94,7 @@ int main() {
                 seen.picture ? "picture" : "");
     if (seen.text) std::printf("    row 25: \"%s\"\n", row.c_str());
   }
-  std::printf("%d pages walked: %d with text on row 25, %d with picture in its pixel rows\n", pages, withText, withPicture);
+  std::printf("%d pages walked: %d with text on row 25, %d with picture in its pixel rows\n", pages, withText,
+              withPicture);
   return 0;
 }

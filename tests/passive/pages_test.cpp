@@ -91,9 +91,12 @@ TEST(PassivePages, TextModeShowsTitleExplanationAndFieldsOnly) {
   EXPECT_EQ(out.Row(2), "The bandpass filter is a combination of both a low-pass and a high-pass filter,");
   EXPECT_EQ(out.Row(7), "");
   EXPECT_EQ(out.Row(9), "and the terminating resistance");
-  ExpectRows(out, 21, {" Enter termination resistance:    50",
-                       " Low frequency point (hz):  1000000",
-                       " High frequency point (hz):  2000000"});
+  ExpectRows(out, 21,
+             {
+                 " Enter termination resistance:    50",
+                 " Low frequency point (hz):  1000000",
+                 " High frequency point (hz):  2000000",
+             });
   EXPECT_EQ(out.screen.mode, ScreenMode::Text);
   EXPECT_EQ(out.Text().find("Press any key"), std::string::npos);
 }

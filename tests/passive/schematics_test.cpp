@@ -13,9 +13,7 @@
 namespace {
 
 // The page of `code` with its schematic drawn, waiting in the first field.
-Outcome Drawn(int code, VideoMode mode) {
-  return RunPage(RunQorpas, code, mode == 2 ? "x" : "", mode);
-}
+Outcome Drawn(int code, VideoMode mode) { return RunPage(RunQorpas, code, mode == 2 ? "x" : "", mode); }
 
 struct Point {
   int x, y;

@@ -177,10 +177,13 @@ TEST(ClassAAmplifierPage, HeadroomFailureStartsOver) {
   const std::string keys = kToType + "s" + kAfterType + "10{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPage(RunQorpow, 50, keys);
   EXPECT_EQ(o.screen.bells, 3);
-  ExpectRows(o, 19, {" Emitter current and / or",
-                     " R4 is too large.",
-                     " Vce+.001*R4*IE MAX must be",
-                     " less than the supply voltage Vcc. Press any key to start over."});
+  ExpectRows(o, 19,
+             {
+                 " Emitter current and / or",
+                 " R4 is too large.",
+                 " Vce+.001*R4*IE MAX must be",
+                 " less than the supply voltage Vcc. Press any key to start over.",
+             });
   const Outcome over = RunPage(RunQorpow, 50, keys + "x");
   EXPECT_EQ(over.Row(19), " Enter tolerance of resistors: __");
   EXPECT_EQ(over.Row(14), " This program solves the circuit");  // the screen is kept
@@ -192,7 +195,8 @@ TEST(ClassAAmplifierPage, HeadroomFailureStartsOver) {
 
 TEST(ClassAAmplifierPage, NoNetworkStartsOver) {
   // A 0.8 V supply is below the divider voltage the stage needs.
-  const std::string keys = "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
+  const std::string keys =
+      "5{Enter}s0{Enter}50{Enter}50{Enter}200{Enter}.8{Enter}0{Enter}.1{Enter}.01{Enter}1{Enter}2{Enter}";
   const Outcome o = RunPage(RunQorpow, 50, keys);
   EXPECT_EQ(o.Row(19), " No usable bias network: R1, R2 or");
   EXPECT_EQ(o.Row(20), " R3 comes out below 1 Ohm.");  // a sub-ohm part is no network either

@@ -12,7 +12,7 @@ TEST(OpAmpFormulas, InvertingFromStandardValues) {
   EXPECT_FLOAT_EQ(d.R1, 10000);
   EXPECT_FLOAT_EQ(d.R2, 100000);
   EXPECT_FLOAT_EQ(d.R3, 9100);  // 9090.9 moved to the series
-  EXPECT_FLOAT_EQ(d.gain, 10);    // R3 plays no part in the gain
+  EXPECT_FLOAT_EQ(d.gain, 10);  // R3 plays no part in the gain
   EXPECT_FLOAT_EQ(d.bandwidth, 1000000.0f / 11);
 }
 
@@ -57,9 +57,12 @@ TEST(InvertingAmplifierPage, TextModeResults) {
   EXPECT_EQ(o.Row(6), "divided by one plus the closed-loop gain.");
   EXPECT_EQ(o.Row(13), " For an inverting operational amplifier");
   ExpectRows(o, 15, {" R 1 = 10 KilOhms", " R 2 = 100 KilOhms", " R 3 = 9.1 KilOhms"});
-  ExpectRows(o, 19, {" The input impedance is: 10 KilOhms",
-                     " The actual DC gain is: 10",
-                     " Closed loop bandwidth is: 90.9 KHz"});
+  ExpectRows(o, 19,
+             {
+                 " The input impedance is: 10 KilOhms",
+                 " The actual DC gain is: 10",
+                 " Closed loop bandwidth is: 90.9 KHz",
+             });
   EXPECT_EQ(o.Row(23), " Any key to return to OP amp Menu");
   EXPECT_EQ(o.chain.selection, 4);
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
@@ -68,10 +71,13 @@ TEST(InvertingAmplifierPage, TextModeResults) {
 TEST(InvertingAmplifierPage, PromptsOnTheirRows) {
   const Outcome o = RunPage(RunQorpow, 41, "5{Enter}10000{Enter}10{Enter}");
   EXPECT_EQ(o.Row(13), " This program designs inverting OP amps.");
-  ExpectRows(o, 19, {" Enter resistor tolerance (%):  5",
-                     " Enter input impedance (Ohms):   10000",
-                     " Enter DC gain:   10",
-                     " Unity gain bandwidth (741=1 Mhz): ___"});
+  ExpectRows(o, 19,
+             {
+                 " Enter resistor tolerance (%):  5",
+                 " Enter input impedance (Ohms):   10000",
+                 " Enter DC gain:   10",
+                 " Unity gain bandwidth (741=1 Mhz): ___",
+             });
 }
 
 // An entry that leaves a resistor below an ohm (the gain once showed as

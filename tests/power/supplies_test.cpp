@@ -70,16 +70,19 @@ TEST(TwoDiodeSupplyPage, TextModeResultsAndHandBack) {
   EXPECT_EQ(o.Cells(1, 25, 36), "TWO-DIODE FULL WAVE RECTIFIED SUPPLY");
   EXPECT_EQ(o.Row(2), "This program makes designing full-wave supplies a snap. The design takes into");
   EXPECT_EQ(o.Cells(11, 1, 39), " For a 12 volt, 1 amp power supply:    ");
-  ExpectRows(o, 13, {" Total secondary voltage = 28.6 volts",
-                     " Each half of the secondary = 14.3 volts",
-                     " Transformer secondary current = 1.2 amp",
-                     " Transformer power rating = 34.3 va",
-                     " Recommended capacitance = 7200 ufd",
-                     "",
-                     " For light loads and high line voltage",
-                     " the voltage drop across the regulator",
-                     " will be 8.9 volts.",
-                     " Another set of values?  (Y/N)"});
+  ExpectRows(o, 13,
+             {
+                 " Total secondary voltage = 28.6 volts",
+                 " Each half of the secondary = 14.3 volts",
+                 " Transformer secondary current = 1.2 amp",
+                 " Transformer power rating = 34.3 va",
+                 " Recommended capacitance = 7200 ufd",
+                 "",
+                 " For light loads and high line voltage",
+                 " the voltage drop across the regulator",
+                 " will be 8.9 volts.",
+                 " Another set of values?  (Y/N)",
+             });
   EXPECT_EQ(o.screen.bells, 0);
   ASSERT_TRUE(o.handedTo.has_value());
   EXPECT_EQ(*o.handedTo, Program::Qorvex);
@@ -95,13 +98,16 @@ TEST(TwoDiodeSupplyPage, SummaryLineHasItsTrailingSpace) {
 TEST(EnterSupplySpec, PromptsOnTheirRows) {
   const Outcome o = RunPage(RunQorpow, 31, "12{Enter}3{Enter}1{Enter}117{Enter}105{Enter}130{Enter}");
   EXPECT_EQ(o.Row(10), " This program designs a two-diode full");
-  ExpectRows(o, 13, {" Enter output voltage:    12",
-                     " Enter voltage regulator drop:    3",
-                     " Enter peak to peak ripple voltage:    1",
-                     " Enter nominal line voltage:  117",
-                     " Enter low line voltage:  105",
-                     " Enter high line voltage:  130",
-                     " Enter required current (amps): ____"});
+  ExpectRows(o, 13,
+             {
+                 " Enter output voltage:    12",
+                 " Enter voltage regulator drop:    3",
+                 " Enter peak to peak ripple voltage:    1",
+                 " Enter nominal line voltage:  117",
+                 " Enter low line voltage:  105",
+                 " Enter high line voltage:  130",
+                 " Enter required current (amps): ____",
+             });
   EXPECT_TRUE(o.waitingForKey);
 }
 
@@ -136,10 +142,13 @@ TEST(EnterSupplySpec, ZeroCurrentIsAskedAgain) {
 TEST(BridgeSupplyPage, Results) {
   const Outcome o = RunPage(RunQorpow, 32, kSpec);
   EXPECT_EQ(o.Cells(1, 25, 26), "BRIDGE FULL-WAVE RECTIFIED");
-  ExpectRows(o, 13, {" Total secondary voltage = 15.4 volts",
-                     " Transformer secondary current = 1.8 amp",
-                     " Transformer power rating  27.7 va",
-                     " Recommended capacitance = 10800 ufd"});
+  ExpectRows(o, 13,
+             {
+                 " Total secondary voltage = 15.4 volts",
+                 " Transformer secondary current = 1.8 amp",
+                 " Transformer power rating  27.7 va",
+                 " Recommended capacitance = 10800 ufd",
+             });
   EXPECT_EQ(o.Row(20), " will be 9.5 volts.");
   EXPECT_EQ(o.Row(21), " Another set of values?  (Y/N)");
 }
@@ -147,10 +156,13 @@ TEST(BridgeSupplyPage, Results) {
 TEST(DualOutputSupplyPage, Results) {
   const Outcome o = RunPage(RunQorpow, 33, kSpec + "n");
   EXPECT_EQ(o.Row(10), "");
-  ExpectRows(o, 13, {" Total secondary voltage = 28.6 ct",
-                     " Transformer secondary current = 1.8 amp",
-                     " Transformer power rating = 51.5 va",
-                     " Recommend capacitance = 10800 ufd"});
+  ExpectRows(o, 13,
+             {
+                 " Total secondary voltage = 28.6 ct",
+                 " Transformer secondary current = 1.8 amp",
+                 " Transformer power rating = 51.5 va",
+                 " Recommend capacitance = 10800 ufd",
+             });
   EXPECT_EQ(o.Row(20), " will be 8.9 volts");
   EXPECT_EQ(o.Row(21), " Another set of values?  (Y/N)");
   EXPECT_EQ(o.chain.selection, 3);
@@ -189,10 +201,13 @@ TEST(TransformerlessSupplyPage, SuggestsAndComputes) {
   EXPECT_EQ(asked.Row(19), " The value for C should be .267 uf");
   EXPECT_EQ(asked.Row(20), " Enter the nearest standard value: ____");
   const Outcome o = RunPage(RunQorpow, 34, "120{Enter}12{Enter}60{Enter}1000{Enter}.27{Enter}n");
-  ExpectRows(o, 19, {" With a capacitor of .27 ufd",
-                     " the output voltage will be 12.15 volts",
-                     "",
-                     " Another set of values?  (Y/N)"});
+  ExpectRows(o, 19,
+             {
+                 " With a capacitor of .27 ufd",
+                 " the output voltage will be 12.15 volts",
+                 "",
+                 " Another set of values?  (Y/N)",
+             });
   EXPECT_EQ(o.screen.bells, 0);
   EXPECT_EQ(o.chain.selection, 3);
 }

@@ -132,12 +132,15 @@ const std::string kAstableFirst = "1000{Enter}5{Enter}.1{Enter}0{Enter}0{Enter}2
 TEST(AstableTimerPage, FromFrequencyAndDutyCycle) {
   const Outcome o = RunPage(RunQorpow, 62, kAstableFirst + "n");
   EXPECT_EQ(o.Cells(1, 30, 25), "555 Astable Multivibrator");
-  ExpectRows(o, 18, {" Frequency is 1000 Hz",
-                     " Capacitor C1 is .1 ufd",
-                     " R1 is 7.5 KilOhms",
-                     " R2 is 3.6 KilOhms",
-                     " Duty cycle is 25 %",
-                     " Another set of values (y/n)"});
+  ExpectRows(o, 18,
+             {
+                 " Frequency is 1000 Hz",
+                 " Capacitor C1 is .1 ufd",
+                 " R1 is 7.5 KilOhms",
+                 " R2 is 3.6 KilOhms",
+                 " Duty cycle is 25 %",
+                 " Another set of values (y/n)",
+             });
   EXPECT_EQ(o.chain.selection, 6);
 }
 

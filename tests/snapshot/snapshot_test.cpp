@@ -184,8 +184,8 @@ TEST(Psf, TheSystemConsoleFontsGiveCodePage437) {
       cent += row(155, y) != 0;
     }
     EXPECT_EQ(blank, 0) << height;
-    EXPECT_EQ(full, height) << height;        // the full block
-    EXPECT_EQ(doubleLines, 2) << height;      // the double horizontal line
+    EXPECT_EQ(full, height) << height;    // the full block
+    EXPECT_EQ(doubleLines, 2) << height;  // the double horizontal line
     EXPECT_GE(letterA, height / 2) << height;
     EXPECT_GT(cent, 0) << height;
     // The cent sign, not the o with a stroke of code page 865: its stem
@@ -213,8 +213,8 @@ TEST(Snapshot, EgaPixelsGoThroughThePaletteAndTextIsDrawnInIt) {
   ASSERT_EQ(image.height, 350);
   EXPECT_EQ(image.At(100, 100), kYellow);
   EXPECT_EQ(image.At(101, 100), (Rgb{0xAA, 0xAA, 0xFF}));  // display colour 15
-  EXPECT_EQ(image.At(0, 0), kBlue);                          // palette entry 0
-  EXPECT_EQ(image.At(16, 14), kWhite);                       // the glyph's pixel
+  EXPECT_EQ(image.At(0, 0), kBlue);                        // palette entry 0
+  EXPECT_EQ(image.At(16, 14), kWhite);                     // the glyph's pixel
   EXPECT_EQ(image.At(17, 14), kBlue);
 }
 
@@ -266,7 +266,7 @@ TEST(Snapshot, BlinkingTextAndCursorFollowTheBlinkPhase) {
   EXPECT_EQ(still.At(8, 0), kYellow);
   EXPECT_EQ(still.At(3, 15), kYellow);
   const Image dark = RenderScreen(con.screen(), DotFont(16), BlinkPhase{false, false});
-  EXPECT_EQ(dark.At(8, 0), red);      // blinking text in its dark half
+  EXPECT_EQ(dark.At(8, 0), red);       // blinking text in its dark half
   EXPECT_EQ(dark.At(16, 0), kYellow);  // steady text stays
   EXPECT_EQ(dark.At(3, 15), red);      // no cursor
 }

@@ -68,4 +68,3 @@ class CellByCellWriter {
   FrameCell attrs_;
   int shown_ = -1;
 };
-

@@ -17,9 +17,9 @@ double PrintedPart(const std::string& row) {
     if ((c >= '0' && c <= '9') || c == '.') {
       end = i + 1;
       start = i;
-      while (start > 0 && ((row[start - 1] >= '0' && row[start - 1] <= '9') || row[start - 1] == '.' ||
-                           row[start - 1] == 'E' || row[start - 1] == '+' ||
-                           (row[start - 1] == '-' && start >= 2 && row[start - 2] == 'E')))
+      while (start > 0 &&
+             ((row[start - 1] >= '0' && row[start - 1] <= '9') || row[start - 1] == '.' || row[start - 1] == 'E' ||
+              row[start - 1] == '+' || (row[start - 1] == '-' && start >= 2 && row[start - 2] == 'E')))
         --start;
       if (start > 0 && row[start - 1] == '-') --start;
       break;
@@ -37,9 +37,9 @@ double PrintedPart(const std::string& row) {
   struct Scale {
     const char* word;
     double factor;
-  } const scales[] = {{"ufd", 1e-6}, {"uf", 1e-6},   {"nfd", 1e-9},    {"nf", 1e-9},        {"pfd", 1e-12},
-                      {"h", 1},      {"mh", 1e-3},   {"uh", 1e-6},     {"microhenries", 1e-6}, {"Ohms", 1},
-                      {"Ohm", 1},    {"KilOhms", 1e3}, {"KOhm", 1e3},  {"MegOhms", 1e6},    {"ohms", 1}};
+  } const scales[] = {{"ufd", 1e-6}, {"uf", 1e-6},     {"nfd", 1e-9}, {"nf", 1e-9},           {"pfd", 1e-12},
+                      {"h", 1},      {"mh", 1e-3},     {"uh", 1e-6},  {"microhenries", 1e-6}, {"Ohms", 1},
+                      {"Ohm", 1},    {"KilOhms", 1e3}, {"KOhm", 1e3}, {"MegOhms", 1e6},       {"ohms", 1}};
   for (const Scale& sc : scales)
     if (unit == sc.word) return number * sc.factor;
   return std::nan("");

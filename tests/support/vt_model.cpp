@@ -3,7 +3,11 @@
 #include <algorithm>
 
 VtModel::VtModel(int rows, int cols, bool backColourErase, bool autoMargin, bool eatsNewline)
-    : rows_(rows), cols_(cols), bce_(backColourErase), am_(autoMargin), xenl_(eatsNewline),
+    : rows_(rows),
+      cols_(cols),
+      bce_(backColourErase),
+      am_(autoMargin),
+      xenl_(eatsNewline),
       cells_(static_cast<size_t>(rows * cols)) {}
 
 namespace {
@@ -26,9 +30,7 @@ std::vector<int> Numbers(std::string_view params) {
   return out;
 }
 
-int Arg(const std::vector<int>& p, size_t i, int dflt) {
-  return i < p.size() && p[i] > 0 ? p[i] : dflt;
-}
+int Arg(const std::vector<int>& p, size_t i, int dflt) { return i < p.size() && p[i] > 0 ? p[i] : dflt; }
 
 }  // namespace
 
@@ -73,7 +75,10 @@ void VtModel::Feed(std::string_view bytes) {
     }
     if (b < 0x20 || b == 0x7f) {
       switch (b) {
-        case 0: case 0x0e: case 0x0f: case 0x7f: break;  // padding, shift out/in
+        case 0:
+        case 0x0e:
+        case 0x0f:
+        case 0x7f: break;  // padding, shift out/in
         case '\a': ++bells_; break;
         case '\b':
           if (col_ > 0) --col_;
@@ -150,7 +155,8 @@ void VtModel::Scroll(int by) {
 void VtModel::Erase(int row, int from, int to) {
   VtCell blank;
   if (bce_) blank.bg = pen_.bg;
-  for (int c = std::max(from, 0); c <= std::min(to, cols_ - 1); ++c) cells_[static_cast<size_t>(row * cols_ + c)] = blank;
+  for (int c = std::max(from, 0); c <= std::min(to, cols_ - 1); ++c)
+    cells_[static_cast<size_t>(row * cols_ + c)] = blank;
 }
 
 void VtModel::Csi(std::string_view params, char priv, char final) {
@@ -164,7 +170,8 @@ void VtModel::Csi(std::string_view params, char priv, char final) {
   const auto clampRow = [this](int r) { return std::clamp(r, 0, rows_ - 1); };
   const auto clampCol = [this](int c) { return std::clamp(c, 0, cols_ - 1); };
   switch (final) {
-    case 'H': case 'f':
+    case 'H':
+    case 'f':
       row_ = clampRow(Arg(p, 0, 1) - 1);
       col_ = clampCol(Arg(p, 1, 1) - 1);
       break;
@@ -192,7 +199,8 @@ void VtModel::Csi(std::string_view params, char priv, char final) {
       break;
     case 'X': Erase(row_, col_, col_ + Arg(p, 0, 1) - 1); break;
     case 'm': Sgr(p); break;
-    case 'h': case 'l':
+    case 'h':
+    case 'l':
       if (params != "34") errors_.push_back("CSI " + std::string(params) + final);  // 34: cursor shape
       return;
     default: errors_.push_back("CSI " + std::string(params) + final); return;

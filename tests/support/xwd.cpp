@@ -50,4 +50,3 @@ bool ReadXwd(const std::string& path, Image& image, std::string& error) {
     }
   return true;
 }
-

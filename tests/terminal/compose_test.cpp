@@ -139,9 +139,9 @@ TEST(Palette, DisplayAndCgaColoursToTheNearestTextColour) {
   EXPECT_EQ(AttributePcColour(cga.con.screen(), 3), 14);
 
   Graphics egaScreen(ScreenMode::Ega);
-  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 0), 1);   // background blue
+  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 0), 1);  // background blue
   EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 14), 14);
-  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 1), 7);   // display colour 15
+  EXPECT_EQ(AttributePcColour(egaScreen.con.screen(), 1), 7);  // display colour 15
 }
 
 TEST(ComposeEga, EachPixelRowAndColumnLightsItsBrailleDot) {
@@ -149,8 +149,8 @@ TEST(ComposeEga, EachPixelRowAndColumnLightsItsBrailleDot) {
     int dx, dy;
     char32_t glyph;
   } cases[] = {
-      {0, 0, 0x2801},  {3, 2, 0x2801},  {0, 3, 0x2802},  {2, 6, 0x2802},  {1, 7, 0x2804},  {0, 9, 0x2804},
-      {3, 10, 0x2840}, {0, 13, 0x2840}, {4, 0, 0x2808},  {7, 4, 0x2810},  {5, 8, 0x2820},  {6, 13, 0x2880},
+      {0, 0, 0x2801},  {3, 2, 0x2801},  {0, 3, 0x2802}, {2, 6, 0x2802}, {1, 7, 0x2804}, {0, 9, 0x2804},
+      {3, 10, 0x2840}, {0, 13, 0x2840}, {4, 0, 0x2808}, {7, 4, 0x2810}, {5, 8, 0x2820}, {6, 13, 0x2880},
   };
   for (const Case& c : cases) {
     Graphics g(ScreenMode::Ega);
@@ -199,7 +199,7 @@ TEST(ComposeEga, ResistorShowsAsBrailleAndItsLabelAsText) {
   EXPECT_EQ(f.At(14, 54).glyph, char32_t{0x2800 + 0x04 + 0x40});
   EXPECT_EQ(f.At(14, 54).fg, 14);
   EXPECT_EQ(f.At(14, 53).glyph, U' ');
-  EXPECT_EQ(f.At(15, 53).glyph, char32_t{0x2800 + 0x20});  // (423, 203): right dot column, third dot row
+  EXPECT_EQ(f.At(15, 53).glyph, char32_t{0x2800 + 0x20});                // (423, 203): right dot column, third dot row
   EXPECT_EQ(f.At(17, 54).glyph, char32_t{0x2800 + 0x01 + 0x02 + 0x04});  // lead down to y = 232
   int braille = 0;
   for (int r = 1; r <= 25; ++r)
@@ -233,7 +233,7 @@ TEST(ComposeCga, EachCellTakesTwoTerminalColumnsOfTwoByTwoDots) {
     int col;
     char32_t glyph;
   } cases[] = {
-      {0, 0, 1, 0x2801}, {1, 1, 1, 0x2801}, {2, 0, 1, 0x2808}, {3, 7, 1, 0x2880}, {4, 0, 2, 0x2801},
+      {0, 0, 1, 0x2801}, {1, 1, 1, 0x2801}, {2, 0, 1, 0x2808},    {3, 7, 1, 0x2880},    {4, 0, 2, 0x2801},
       {7, 2, 2, 0x2810}, {8, 4, 3, 0x2804}, {319, 6, 80, 0x2880}, {160, 3, 41, 0x2802},
   };
   for (const Case& c : cases) {
@@ -346,9 +346,8 @@ TEST(ComposeBlocks, QuartersShowAsHalfAndFullBlocks) {
     int x1, y1, x2, y2;  // a filled box inside the EGA cell at pixels 80..87, 56..69
     char32_t glyph;
   } cases[] = {
-      {0, 0, 7, 0, U'▀'},   {0, 13, 7, 13, U'▄'}, {0, 0, 0, 13, U'▌'}, {7, 0, 7, 13, U'▐'},
-      {0, 0, 7, 13, U'█'},  {1, 2, 2, 2, U'▀'},   {1, 1, 1, 4, U'▌'},  {0, 0, 7, 9, U'█'},
-      {6, 10, 6, 12, U'▐'}, {4, 12, 6, 12, U'▄'},
+      {0, 0, 7, 0, U'▀'}, {0, 13, 7, 13, U'▄'}, {0, 0, 0, 13, U'▌'}, {7, 0, 7, 13, U'▐'},  {0, 0, 7, 13, U'█'},
+      {1, 2, 2, 2, U'▀'}, {1, 1, 1, 4, U'▌'},   {0, 0, 7, 9, U'█'},  {6, 10, 6, 12, U'▐'}, {4, 12, 6, 12, U'▄'},
   };
   for (const Case& c : cases) {
     Graphics g(ScreenMode::Ega);

@@ -34,7 +34,8 @@ TermCodes CodesFor(const Terminal& t) { return ::CodesFor(t.name, t.rows, t.cols
 // the title and menus, a filter page in each display mode, a schematic.
 std::vector<std::vector<Frame>> Walks() {
   std::vector<std::vector<Frame>> walks;
-  walks.push_back(RecordFrames(Program::Qorvex, {}, "1{Down}{Enter}{Up}{Enter}{Down}{Down}{Enter}{Up}{Enter}{Up}{Enter}"));
+  walks.push_back(
+      RecordFrames(Program::Qorvex, {}, "1{Down}{Enter}{Up}{Enter}{Down}{Down}{Enter}{Up}{Enter}{Up}{Enter}"));
   for (VideoMode mode = 1; mode <= 3; ++mode) {
     walks.push_back(RecordFrames(Program::Qorpas, {mode, 1}, "50{Enter}1000000{Enter}y60{Bksp}{Enter}1000{Enter}n"));
     walks.push_back(RecordFrames(Program::Qorpas, {mode, 5}, "600{Enter}1000{Enter}1250{Enter}n"));
@@ -45,18 +46,18 @@ std::vector<std::vector<Frame>> Walks() {
 
 void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const std::string& where) {
   const TermCodes& t = w.codes();
-  const bool lastCellLeft = t.autoMargin && !t.eatsNewline && t.termRows == t.originRow + f.rows &&
-                            t.termCols == t.originCol + 80;
+  const bool lastCellLeft =
+      t.autoMargin && !t.eatsNewline && t.termRows == t.originRow + f.rows && t.termCols == t.originCol + 80;
   int wrong = 0;
   for (int r = 1; r <= f.rows && wrong < 3; ++r)
     for (int c = 1; c <= 80 && wrong < 3; ++c) {
       if (lastCellLeft && r == f.rows && c == 80) continue;
       const FrameWriter::Look want = w.LookOf(f.At(r, c));
       const VtCell& got = vt.At(t.originRow + r - 1, t.originCol + c - 1);
-      const bool same = want.Blank() ? got.glyph == U' ' && got.bg == want.bg && !got.reverse
-                                     : got.glyph == want.glyph && got.fg == want.fg && got.bg == want.bg &&
-                                           got.bold == want.bold && got.blink == want.blink &&
-                                           got.reverse == want.reverse;
+      const bool same = want.Blank()
+                            ? got.glyph == U' ' && got.bg == want.bg && !got.reverse
+                            : got.glyph == want.glyph && got.fg == want.fg && got.bg == want.bg &&
+                                  got.bold == want.bold && got.blink == want.blink && got.reverse == want.reverse;
       if (!same) {
         ++wrong;
         ADD_FAILURE() << where << " cell " << r << "," << c << ": glyph " << static_cast<uint32_t>(got.glyph) << " fg "
@@ -85,8 +86,8 @@ void ExpectShown(const VtModel& vt, const FrameWriter& w, const Frame& f, const 
 
 TEST(FrameWriter, ReplayedOutputShowsEveryFrameInNoMoreBytesThanCellByCell) {
   const std::vector<std::vector<Frame>> walks = Walks();
-  const Terminal terminals[] = {{"xterm-256color", 25, 80}, {"tmux-256color", 25, 80}, {"linux", 25, 80},
-                                {"xterm", 25, 80},          {"vt100", 25, 80},         {"ansi", 25, 80},
+  const Terminal terminals[] = {{"xterm-256color", 25, 80}, {"tmux-256color", 25, 80},  {"linux", 25, 80},
+                                {"xterm", 25, 80},          {"vt100", 25, 80},          {"ansi", 25, 80},
                                 {"screen", 25, 80},         {"xterm-256color", 30, 100}};
   for (const Terminal& term : terminals) {
     const TermCodes codes = CodesFor(term);
@@ -97,7 +98,8 @@ TEST(FrameWriter, ReplayedOutputShowsEveryFrameInNoMoreBytesThanCellByCell) {
       VtModel vt(term.rows, term.cols, codes.backColourErase, codes.autoMargin, codes.eatsNewline);
       for (size_t k = 0; k < walks[i].size(); ++k) {
         const std::string where = std::string(term.name) + " " + std::to_string(term.cols) + "x" +
-                                  std::to_string(term.rows) + " walk " + std::to_string(i) + " frame " + std::to_string(k);
+                                  std::to_string(term.rows) + " walk " + std::to_string(i) + " frame " +
+                                  std::to_string(k);
         const Frame& f = walks[i][k];
         const size_t bound = writer.LowerBound(f);
         std::string out, old;
@@ -141,15 +143,16 @@ TEST(FrameWriter, CentredFittedAndColourlessPicturesShowExactly) {
     Terminal term;
     bool noColour;
   } cases[] = {
-      {{"xterm-256color", 24, 80}, false}, {{"tmux-256color", 24, 100}, false}, {{"vt100", 24, 80}, false},
-      {{"xterm-256color", 40, 120}, false}, {{"linux", 31, 90}, false},     {{"xterm-256color", 25, 80}, true},
+      {{"xterm-256color", 24, 80}, false},  {{"tmux-256color", 24, 100}, false}, {{"vt100", 24, 80}, false},
+      {{"xterm-256color", 40, 120}, false}, {{"linux", 31, 90}, false},          {{"xterm-256color", 25, 80}, true},
       {{"tmux-256color", 40, 120}, true},
   };
   for (const Case& k : cases) {
     const int rows = k.term.rows >= 25 ? 25 : 24;
     std::vector<std::vector<Frame>> walks;
     for (VideoMode mode = 1; mode <= 3; ++mode)
-      walks.push_back(RecordFrames(Program::Qorpas, {mode, 1}, "50{Enter}1000000{Enter}y60{Bksp}{Enter}1000{Enter}n", rows));
+      walks.push_back(
+          RecordFrames(Program::Qorpas, {mode, 1}, "50{Enter}1000000{Enter}y60{Bksp}{Enter}1000{Enter}n", rows));
     walks.push_back(RecordFrames(Program::Qorvex, {}, "1{Down}{F1}x{Enter}{Up}{Enter}", rows));
     const Terminal& t = k.term;
     ASSERT_TRUE(CodesFor(t).cup.size() > 0) << t.name;  // loads the entry

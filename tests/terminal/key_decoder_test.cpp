@@ -30,10 +30,8 @@ std::vector<std::string> Decode(const std::vector<std::string>& chunks) {
   KeyDecoder d;
   std::vector<std::string> out;
   for (const auto& chunk : chunks) {
-    if (chunk == kPause)
-      d.Timeout();
-    else
-      d.Feed(chunk);
+    if (chunk == kPause) d.Timeout();
+    else d.Feed(chunk);
     while (auto k = d.Next()) out.push_back(*k);
   }
   return out;

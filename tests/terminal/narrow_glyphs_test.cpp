@@ -61,8 +61,8 @@ TEST(NarrowGlyphs, TableGivesAlternateCharactersAndAsciiStandIns) {
   EXPECT_EQ(NarrowGlyph(U'Ω').ascii, 'O');
   EXPECT_EQ(NarrowGlyph(U'µ').ascii, 'u');
   EXPECT_EQ(NarrowGlyph(U'x').ascii, 'x');
-  EXPECT_EQ(NarrowGlyph(U'\u2801').ascii, '.');   // a braille dot
-  EXPECT_EQ(NarrowGlyph(U'\u4e00').ascii, '?');   // nothing near it
+  EXPECT_EQ(NarrowGlyph(U'\u2801').ascii, '.');  // a braille dot
+  EXPECT_EQ(NarrowGlyph(U'\u4e00').ascii, '?');  // nothing near it
   EXPECT_EQ(AcsCharacter("``aaqqxx", 'q'), 'q');
   EXPECT_EQ(AcsCharacter("+\x10,\x11", '+'), '\x10');
   EXPECT_EQ(AcsCharacter("``aa", 'q'), 0);

@@ -204,7 +204,8 @@ TEST(ImageCodec, SixelOfManyColoursAndOddSizes) {
       for (int x = 0; x < w; ++x) {
         const uint8_t* p = rgb.data() + (static_cast<size_t>(y) * w + x) * 3;
         const auto six = [reduced](uint8_t v) { return reduced ? static_cast<uint8_t>((v + 25) / 51 * 51) : v; };
-        EXPECT_EQ(canvas.At(x, y), SixelShown(six(p[0]), six(p[1]), six(p[2]))) << w << "x" << h << " " << x << "," << y;
+        EXPECT_EQ(canvas.At(x, y), SixelShown(six(p[0]), six(p[1]), six(p[2])))
+            << w << "x" << h << " " << x << "," << y;
       }
   }
 }

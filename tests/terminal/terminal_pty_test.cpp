@@ -282,9 +282,9 @@ std::string CompileEntry(EntryDir& holder, const std::string& name, const std::s
 struct EntryCase {
   const char* name;
   const char* removed;
-  bool starts;          // shows the title screen, and the menu after "1"
-  const char* shown;    // bytes that must be in the output
-  const char* notShown; // bytes that must not
+  bool starts;           // shows the title screen, and the menu after "1"
+  const char* shown;     // bytes that must be in the output
+  const char* notShown;  // bytes that must not
 };
 
 class EntryLacking : public ::testing::TestWithParam<EntryCase> {};
@@ -311,19 +311,19 @@ TEST_P(EntryLacking, RunsOrSaysWhatIsMissing) {
   EXPECT_EQ(run.output().find(c.notShown), std::string::npos) << run.output();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, EntryLacking,
-    ::testing::Values(
-        // Clears to the end of the screen from the top left instead.
-        EntryCase{"kv-noclear", "clear@,", true, "\x1b[1;1H\x1b[J", "\x1b[2J"},
-        // Nothing that erases: the lines are written over with spaces.
-        EntryCase{"kv-noerase", "clear@, ed@, el@, ech@,", true, "\x1b[1;1H        ", "\x1b[J"},
-        EntryCase{"kv-nocup", "cup@,", false, "cannot place the cursor (the terminfo entry \"kv-nocup\" has no cup)",
-                  "\x1b[2J"}),
-    [](const ::testing::TestParamInfo<EntryCase>& p) {
-      std::string n;
-      for (const char* q = p.param.name; *q; ++q) n += *q == '-' ? '_' : *q;
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Terminal, EntryLacking,
+                         ::testing::Values(
+                             // Clears to the end of the screen from the top left instead.
+                             EntryCase{"kv-noclear", "clear@,", true, "\x1b[1;1H\x1b[J", "\x1b[2J"},
+                             // Nothing that erases: the lines are written over with spaces.
+                             EntryCase{"kv-noerase", "clear@, ed@, el@, ech@,", true, "\x1b[1;1H        ", "\x1b[J"},
+                             EntryCase{"kv-nocup", "cup@,", false,
+                                       "cannot place the cursor (the terminfo entry \"kv-nocup\" has no cup)",
+                                       "\x1b[2J"}),
+                         [](const ::testing::TestParamInfo<EntryCase>& p) {
+                           std::string n;
+                           for (const char* q = p.param.name; *q; ++q) n += *q == '-' ? '_' : *q;
+                           return n;
+                         });
 
 }  // namespace

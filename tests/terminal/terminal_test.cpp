@@ -65,8 +65,8 @@ TEST(PositionReport, FoundAndTakenOutOfTheBytes) {
 TEST(NoColour, HighlightsBecomeBoldAndOtherBackgroundsReverse) {
   Frame f;
   f.cells.assign(80 * 25, FrameCell{U'x', 15, 1, false});  // white on blue
-  f.At(3, 5) = FrameCell{U'!', 14, 1, false};                // yellow: a highlight
-  f.At(4, 5) = FrameCell{U' ', 0, 7, false};                 // on grey: a bar
+  f.At(3, 5) = FrameCell{U'!', 14, 1, false};              // yellow: a highlight
+  f.At(4, 5) = FrameCell{U' ', 0, 7, false};               // on grey: a bar
   f.At(4, 6) = FrameCell{U'k', 0, 7, true};
   Frame text = f;
   ToAttributes(text, false);

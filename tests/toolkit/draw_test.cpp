@@ -72,21 +72,18 @@ TEST(TurtleMove, LengthsDirectionsAndAspectCorrection) {
     double rho;
     int dx, dy;
   } cases[] = {
-      {'d', 10, 0, 3, kEgaRho, 0, 7},     // INT(7.5)
-      {'D', 5, 1, 6, kEgaRho, 10, 0},     // INT(5 x 1.5 / 0.7292) to the right
-      {'f', 3, 0, 3, kEgaRho, 2, 2},      // each axis cut on its own
-      {'F', 3, 1, 3, kEgaRho, 3, -1},     // up-right: 2.25 / rho and 2.25 x rho
-      {'L', 5, 1, 12, kEgaRho, 0, 10},    // down: INT(15 x 0.7292)
-      {'U', 8, 3, 4, kEgaRho, 10, 0},     // angle 3 turns up to the right
-      {'R', 8, 2, 4, kEgaRho, -8, 0},     // angle 2: no correction
-      {'E', 4, 2, 4, kEgaRho, -4, 4},
-      {'H', 4, 3, 4, kEgaRho, 5, -2},     // up-right at angle 3
-      {'G', 4, 1, 4, kEgaRho, 5, 2},      // down-right at angle 1
-      {'D', 5, 1, 4, kCgaRho, 6, 0},      // 5 x 1.2 is exactly 6
-      {'L', 18, 1, 4, kCgaRho, 0, 15},    // 18 x 5/6 is exactly 15, not 14
-      {'R', 3, 1, 4, kCgaRho, 0, -2},
-      {'U', 0, 0, 4, kEgaRho, 0, 0},
-      {'x', 5, 0, 4, kEgaRho, 0, 0},      // not a move
+      {'d', 10, 0, 3, kEgaRho, 0, 7},                                   // INT(7.5)
+      {'D', 5, 1, 6, kEgaRho, 10, 0},                                   // INT(5 x 1.5 / 0.7292) to the right
+      {'f', 3, 0, 3, kEgaRho, 2, 2},                                    // each axis cut on its own
+      {'F', 3, 1, 3, kEgaRho, 3, -1},                                   // up-right: 2.25 / rho and 2.25 x rho
+      {'L', 5, 1, 12, kEgaRho, 0, 10},                                  // down: INT(15 x 0.7292)
+      {'U', 8, 3, 4, kEgaRho, 10, 0},                                   // angle 3 turns up to the right
+      {'R', 8, 2, 4, kEgaRho, -8, 0},                                   // angle 2: no correction
+      {'E', 4, 2, 4, kEgaRho, -4, 4},  {'H', 4, 3, 4, kEgaRho, 5, -2},  // up-right at angle 3
+      {'G', 4, 1, 4, kEgaRho, 5, 2},                                    // down-right at angle 1
+      {'D', 5, 1, 4, kCgaRho, 6, 0},                                    // 5 x 1.2 is exactly 6
+      {'L', 18, 1, 4, kCgaRho, 0, 15},                                  // 18 x 5/6 is exactly 15, not 14
+      {'R', 3, 1, 4, kCgaRho, 0, -2},  {'U', 0, 0, 4, kEgaRho, 0, 0},  {'x', 5, 0, 4, kEgaRho, 0, 0},  // not a move
   };
   for (const Case& c : cases) {
     const MoveLength m = TurtleMove(c.command, c.units, c.angle, c.scale, c.rho);
@@ -118,9 +115,9 @@ TEST(DrawSymbols, ResistorUprightOnEgaHitsEveryCorner) {
   DrawResistor(d.s(), "a0", "c14", "s3", 425, 190);
   EXPECT_EQ(d.pen(), std::make_pair(425, 232));
   // Leads of 7, zig-zag strokes of 2, 4, 4, 4, 4, 4, 4, 2 pixels down.
-  const std::vector<std::pair<int, int>> corners = {{425, 190}, {425, 197}, {427, 199}, {423, 203}, {427, 207},
-                                                    {423, 211}, {427, 215}, {423, 219}, {427, 223}, {425, 225},
-                                                    {425, 232}};
+  const std::vector<std::pair<int, int>> corners = {{425, 190}, {425, 197}, {427, 199}, {423, 203},
+                                                    {427, 207}, {423, 211}, {427, 215}, {423, 219},
+                                                    {427, 223}, {425, 225}, {425, 232}};
   for (const auto& [x, y] : corners) EXPECT_EQ(d.screen().Pixel(x, y), 14) << x << ", " << y;
   EXPECT_EQ(LitBox(d.screen()), (Box{423, 190, 427, 232}));
 }
@@ -159,7 +156,7 @@ TEST(DrawSymbols, CapacitorEndPointsAndPlates) {
   Drawing d;
   DrawCapacitor(d.s(), "a0", "c14", "s12", 400, 200);
   EXPECT_EQ(d.pen(), std::make_pair(400, 242));  // one pixel above the rail at 243
-  EXPECT_EQ(d.s().pen.colour, 14);                // the caller's colour again
+  EXPECT_EQ(d.s().pen.colour, 14);               // the caller's colour again
   const Screen& s = d.screen();
   EXPECT_EQ(LitIn(s, 385, 215, 415, 215), 31);  // upper plate
   EXPECT_EQ(LitIn(s, 385, 227, 415, 227), 31);  // lower plate

@@ -22,9 +22,9 @@ int Lit(const Screen& s) {
 }
 
 constexpr SchematicStep kEga[] = {
-    Wire(10, 10, 20, 10),          // the drawing's wire colour
-    Wire(10, 20, 20, 20, 11),      // its own
-    Ind("a0", "s3", 100, 100),     // the drawing's symbol colour
+    Wire(10, 10, 20, 10),       // the drawing's wire colour
+    Wire(10, 20, 20, 20, 11),   // its own
+    Ind("a0", "s3", 100, 100),  // the drawing's symbol colour
     Cap("a0", "c12", "s3", 200, 100),
     Marks(300, 100, 120, 2, 13),
     TextColour(14, 1),
@@ -85,7 +85,7 @@ TEST(LabelsWithoutTheirPart, NamesTheComponentLabelsNoStepBelongsTo) {
       FilledBox(552, 230, 558, 239, 11).Of("RF"),
   };
   constexpr SchematicStep kLabels[] = {
-      Label("R1", 3, 9), Label("C1", 4, 9), Label("RF", 5, 9), Label("LA", 6, 9),
+      Label("R1", 3, 9),   Label("C1", 4, 9),     Label("RF", 5, 9),   Label("LA", 6, 9),
       Label("E in", 7, 9), Label("2.7 uf", 8, 9), Label("LOAD", 9, 9), Label("C", 10, 9),
   };
   // The labels may stand in another piece of the drawing than their parts.

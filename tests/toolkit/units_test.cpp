@@ -14,10 +14,10 @@ TEST(CapUnits, PicksTheUnitAndKeepsTwoDecimals) {
     Single shown;
     const char* unit;
   } cases[] = {
-      {0.0047f, 4.7f, "nfd"},   {0.000047f, 47.0f, "pfd"}, {0.01f, 0.01f, "ufd"},       {2.2f, 2.2f, "ufd"},
-      {0.0123456f, 0.0123f, "ufd"}, {0.0009999f, 999.9f, "pfd"}, {0.003183f, 3.18f, "nfd"},
-      {0.0531f, 0.0531f, "ufd"},  {0.0442f, 0.0442f, "ufd"},  {0.53149f, 0.531f, "ufd"},
-      {0.99951f, 1.0f, "ufd"},    {1.2345f, 1.23f, "ufd"},    {0.0000004567f, 0.457f, "pfd"},
+      {0.0047f, 4.7f, "nfd"},         {0.000047f, 47.0f, "pfd"},   {0.01f, 0.01f, "ufd"},     {2.2f, 2.2f, "ufd"},
+      {0.0123456f, 0.0123f, "ufd"},   {0.0009999f, 999.9f, "pfd"}, {0.003183f, 3.18f, "nfd"}, {0.0531f, 0.0531f, "ufd"},
+      {0.0442f, 0.0442f, "ufd"},      {0.53149f, 0.531f, "ufd"},   {0.99951f, 1.0f, "ufd"},   {1.2345f, 1.23f, "ufd"},
+      {0.0000004567f, 0.457f, "pfd"},
   };
   for (const Case& c : cases) {
     Single v = c.in;
@@ -33,8 +33,8 @@ TEST(IndUnits, PicksTheUnitAndKeepsTwoDecimals) {
     Single in;
     Single shown;
     const char* unit;
-  } cases[] = {{0.05f, 50.0f, "mh"},     {0.0005f, 500.0f, "uh"}, {0.1f, 0.1f, "h"}, {0.0000159155f, 15.92f, "uh"},
-               {0.1146f, 0.115f, "h"},   {0.5f, 0.5f, "h"},       {2.345f, 2.35f, "h"}};
+  } cases[] = {{0.05f, 50.0f, "mh"},   {0.0005f, 500.0f, "uh"}, {0.1f, 0.1f, "h"},   {0.0000159155f, 15.92f, "uh"},
+               {0.1146f, 0.115f, "h"}, {0.5f, 0.5f, "h"},       {2.345f, 2.35f, "h"}};
   for (const Case& c : cases) {
     Single v = c.in;
     std::string unit;
@@ -50,7 +50,10 @@ TEST(FreqUnits, BothSpellings) {
     Single shown;
     const char* unit;
     const char* basic;
-  } cases[] = {{1000, 1000, "Hz", "Hz"}, {1500, 1.5f, "KHz", "Khz"}, {2500000, 2.5f, "MHz", "Mhz"}, {1001, 1.001f, "KHz", "Khz"}};
+  } cases[] = {{1000, 1000, "Hz", "Hz"},
+               {1500, 1.5f, "KHz", "Khz"},
+               {2500000, 2.5f, "MHz", "Mhz"},
+               {1001, 1.001f, "KHz", "Khz"}};
   for (const Case& c : cases) {
     Single v = c.in, w = c.in;
     std::string unit, basic;
@@ -111,9 +114,14 @@ TEST(NearestStandardValue, KeepsTheSeriesDigitsBelowTen) {
   struct Case {
     Single value;
     Single tolerance;
+    // clang-format off
     Single standard;
   } cases[] = {{4.7f, 5, 4.7f},   {5.64f, 5, 5.6f},   {2.39f, 5, 2.4f},     {1.061f, 5, 1.1f}, {0.47f, 10, 0.47f},
-               {1.234f, 1, 1.24f}, {0.0000047f, 5, 0.0000047f}, {8.7f, 5, 9.1f}, {5640, 5, 5600}};
+               // clang-format on
+               {1.234f, 1, 1.24f},
+               {0.0000047f, 5, 0.0000047f},
+               {8.7f, 5, 9.1f},
+               {5640, 5, 5600}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(NearestStandard(c.value, c.tolerance), c.standard) << c.value << " at " << c.tolerance << "%";
   }

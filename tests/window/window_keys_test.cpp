@@ -19,6 +19,7 @@ const WindowKey kNone{};
 
 TEST(WindowKeys, EachKeyGivesTheTerminalsKeystroke) {
   const unsigned S = KMOD_LSHIFT, N = KMOD_NUM, C = KMOD_CAPS;
+  // clang-format off
   const Case cases[] = {
       // Digits, point, minus, letters, with and without Shift and Caps Lock.
       {SDLK_0, 0, K("0")}, {SDLK_9, 0, K("9")}, {SDLK_PERIOD, 0, K(".")}, {SDLK_MINUS, 0, K("-")},
@@ -48,6 +49,7 @@ TEST(WindowKeys, EachKeyGivesTheTerminalsKeystroke) {
       {SDLK_c, KMOD_LCTRL, WindowKey{WindowKey::Kind::Quit, {}}},
       {SDLK_RETURN, KMOD_LALT, WindowKey{WindowKey::Kind::FullScreen, {}}},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(TranslateWindowKey(c.key, c.mod), c.want)
         << SDL_GetKeyName(c.key) << " mod " << c.mod << " gave " << KeyName(TranslateWindowKey(c.key, c.mod).keystroke);

@@ -27,9 +27,8 @@ struct Offscreen : ::testing::Test {
 // The key event that gives keystroke `k`.
 SDL_Event KeyEvent(const std::string& k) {
   static const std::pair<std::string, SDL_Keycode> kSpecial[] = {
-      {keys::kEnter, SDLK_RETURN}, {keys::kEsc, SDLK_ESCAPE}, {keys::kBackspace, SDLK_BACKSPACE},
-      {keys::kUp, SDLK_UP},        {keys::kDown, SDLK_DOWN},  {keys::kLeft, SDLK_LEFT},
-      {keys::kRight, SDLK_RIGHT},
+      {keys::kEnter, SDLK_RETURN}, {keys::kEsc, SDLK_ESCAPE}, {keys::kBackspace, SDLK_BACKSPACE}, {keys::kUp, SDLK_UP},
+      {keys::kDown, SDLK_DOWN},    {keys::kLeft, SDLK_LEFT},  {keys::kRight, SDLK_RIGHT},
   };
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -95,8 +94,8 @@ TEST_F(Offscreen, TheWindowShowsThePictureOfTheSameKeyScript) {
       {"text main menu", 1, Program::Qorvex, 0, "1{Down}{Down}", 800, 600},
       {"text low-pass results", 1, Program::Qorpas, 1, "600{Enter}1000{Enter}", 960, 720},
       {"CGA low-pass schematic", 2, Program::Qorpas, 1, " 600{Enter}1000{Enter}", 1000, 600},
-      {"EGA state-variable band-pass", 3, Program::Qoract, 22,
-       "1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}", 1280, 960},
+      {"EGA state-variable band-pass", 3, Program::Qoract, 22, "1{Enter}5{Enter}1000{Enter}6{Enter}5{Enter}1.5{Enter}",
+       1280, 960},
       {"EGA narrow window", 3, Program::Qorpas, 1, "600{Enter}", 500, 700},
   };
   for (const PageCase& c : cases) {

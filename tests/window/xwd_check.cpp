@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         shot.rgb[i + 2] != expected.rgb[i + 2])
       ++wrong;
   if (wrong != 0) {
-    std::fprintf(stderr, "xwd_check: %ld of %d x %d pixels differ from the picture\n", wrong, shot.width,
-                 shot.height);
+    std::fprintf(stderr, "xwd_check: %ld of %d x %d pixels differ from the picture\n", wrong, shot.width, shot.height);
     return 1;
   }
   return 0;
