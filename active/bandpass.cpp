@@ -309,11 +309,11 @@ void StateVariableBandpass(Session& s) {
     InputHere(s, 3, " Unity gain bandwidth (741=1Mhz): ", gbw);
     gbw = Store(gbw * kMega);  // megahertz typed
     InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
-    InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, 21,
+    InputChecked(s, CursorRow(s), 8, " Enter center frequency (hz): ", f0, YellowMessage(21),
                  [&](Single v) { return StateVariableCenterRefusal(gbw, v); });
-    InputChecked(s, CursorRow(s), 8, " Enter gain in dB: ", gain, 21,
+    InputChecked(s, CursorRow(s), 8, " Enter gain in dB: ", gain, YellowMessage(21),
                  [&](Single v) { return StateVariableGainRefusal(gbw, f0, v); });
-    InputChecked(s, CursorRow(s), 8, " Enter desired Q: ", q, 21,
+    InputChecked(s, CursorRow(s), 8, " Enter desired Q: ", q, YellowMessage(21),
                  [&](Single v) { return StateVariableQRefusal(gbw, f0, gain, v); });
 
     Single suggested = StateVariableSuggestedCap(f0);
@@ -322,7 +322,7 @@ void StateVariableBandpass(Session& s) {
     s.con.PrintLine(" The capacitors should have a value");
     PrintValue(s, " of about", suggested, capUnit);
     Single entered = 0;
-    InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, 24,
+    InputChecked(s, CursorRow(s), 7, " Enter nearest standard value: ", entered, YellowMessage(24),
                  [&](Single v) { return StateVariableCapRefusal(gbw, f0, gain, q, CapInFarads(v, capUnit)); });
 
     // The capacitor goes to the solver as typed, in the suggestion's unit.
@@ -384,13 +384,13 @@ void MultipleFeedbackBandpass(Session& s) {
 
   Single q = 0;
   ClearRows(s, 17, 17);
-  InputChecked(s, 17, 2, " Enter desired Q: ", q, 18, [](Single v) {
+  InputChecked(s, 17, 2, " Enter desired Q: ", q, YellowMessage(18), [](Single v) {
     // Above 10 the bell alone answers, as it always has.
-    return v > 10 ? Refusal{"", "", true} : MultipleFeedbackQRefusal(v);
+    return v > 10 ? Refusal::Bell() : MultipleFeedbackQRefusal(v);
   });
   Single tolerance = 0, gain = 0, f0 = 0;
   InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);
-  InputChecked(s, CursorRow(s), 2, " Enter gain in dB: ", gain, 21,
+  InputChecked(s, CursorRow(s), 2, " Enter gain in dB: ", gain, YellowMessage(21),
                [&](Single v) { return MultipleFeedbackGainRefusal(q, v); });
   InputHere(s, 7, " Enter center frequency (hz): ", f0);
 
@@ -407,7 +407,7 @@ void MultipleFeedbackBandpass(Session& s) {
   PrintValue(s, " of about", suggested, "Nanofarads");
   s.con.PrintLine();
   Single entered = 0;
-  InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, 22,
+  InputChecked(s, CursorRow(s), 5, " Enter nearest standard value: ", entered, YellowMessage(22),
                [&](Single v) { return MultipleFeedbackCapRefusal(q, gain, f0, v); });
 
   const Inputs design{{"q", q}, {"tol", tolerance}, {"gain", gain}, {"f0", f0}, {"c", entered * 1e-9}};

@@ -210,7 +210,7 @@ void ActiveLowPass1(Session& s) {
     ShowStartOver(s, 20, {" C1 would have to exceed 99999 nf:", " raise PSI, WO/WC or the drift ratio."});
     return;
   }
-  InputChecked(s, 20, 7, " Enter cutoff frequency (hz): ", fc, 21, [&](Single v) {
+  InputChecked(s, 20, 7, " Enter cutoff frequency (hz): ", fc, YellowMessage(21), [&](Single v) {
     if (LowPass1SuggestedC1(rmax, LowPass1NaturalFrequency(ratio, v), psi) < kLargestFieldCap) return Refusal{};
     return Refusal{" C1 would have to exceed 99999 nf:", " raise the cutoff frequency."};
   });
@@ -398,7 +398,7 @@ void ActiveLowPass2(Session& s) {
   }
   s.con.PrintLine(" Enter damping ratio");
   s.con.Print(" (overdamped = 1.41): ");
-  InputChecked(s, CursorRow(s), 5, " (overdamped = 1.41): ", damping, 24,
+  InputChecked(s, CursorRow(s), 5, " (overdamped = 1.41): ", damping, YellowMessage(24),
                [&](Single v) { return LowPass2DampingRefusal(k, fc, v); });
 
   for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
@@ -524,7 +524,7 @@ void ButterworthThompsonLowPass(Session& s) {
       return true;
     }
     const int r1Row = CursorRow(s);
-    InputChecked(s, r1Row, 7, " Enter input impedance (Ohms): ", r[1], r1Row + 1,
+    InputChecked(s, r1Row, 7, " Enter input impedance (Ohms): ", r[1], YellowMessage(r1Row + 1),
                  [&](Single v) { return ButterworthThompsonR1Refusal(fc, gain, v, tolerance); });
     EditAfter(s, CursorRow(s), 2, " Enter MU: ", mu);
 
@@ -541,7 +541,7 @@ void ButterworthThompsonLowPass(Session& s) {
     PrintValue(s, " C1 should be larger than", b.c1Min, "nf. ");
     Single c1 = 0;
     InputChecked(
-        s, c1Row + 1, 5, " Enter C1: ", c1, c1Row + 2,
+        s, c1Row + 1, 5, " Enter C1: ", c1, YellowMessage(c1Row + 2),
         [&](Single v) { return ButterworthThompsonC1Refusal(b, mu, tolerance, v); }, Field::MayBeZero);
     // Capacitors are shown as they were typed.
     Single c1Typed = c1;
@@ -581,7 +581,7 @@ void ButterworthThompsonLowPass(Session& s) {
       PrintLines(s, {" Enter resistances in kilohms", " and capacitances in nanofarads.", ""});
       for (int k = 1; k <= 4; ++k) {
         Single value = 0;
-        InputChecked(s, CursorRow(s), 6, " Enter R" + FormatNumber(k) + "= ", value, 21, [](Single v) {
+        InputChecked(s, CursorRow(s), 6, " Enter R" + FormatNumber(k) + "= ", value, YellowMessage(21), [](Single v) {
           return Buildable(Store(v * 1000.0)) ? Refusal{} : Refusal{" A resistor below 1 Ohm (.001 K)", " is refused."};
         });
         r[k] = Store(value * 1000.0);

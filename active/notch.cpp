@@ -185,7 +185,7 @@ void WienBridgeNotch(Session& s) {
   s.con.PrintLine(std::string(" near the ") + WienBridgeRangeEnd(m) + " end of the range.");
   s.con.PrintLine();
   Single r1 = 0;
-  InputChecked(s, CursorRow(s), 5, " Enter R1 (Kilohms): ", r1, 23,
+  InputChecked(s, CursorRow(s), 5, " Enter R1 (Kilohms): ", r1, YellowMessage(23),
                [&](Single v) { return WienBridgeR1Refusal(f0, bw, Store(v * 1000.0)); });
   const Single r1Typed = r1;
   r1 = Store(r1 * 1000.0);
@@ -196,7 +196,7 @@ void WienBridgeNotch(Session& s) {
   PrintValue(s, " to", Store(KeepThreeDigits(suggested * double{1E+09f}, 1)), "Nanofarad.");
   s.con.PrintLine();
   Single c = 0;
-  InputChecked(s, CursorRow(s), 5, " Enter the nearest standard value: ", c, 20,
+  InputChecked(s, CursorRow(s), 5, " Enter the nearest standard value: ", c, YellowMessage(20),
                [&](Single v) { return WienBridgeCapRefusal(f0, Store(v * double{1E-09f})); });
   const Single typed = c;
   c = Store(c * double{1E-09f});
@@ -338,7 +338,7 @@ void TwinTeeNotch(Session& s) {
     for (;;) {
       Single cap = 0;
       const int capRow = CursorRow(s);
-      InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, capRow + 1,
+      InputChecked(s, capRow, 5, " Capacitance for C1 - C2 (ufd): ", cap, YellowMessage(capRow + 1),
                    [&](Single v) { return TwinTeeCapRefusal(f0, v); });
       const Inputs design{{"tol", tolerance}, {"f0", f0}, {"c", cap * kMicro}};
       const Result solved = SolveTwinTeeNotch(design);

@@ -59,50 +59,6 @@ void ShowNoLargerC1(Session& s, int row) {
   WaitForMenu(s);
 }
 
-namespace {
-
-// Blanks the two message rows without a line end, so a message may stand
-// on the bottom rows without scrolling the screen.
-void BlankMessage(Session& s, int row) {
-  for (int r = row; r <= row + 1 && r <= 25; ++r) {
-    s.con.Locate(r, 1);
-    s.con.Print(std::string(39, ' '));
-  }
-  s.con.Locate(row, 1);
-}
-
-}  // namespace
-
-void InputChecked(Session& s, int row, int width, std::string_view prompt, Single& value, int messageRow,
-                  const std::function<Refusal(Single)>& check, Field field) {
-  bool shown = false;
-  for (;;) {
-    if (field == Field::Positive) {
-      InputNumber(s, row, width, prompt, value);
-    } else {
-      EditAfter(s, row, width, prompt, value);
-    }
-    const Refusal why = check(value);
-    if (!why) break;
-    if (why.bellOnly) {
-      s.con.Bell();
-      continue;
-    }
-    BlankMessage(s, messageRow);
-    s.con.Bell();
-    s.con.Color(14);
-    s.con.Print(why.first);
-    if (!why.second.empty()) {
-      s.con.Locate(messageRow + 1, 1);
-      s.con.Print(why.second);
-    }
-    s.con.Color(15);
-    shown = true;
-  }
-  if (shown) BlankMessage(s, messageRow);
-  s.con.Locate(row + 1, 1);
-}
-
 void KilohmsOrOhms(Single& value, std::string& unit) {
   const Single k = Store(value / 1000.0);
   if (k < 1) {

@@ -3,11 +3,11 @@
 // start-over messages.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "toolkit/field.h"  // Refusal, InputChecked
 #include "toolkit/numbers.h"
 #include "toolkit/page.h"
 #include "toolkit/session.h"
@@ -66,23 +66,3 @@ void StandardResistor(Single ohms, Single tolerance, Single& shown, std::string&
 // A computed resistor that is not moved to a standard value, scaled by
 // ResUnits and shown to three significant digits.
 void ExactResistor(Single ohms, Single& shown, std::string& unit);
-
-// Why an entry is refused, in one or two lines of at most 39 characters;
-// no first line means the entry is accepted.
-// A refusal with `bellOnly` sounds the bell and shows nothing.
-struct Refusal {
-  std::string first, second;
-  bool bellOnly = false;
-  explicit operator bool() const { return bellOnly || !first.empty(); }
-};
-
-// How a checked entry reads its field: InputNumber (a zero is refused
-// with the bell) or EditAfter (a zero is handed to the check).
-enum class Field { Positive, MayBeZero };
-
-// Reads the field at `row` until `check` accepts the value. A refusal
-// sounds the bell and shows its lines in yellow from `messageRow`; they are
-// blanked once a value is accepted, and the cursor then stands on the row
-// below the field, as after InputNumber.
-void InputChecked(Session& s, int row, int width, std::string_view prompt, Single& value, int messageRow,
-                  const std::function<Refusal(Single)>& check, Field field = Field::Positive);
