@@ -221,13 +221,16 @@ void ActiveBandpass(Session& s) {
 
   Single tolerance = 0, f0 = 0, bw = 0;
   InputTolerance(s, 21, 2, " Enter resistor tolerance (%): ", tolerance);
-  for (;;) {
-    InputHere(s, 8, " Enter center frequency (hz): ", f0);
-    InputHere(s, 8, " Enter bandwidth (hz): ", bw);
-    if (!BandwidthTooWide(f0, bw)) break;
-    ClearRows(s, 12, 23);
-    RingLines(s, {" Bandwidth must be less than", " 1/2 the center frequency"});
-  }
+  AskUntilAccepted(
+      s, {.blankFrom = 12, .blankTo = 23, .bells = RefusalBells::Ring, .lineEnds = true},
+      [&] {
+        InputHere(s, 8, " Enter center frequency (hz): ", f0);
+        InputHere(s, 8, " Enter bandwidth (hz): ", bw);
+      },
+      [&] {
+        return BandwidthTooWide(f0, bw) ? Refusal{" Bandwidth must be less than", " 1/2 the center frequency"}
+                                        : Refusal{};
+      });
 
   for (size_t i = 0; i < std::size(StandardC1Values); ++i) {
     const Result d = SolveActiveBandpass({{"tol", tolerance}, {"f0", f0}, {"bw", bw}, {"c1", StandardC1Values[i]}});

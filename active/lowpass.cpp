@@ -219,12 +219,14 @@ void ActiveLowPass1(Session& s) {
   const Single c1Suggested = LowPass1SuggestedC1(rmax, w0, psi);
   ClearRows(s, 20, 23);
   Single c1 = 0;
-  do {
-    s.con.Locate(20, 1);
-    PrintValue(s, " C1 should be about", c1Suggested, "Nanofarads");
-    InputHere(s, 5, " Enter next larger standard value: ", c1);
-    if (!(c1 > c1Suggested)) s.con.Bell();
-  } while (!(c1 > c1Suggested));
+  AskUntilAccepted(
+      s, {},
+      [&] {
+        s.con.Locate(20, 1);
+        PrintValue(s, " C1 should be about", c1Suggested, "Nanofarads");
+        InputHere(s, 5, " Enter next larger standard value: ", c1);
+      },
+      [&] { return c1 > c1Suggested ? Refusal{} : Refusal::Bell(); });
   const Single c1First = c1;
 
   Single c2 = 0, r1 = 0, r2 = 0, c1Typed = 0, c2Typed = 0;
@@ -314,13 +316,14 @@ void ActiveLowPass1(Session& s) {
       ShowStartOver(s, 20, {" R1 + R2 would exceed its largest", " value, and C1 cannot be larger."});
       return;
     }
-    for (;;) {
-      ClearRows(s, 20, 23);
-      PrintValue(s, " C1 (", c1First, ") is too small");
-      EditAfter(s, CursorRow(s), 5, " Enter next larger value: ", c1);
-      if (c1 > c1First) break;
-      s.con.Bell();
-    }
+    AskUntilAccepted(
+        s, {},
+        [&] {
+          ClearRows(s, 20, 23);
+          PrintValue(s, " C1 (", c1First, ") is too small");
+          EditAfter(s, CursorRow(s), 5, " Enter next larger value: ", c1);
+        },
+        [&] { return c1 > c1First ? Refusal{} : Refusal::Bell(); });
   }
 
   r1 = Store(r1 / 1000.0);
@@ -380,14 +383,8 @@ void ActiveLowPass2(Session& s) {
 
   ClearRows(s, 19, 23);
   Single k = 0;
-  for (;;) {
-    InputNumber(s, 19, 3, " Enter gain: ", k);
-    if (k > 1) break;
-    s.con.Bell();
-    s.con.Locate(23, 1);
-    s.con.Bell();
-    s.con.Print(" The gain must be greater than 1.");
-  }
+  InputChecked(s, 19, 3, " Enter gain: ", k, {.row = 23, .bellCount = 2},
+               [](Single v) { return v > 1 ? Refusal{} : Refusal{" The gain must be greater than 1."}; });
   ClearRows(s, 20, 23);
   Single tolerance = 0, fc = 0, damping = 0;
   InputTolerance(s, CursorRow(s), 2, " Enter resistor tolerance (%): ", tolerance);

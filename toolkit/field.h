@@ -14,11 +14,11 @@
 // entry is accepted. A refusal with `bellOnly` sounds the bell and shows
 // nothing.
 struct Refusal {
-  std::string first, second;
+  std::string first{}, second{};
   bool bellOnly = false;
   explicit operator bool() const { return bellOnly || !first.empty(); }
   // The refusal that only sounds the bell, as a zero is refused.
-  static Refusal Bell() { return {{}, {}, true}; }
+  static Refusal Bell() { return {.bellOnly = true}; }
 };
 
 // Where the bells of a shown refusal sound.
