@@ -4,14 +4,20 @@
 #include <limits>
 #include <string>
 
+#include "console/number_form.h"
 #include "power/page.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
 namespace {
+
+// A refused entry rung from the cursor on: a bell before each line and one
+// after the last.
+constexpr RefusalShow kRung{.bells = RefusalBells::Ring, .lineEnds = true};
 
 // The smallest collector-emitter voltage its field of five places takes.
 constexpr Single kSmallestVce = 0.0001f;
@@ -209,41 +215,42 @@ void ClassAAmplifier(Session& s) {
     }
 
     ClearRows(s, 19, 23);
-    for (;;) {
-      s.con.PrintLine(" Enter minimum operating");
-      s.con.Print(" temperature centigrade (T1): ");
-      EditLine(s, 3, "-+", in.T1);
-      s.con.PrintLine();
-      s.con.PrintLine(" Enter maximum operating");
-      s.con.Print(" temperature centigrade (T2): ");
-      EditLine(s, 3, "-+", in.T2);
-      s.con.PrintLine();
-      ClearRows(s, 19, 23);
-      if (in.T1 < in.T2) break;
-      RingLines(s, {" Temperatures T1 must be less than T2."});
-    }
+    AskUntilAccepted(
+        s, kRung,
+        [&] {
+          s.con.PrintLine(" Enter minimum operating");
+          s.con.Print(" temperature centigrade (T1): ");
+          EditLine(s, 3, "-+", in.T1);
+          s.con.PrintLine();
+          s.con.PrintLine(" Enter maximum operating");
+          s.con.Print(" temperature centigrade (T2): ");
+          EditLine(s, 3, "-+", in.T2);
+          s.con.PrintLine();
+          ClearRows(s, 19, 23);
+        },
+        [&] { return in.T1 < in.T2 ? Refusal{} : Refusal{" Temperatures T1 must be less than T2."}; });
 
-    do {
-      s.con.Locate(20, 1);
-      InputNumber(s, 20, 4, " Enter minimum beta (HFE): ", in.Bmin);
-      InputNumber(s, 21, 4, " Enter maximum beta (HFE): ", in.Bmax);
-      ClearRows(s, 19, 23);
-      if (!(in.Bmin < in.Bmax)) {
-        RingLines(s, {" beta min. must be < beta max."});
-      }
-    } while (!(in.Bmin < in.Bmax));
+    AskUntilAccepted(
+        s, kRung,
+        [&] {
+          s.con.Locate(20, 1);
+          InputNumber(s, 20, 4, " Enter minimum beta (HFE): ", in.Bmin);
+          InputNumber(s, 21, 4, " Enter maximum beta (HFE): ", in.Bmax);
+          ClearRows(s, 19, 23);
+        },
+        [&] { return in.Bmin < in.Bmax ? Refusal{} : Refusal{" beta min. must be < beta max."}; });
 
     // Vce, asked later in a field of five places, must lie below Vcc: a Vcc
     // of .0001 or less would leave no Vce to enter.
     ClearRows(s, 19, 23);
-    for (;;) {
-      ClearRows(s, 19, 20);
-      s.con.PrintLine(" Enter a value for the");
-      InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
-      if (in.Vcc > kSmallestVce) break;
-      s.con.Locate(21, 1);
-      RingLines(s, {" Vcc must be more than .0001 volts."});
-    }
+    AskUntilAccepted(
+        s, {.row = 21, .bells = RefusalBells::Ring, .lineEnds = true},
+        [&] {
+          ClearRows(s, 19, 20);
+          s.con.PrintLine(" Enter a value for the");
+          InputNumber(s, 20, 5, " supply voltage Vcc: ", in.Vcc);
+        },
+        [&] { return in.Vcc > kSmallestVce ? Refusal{} : Refusal{" Vcc must be more than .0001 volts."}; });
 
     ClearRows(s, 19, 23);
     s.con.PrintLine(" Enter a value for");
@@ -251,16 +258,17 @@ void ClassAAmplifier(Session& s) {
     EditLine(s, 4, "", in.R4);
     s.con.PrintLine();
 
-    do {
-      ClearRows(s, 19, 20);
-      s.con.PrintLine(" Enter collector to");
-      InputNumber(s, 20, 5, " emitter voltage (Vce): ", in.Vce);
-      if (!(in.Vce < in.Vcc)) {
-        s.con.Bell();
-        PrintValue(s, " Vce must be < supply voltage Vcc (", in.Vcc, ")");
-        s.con.Bell();
-      }
-    } while (!(in.Vce < in.Vcc));
+    AskUntilAccepted(
+        s, kRung,
+        [&] {
+          ClearRows(s, 19, 20);
+          s.con.PrintLine(" Enter collector to");
+          InputNumber(s, 20, 5, " emitter voltage (Vce): ", in.Vce);
+        },
+        [&] {
+          if (in.Vce < in.Vcc) return Refusal{};
+          return Refusal{" Vce must be < supply voltage Vcc (" + FormatNumber(in.Vcc) + ")"};
+        });
 
     ClearRows(s, 19, 23);
     s.con.PrintLine(" Enter collector-emitter leakage");
@@ -271,17 +279,17 @@ void ClassAAmplifier(Session& s) {
     in.Icbo = Store(icbo / 1000.0);
 
     ClearRows(s, 19, 23);
-    do {
-      ClearRows(s, 20, 23);
-      s.con.PrintLine(" Enter minimum");
-      InputNumber(s, 21, 5, " emitter current (ma): ", in.Imin);
-      s.con.PrintLine(" Enter maximum");
-      InputNumber(s, 23, 5, " emitter current (ma): ", in.Imax);
-      ClearRows(s, 19, 23);
-      if (!(in.Imin < in.Imax)) {
-        RingLines(s, {" IE minimum must be < IE maximum."});
-      }
-    } while (!(in.Imin < in.Imax));
+    AskUntilAccepted(
+        s, kRung,
+        [&] {
+          ClearRows(s, 20, 23);
+          s.con.PrintLine(" Enter minimum");
+          InputNumber(s, 21, 5, " emitter current (ma): ", in.Imin);
+          s.con.PrintLine(" Enter maximum");
+          InputNumber(s, 23, 5, " emitter current (ma): ", in.Imax);
+          ClearRows(s, 19, 23);
+        },
+        [&] { return in.Imin < in.Imax ? Refusal{} : Refusal{" IE minimum must be < IE maximum."}; });
 
     d = SolveClassAAmplifier(InputsOf(in));
     if (d.reason == kClassANoHeadroom) {

@@ -8,12 +8,19 @@
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
 namespace {
 
 constexpr std::string_view kBackToMenu = " Any key to return to OP amp Menu";
+
+// A refused entry: row 24 blanked, the reason on it, then the bell.
+constexpr RefusalShow kRefusalRow{.blankFrom = 24, .blankTo = 24, .row = 24, .bells = RefusalBells::After};
+
+// The refusal a design check gives, shown on its row; none when accepted.
+Refusal Shown(const OpAmpRefusal* why) { return why == nullptr ? Refusal{} : Refusal{why->message}; }
 
 // a / b; a zero divisor (a standard value that came out as 0 Ohms) gives
 // the non-finite value the console shows as a word.
@@ -149,19 +156,14 @@ void InvertingAmplifier(Session& s) {
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   // Each entry is checked on the design so far: a resistor below an ohm,
   // or a gain that rounds to 0, is refused on row 24 and asked again.
-  for (;;) {
-    InputNumber(s, 20, 7, " Enter input impedance (Ohms): ", R[1]);
-    // R3 is R1 in parallel with R2, so below 2 ohms no gain of 1 or more
-    // keeps it at an ohm.
-    if (NearestStandard(R[1], T) >= 2 * kSmallestResistor) break;
-    ShowRefusal(s, 24, kR1Small.message);
-  }
-  for (;;) {
-    InputNumber(s, 21, 4, " Enter DC gain: ", G);
-    const OpAmpRefusal* why = InvertingAmplifierRefusal(DesignInvertingAmplifier(T, R[1], G, 1));
-    if (why == nullptr) break;
-    ShowRefusal(s, 24, why->message);
-  }
+  // R3 is R1 in parallel with R2, so below 2 ohms no gain of 1 or more
+  // keeps it at an ohm.
+  InputChecked(s, 20, 7, " Enter input impedance (Ohms): ", R[1], kRefusalRow, [&](Single r1) {
+    return NearestStandard(r1, T) >= 2 * kSmallestResistor ? Refusal{} : Refusal{kR1Small.message};
+  });
+  InputChecked(s, 21, 4, " Enter DC gain: ", G, kRefusalRow, [&](Single gain) {
+    return Shown(InvertingAmplifierRefusal(DesignInvertingAmplifier(T, R[1], gain, 1)));
+  });
   InputNumber(s, 22, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);
@@ -218,23 +220,15 @@ void NonInvertingAmplifier(Session& s) {
   InputTolerance(s, 19, 2, " Enter resistor tolerance (%): ", T);
   s.con.Locate(20, 1);
   s.con.PrintLine(" Enter a value for");
-  for (;;) {
-    InputNumber(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2]);
-    if (NearestStandard(R[2], T) >= kSmallestResistor) break;
-    ShowRefusal(s, 24, kR2Small.message);
-  }
+  InputChecked(s, 21, 7, " feedback resistor R2 (Ohms): ", R[2], kRefusalRow, [&](Single r2) {
+    return NearestStandard(r2, T) >= kSmallestResistor ? Refusal{} : Refusal{kR2Small.message};
+  });
   // A gain of 1 or less has no input-leg resistor: refused like a zero. A
   // gain that needs R1 below an ohm is refused with its reason on row 24.
-  for (;;) {
-    InputNumber(s, 22, 4, " Enter DC gain: ", G);
-    if (!(G > 1)) {
-      s.con.Bell();
-      continue;
-    }
-    const OpAmpRefusal* why = NonInvertingAmplifierRefusal(DesignNonInvertingAmplifier(T, R[2], G, 1));
-    if (why == nullptr) break;
-    ShowRefusal(s, 24, why->message);
-  }
+  InputChecked(s, 22, 4, " Enter DC gain: ", G, kRefusalRow, [&](Single gain) {
+    if (!(gain > 1)) return Refusal::Bell();
+    return Shown(NonInvertingAmplifierRefusal(DesignNonInvertingAmplifier(T, R[2], gain, 1)));
+  });
   InputNumber(s, 23, 3, " Unity gain bandwidth (741=1 Mhz): ", GBW);
   GBW = Store(GBW * kMega);  // megahertz typed
   ClearRows(s, 13, 24);

@@ -5,6 +5,7 @@
 #include "power/page.h"
 #include "toolkit/check_box.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
 
@@ -142,13 +143,10 @@ SupplyDesign DesignOf(const Result& r) {
   return d;
 }
 
-// Rows `row` to 23 blanked, the two lines of the refusal on rows 22 and 23
-// with three bells, and the cursor back on `row` for the question again.
-void RefuseSupplyEntry(Session& s, int row, std::string_view first, std::string_view second) {
-  ClearRows(s, row, 23);
-  s.con.Locate(22, 1);
-  RingLines(s, {first, second});
-  s.con.Locate(row, 1);
+// A refused entry of the supply: rows `row` to 23 blanked, the two lines of
+// the refusal rung on rows 22 and 23.
+constexpr RefusalShow SupplyRefusal(int row) {
+  return {.blankFrom = row, .blankTo = 23, .row = 22, .bells = RefusalBells::Ring, .lineEnds = true};
 }
 
 }  // namespace
@@ -186,30 +184,27 @@ void EnterSupplySpec(Session& s, Single& Vo, Single& Vr, Single& Vp, Single& VL,
   // The high line voltage must lie above the nominal one within its field of
   // four places: a nominal 9999 would leave no high line voltage to enter.
   constexpr Single kWidestLine = 9999;
-  for (;;) {
-    InputNumber(s, 16, 4, " Enter nominal line voltage: ", VN);
-    InputNumber(s, 17, 4, " Enter low line voltage: ", VL);
-    if (!(VL < VN)) {
-      RefuseSupplyEntry(s, 16, " Low line voltage must", " be < nominal line voltage.");
-    } else if (!(VN < kWidestLine)) {
-      RefuseSupplyEntry(s, 16, " Nominal line voltage must", " be < 9999.");
-    } else {
-      break;
-    }
-  }
+  AskUntilAccepted(
+      s, SupplyRefusal(16),
+      [&] {
+        InputNumber(s, 16, 4, " Enter nominal line voltage: ", VN);
+        InputNumber(s, 17, 4, " Enter low line voltage: ", VL);
+      },
+      [&] {
+        if (!(VL < VN)) return Refusal{" Low line voltage must", " be < nominal line voltage."};
+        if (!(VN < kWidestLine)) return Refusal{" Nominal line voltage must", " be < 9999."};
+        return Refusal{};
+      });
   ClearRows(s, 18, 23);
-  while (!(VN < VH)) {
-    InputNumber(s, 18, 4, " Enter high line voltage: ", VH);
-    if (!(VN < VH)) RefuseSupplyEntry(s, 18, " High line voltage must", " be > nominal line voltage.");
-  }
+  InputChecked(s, 18, 4, " Enter high line voltage: ", VH, SupplyRefusal(18), [&](Single v) {
+    return VN < v ? Refusal{} : Refusal{" High line voltage must", " be > nominal line voltage."};
+  });
   ClearRows(s, 19, 23);
   // The secondary current is rounded to .01 A: a smaller load current would
   // give a transformer of 0 amps and a reservoir capacitor of 0 ufd.
-  for (;;) {
-    InputNumber(s, 19, 4, " Enter required current (amps): ", I);
-    if (I >= kSmallestCurrent) break;
-    RefuseSupplyEntry(s, 19, " Required current must", " be at least .005 amps.");
-  }
+  InputChecked(s, 19, 4, " Enter required current (amps): ", I, SupplyRefusal(19), [](Single v) {
+    return v >= kSmallestCurrent ? Refusal{} : Refusal{" Required current must", " be at least .005 amps."};
+  });
   ClearRows(s, 10, 23);
   s.con.PrintLine();
   s.con.Print(" For a");
@@ -419,15 +414,16 @@ void TransformerlessSupply(Session& s) {
   RepeatPasses([&] {
     StartPage(s, kSchematicScreen, kTransformerlessPage, {DrawTransformerlessEga, DrawTransformerlessCga});
     Single Vdc = 0, Vac = 0, f = 0, RL = 0;
-    while (!(Vdc < Vac)) {
-      ClearRows(s, 19, 20);
-      InputNumber(s, 19, 4, " Enter AC voltage: ", Vac);
-      InputNumber(s, 20, 4, " Enter DC output voltage: ", Vdc);
-      if (!(Vdc < Vac)) {
-        s.con.Locate(22, 1);
-        RingLines(s, {" DC output voltage must be", " less than the AC line voltage"});
-      }
-    }
+    AskUntilAccepted(
+        s, {.row = 22, .bells = RefusalBells::Ring, .lineEnds = true},
+        [&] {
+          ClearRows(s, 19, 20);
+          InputNumber(s, 19, 4, " Enter AC voltage: ", Vac);
+          InputNumber(s, 20, 4, " Enter DC output voltage: ", Vdc);
+        },
+        [&] {
+          return Vdc < Vac ? Refusal{} : Refusal{" DC output voltage must be", " less than the AC line voltage"};
+        });
     ClearRows(s, 21, 23);
     InputNumber(s, 21, 4, " Enter frequency (hz): ", f);
     InputNumber(s, 22, 6, " Enter load resistance (Ohms): ", RL);
@@ -435,12 +431,14 @@ void TransformerlessSupply(Session& s) {
     Single C = Store(SolveTransformerlessSupply(design).Value("suggested") / kMicro);
     ClearRows(s, 18, 23);
     const Single suggested = C;
-    do {
-      s.con.Locate(19, 1);
-      PrintValue(s, " The value for C should be", suggested, "uf");
-      EditAfter(s, 20, 4, " Enter the nearest standard value: ", C);
-      if (C == 0) s.con.Bell();
-    } while (C == 0);
+    AskUntilAccepted(
+        s, {},
+        [&] {
+          s.con.Locate(19, 1);
+          PrintValue(s, " The value for C should be", suggested, "uf");
+          EditAfter(s, 20, 4, " Enter the nearest standard value: ", C);
+        },
+        [&] { return C != 0 ? Refusal{} : Refusal::Bell(); });
     Inputs chosen = design;
     chosen.Set("c", C * kMicro);
     const Single Vout = Store(SolveTransformerlessSupply(chosen).Value("vout"));

@@ -7,6 +7,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
 #include "toolkit/units.h"
@@ -74,15 +75,15 @@ void PrintTimerResistor(Session& s, std::string_view label, int i, Single value,
 // The tolerance field: as KeptField, with a tolerance above
 // kWidestTolerance refused by the bell and asked again.
 void KeptTolerance(Session& s, Single& P) {
-  for (;;) {
-    Single value = P;
-    KeptField(s, " Enter resistor tolerance %: ", 2, value);
-    if (value <= kWidestTolerance) {
-      P = value;
-      return;
-    }
-    s.con.Bell();
-  }
+  Single value = P;
+  AskUntilAccepted(
+      s, {},
+      [&] {
+        value = P;
+        KeptField(s, " Enter resistor tolerance %: ", 2, value);
+      },
+      [&] { return value <= kWidestTolerance ? Refusal{} : Refusal::Bell(); });
+  P = value;
 }
 
 bool Usable(Single v) { return v > 0 && std::isfinite(v); }
