@@ -87,20 +87,6 @@ void PrintLines(Session& s, int row, std::initializer_list<std::string_view> lin
   PrintLines(s, row, TextLines(lines.begin(), lines.size()));
 }
 
-void ShowRefusal(Session& s, int row, std::string_view reason) {
-  ClearRows(s, row, row);
-  s.con.Print(reason);
-  s.con.Bell();
-}
-
-void RingLines(Session& s, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) {
-    s.con.Bell();
-    s.con.PrintLine(line);
-  }
-  s.con.Bell();
-}
-
 void PrintValue(Session& s, std::string_view label, double value, std::string_view unit) {
   s.con.Print(label);
   s.con.PrintNumber(value);

@@ -41,12 +41,6 @@ void PressAnyKeyToContinue(Session& s);
 void BeginCgaDrawing(Session& s, std::string_view shortTitle);
 // The text row the cursor stands on.
 inline int CursorRow(const Session& s) { return s.con.screen().cursorRow; }
-// A refused entry: `reason` at column 1 of a blanked `row`, with the bell;
-// the caller then asks the question again. ClearRows of the row removes it.
-void ShowRefusal(Session& s, int row, std::string_view reason);
-// A refusal from the cursor on: a bell before each line and one after the
-// last; the caller then asks again.
-void RingLines(Session& s, std::initializer_list<std::string_view> lines);
 // Prints a label at text row/column followed by a line end.
 void PrintAt(Session& s, int row, int col, std::string_view text);
 // Lines of page text, one per row; "" is an empty line.

@@ -143,17 +143,6 @@ TEST(BeginCgaDrawing, WaitsForAKeyThenPutsTheShortTitleOnTheCgaScreen) {
   EXPECT_EQ(out.screen.cursorRow, 2);
 }
 
-TEST(RingLines, RingsBeforeEachLineAndAfterTheLast) {
-  Bench bench("");
-  Outcome out = bench.Run([](Session& s) {
-    s.con.Locate(22, 1);
-    RingLines(s, {" first", " second"});
-  });
-  EXPECT_EQ(out.screen.bells, 3);
-  ExpectRows(out, 22, {" first", " second"});
-  EXPECT_EQ(out.screen.cursorRow, 24);
-}
-
 TEST(ExpectRows, ShowsTheWholeScreenWhenARowDiffers) {
   Bench bench;
   const Outcome out = bench.Run([](Session& s) { s.con.Print(" Low Pass Constant-K PI Filters"); });
