@@ -13,15 +13,6 @@ void BlankRow(Session& s, int row) {
   s.con.Print(std::string(79, ' '));
 }
 
-void RefuseEntry(Session& s, int row, std::string_view reason) {
-  BlankRow(s, row);
-  s.con.Locate(row, 1);
-  s.con.Bell();
-  s.con.Color(14);
-  s.con.Print(reason);
-  s.con.Color(15);
-}
-
 std::string LetterField(Session& s, int length, std::string_view allowed) {
   const int row = CursorRow(s);
   const int col = s.con.screen().cursorCol;

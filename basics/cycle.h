@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/numbers.h"
 #include "toolkit/page.h"
@@ -37,8 +38,10 @@ void PrintResistance(Session& s, std::string_view label, Single ohms);
 // over; the page then returns PassEnd::StartOver.
 void StartOver(Session& s, std::string_view first, std::string_view second);
 
-// A refused entry: the bell and `reason` in yellow on `row` (blanked
-// first); the caller asks again and blanks the row once an entry is taken.
-void RefuseEntry(Session& s, int row, std::string_view reason);
+// A refused entry: the bell and the reason in yellow on `row` (blanked
+// first); the page blanks the row once an entry is taken.
+constexpr RefusalShow EntryRefusal(int row) {
+  return {.blankFrom = row, .blankTo = row, .blankPlaces = 79, .row = row, .ink = 14};
+}
 // Blanks columns 1 to 79 of `row`.
 void BlankRow(Session& s, int row);

@@ -7,6 +7,7 @@
 #include "basics/cycle.h"
 #include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 
 namespace {
@@ -152,14 +153,9 @@ PassEnd LosslessLinePage(Session& s) {
   InputNumber(s, 20, 6, "Enter reference impedance (Ohms): ", zr);
   InputNumber(s, 21, 6, "Enter velocity factor: ", vf);
   Single length = 0;
-  for (;;) {
-    s.con.Locate(22, 1);
-    s.con.Print("Enter length of line, negative if load is at far end (Meters): ");
-    EditLine(s, 8, "-+", length);
-    s.con.PrintLine();
-    if (length != 0) break;
-    s.con.Bell();
-  }
+  InputChecked(
+      s, 22, 8, "Enter length of line, negative if load is at far end (Meters): ", length, {},
+      [](Single v) { return v != 0 ? Refusal{} : Refusal::Bell(); }, Field::Signed);
   ClearLineRows(s);
 
   Single mhz = 0, r = 0, x = 0;

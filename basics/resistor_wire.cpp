@@ -9,6 +9,7 @@
 #include "basics/wire_line_solvers.h"
 #include "console/number_form.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/page.h"
 #include "toolkit/units.h"
@@ -98,15 +99,11 @@ void ParallelResistancePage(Session& s) {
   StartPage(s, kBasicsScreen, kParallelResistancePage);
   std::vector<double> resistors;
   Single typed = 0;
-  int count = 0;
   // A count below one half would sum no resistor at all: it is refused like
   // a zero.
-  for (;;) {
-    InputNumber(s, 8, 4, "Enter the number of resistors: ", typed);
-    count = ResistorCount(typed);
-    if (count > 0) break;
-    s.con.Bell();
-  }
+  InputChecked(s, 8, 4, "Enter the number of resistors: ", typed, {},
+               [](Single n) { return ResistorCount(n) > 0 ? Refusal{} : Refusal::Bell(); });
+  const int count = ResistorCount(typed);
   for (int i = 1; i <= count; ++i) {
     s.con.Locate(10, 1);
     s.con.Print("Resistor");
@@ -188,11 +185,10 @@ void WireResistancePage(Session& s) {
   Single gauge = 0, feet = 0;
   // A gauge so fine that the longest wire the page takes has no finite
   // resistance is refused on row 21 (the wire's cross-section vanishes).
-  for (;;) {
-    InputNumber(s, 13, 4, "Enter AWG size: ", gauge);
-    if (WireGaugeComputable(gauge)) break;
-    RefuseEntry(s, 21, "This AWG size is too fine: its wire has no measurable cross-section.");
-  }
+  InputChecked(s, 13, 4, "Enter AWG size: ", gauge, EntryRefusal(21), [](Single awg) {
+    if (WireGaugeComputable(awg)) return Refusal{};
+    return Refusal{"This AWG size is too fine: its wire has no measurable cross-section."};
+  });
   BlankRow(s, 21);
   s.con.Locate(14, 1);
   InputHere(s, 8, "Enter the length of wire (feet): ", feet);

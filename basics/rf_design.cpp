@@ -6,6 +6,7 @@
 #include "basics/cycle.h"
 #include "basics/diagram.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
@@ -241,14 +242,8 @@ void GaussianPulseBandwidthPage(Session& s) {
   InputNumber(s, row, 6, "Enter pulse width (time slot in nanoseconds): ", width);
   // A normalised amplitude above 1 has no Gaussian pulse (the square root
   // of a negative number): refused like a zero, with a word of why.
-  for (;;) {
-    InputNumber(s, row + 1, 6, "Enter amplitude (normalized): ", amplitude);
-    if (amplitude <= 1) break;
-    s.con.Bell();
-    s.con.Color(14);
-    s.con.Print("The normalized amplitude cannot be above 1");
-    s.con.Color(15);
-  }
+  InputChecked(s, row + 1, 6, "Enter amplitude (normalized): ", amplitude, {.ink = 14},
+               [](Single a) { return a <= 1 ? Refusal{} : Refusal{"The normalized amplitude cannot be above 1"}; });
   s.con.Locate(row + 2, 1);
   s.con.Print(std::string(79, ' '));
   s.con.Locate(row + 2, 1);

@@ -7,6 +7,7 @@
 #include "basics/diagram.h"
 #include "basics/wire_line_solvers.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 
 namespace {
@@ -168,11 +169,9 @@ PassEnd WireGroupInductancePage(Session& s) {
   InputNumber(s, 17, 8, "Enter (R), the radius of wire circle (CM): ", radius);
   // A group is a whole number of wires; a fraction of one has no
   // equivalent radius.
-  for (;;) {
-    InputNumber(s, 18, 8, "Enter the number of wires: ", wires);
-    if (wires >= 1 && wires == std::floor(wires)) break;
-    RefuseEntry(s, 20, "The number of wires must be a whole number.");
-  }
+  InputChecked(s, 18, 8, "Enter the number of wires: ", wires, EntryRefusal(20), [](Single n) {
+    return n >= 1 && n == std::floor(n) ? Refusal{} : Refusal{"The number of wires must be a whole number."};
+  });
   BlankRow(s, 20);
   s.con.Locate(19, 1);
   const Result solved =
