@@ -18,18 +18,6 @@ void ShowFilterPage(Session& s, const FilterPage& page) {
 
 namespace {
 
-// The prompt at column 1 of `row`, then an unsigned field right after it;
-// a zero sounds the bell and asks again. The cursor stays after the field.
-void ReadField(Session& s, int row, std::string_view prompt, int width, Single& value) {
-  for (;;) {
-    s.con.Locate(row, 1);
-    s.con.Print(prompt);
-    EditLine(s, width, "", value);
-    if (value != 0) return;
-    s.con.Bell();
-  }
-}
-
 // Three bells and the refusal on rows 15 to 17.
 void RefuseRelation(Session& s, std::string_view first, std::string_view second) {
   const std::string rung = "\a" + std::string(second);
@@ -54,12 +42,12 @@ void BeginResults(Session& s) {
 // field. Ends with " Filter component values are:" on row 13.
 Inputs EntryCutoff(Session& s, Entry entry) {
   Single r = 0, fc = 0, fInf = 0;
-  ReadField(s, 21, " Enter termination resistance: ", 5, r);
+  InputNumber(s, 21, 5, " Enter termination resistance: ", r);
   for (;;) {
     ClearRows(s, 22, 23);
-    ReadField(s, 22, " Cutoff frequency (hz): ", 8, fc);
+    InputNumber(s, 22, 8, " Cutoff frequency (hz): ", fc);
     if (entry == Entry::Cutoff) break;
-    ReadField(s, 23, " Maximum attenuation frequency: ", 8, fInf);
+    InputNumber(s, 23, 8, " Maximum attenuation frequency: ", fInf);
     const bool above = entry == Entry::AboveCutoff;
     if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc))) {
       RefuseRelation(s, " The frequency of maximum attenuation",
@@ -80,11 +68,11 @@ Inputs EntryCutoff(Session& s, Entry entry) {
 // The same for the band edges f1 (row 22) and f2 (row 23), f2 above f1.
 Inputs EntryBand(Session& s) {
   Single r = 0, f1 = 0, f2 = 0;
-  ReadField(s, 21, " Enter termination resistance: ", 5, r);
+  InputNumber(s, 21, 5, " Enter termination resistance: ", r);
   for (;;) {
     ClearRows(s, 22, 23);
-    ReadField(s, 22, " Low frequency point (hz): ", 8, f1);
-    ReadField(s, 23, " High frequency point (hz): ", 8, f2);
+    InputNumber(s, 22, 8, " Low frequency point (hz): ", f1);
+    InputNumber(s, 23, 8, " High frequency point (hz): ", f2);
     if (f2 > f1) break;
     RefuseRelation(s, " The high frequency point must", " be > than the low frequency");
   }
