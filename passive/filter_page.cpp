@@ -7,6 +7,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
+#include "toolkit/field.h"
 #include "toolkit/frame.h"
 #include "toolkit/units.h"
 
@@ -18,18 +19,10 @@ void ShowFilterPage(Session& s, const FilterPage& page) {
 
 namespace {
 
-// Three bells and the refusal on rows 15 to 17.
-void RefuseRelation(Session& s, std::string_view first, std::string_view second) {
-  const std::string rung = "\a" + std::string(second);
-  const std::string_view lines[] = {first, rung};
-  ShowNotice(s, {.blankFrom = 13,
-                 .blankTo = 18,
-                 .row = 15,
-                 .bells = 1,
-                 .lines = lines,
-                 .closing = "\a Try again",
-                 .wait = NoticeWait::None});
-}
+// A refused pair of frequencies: rows 13 to 18 blanked, the refusal rung on
+// rows 15 and 16, then " Try again"; three bells in all.
+constexpr RefusalShow kTryAgain{
+    .blankFrom = 13, .blankTo = 18, .row = 15, .bells = RefusalBells::Ring, .lineEnds = true, .closing = " Try again"};
 
 void BeginResults(Session& s) {
   ClearRows(s, 13, 18);
@@ -43,22 +36,25 @@ void BeginResults(Session& s) {
 Inputs EntryCutoff(Session& s, Entry entry) {
   Single r = 0, fc = 0, fInf = 0;
   InputNumber(s, 21, 5, " Enter termination resistance: ", r);
-  for (;;) {
-    ClearRows(s, 22, 23);
-    InputNumber(s, 22, 8, " Cutoff frequency (hz): ", fc);
-    if (entry == Entry::Cutoff) break;
-    InputNumber(s, 23, 8, " Maximum attenuation frequency: ", fInf);
-    const bool above = entry == Entry::AboveCutoff;
-    if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc))) {
-      RefuseRelation(s, " The frequency of maximum attenuation",
-                     above ? " must be > than the cutoff frequency" : " must be < than the cutoff frequency");
-    } else if (!MDerivedSectionExists(fc, fInf)) {
-      // So far from fc that the section's shunt arm is 0 or unbounded.
-      RefuseRelation(s, " The frequency of maximum attenuation", " is too far from the cutoff frequency");
-    } else {
-      break;
-    }
-  }
+  AskUntilAccepted(
+      s, kTryAgain,
+      [&] {
+        ClearRows(s, 22, 23);
+        InputNumber(s, 22, 8, " Cutoff frequency (hz): ", fc);
+        if (entry != Entry::Cutoff) InputNumber(s, 23, 8, " Maximum attenuation frequency: ", fInf);
+      },
+      [&] {
+        if (entry == Entry::Cutoff) return Refusal{};
+        constexpr std::string_view kWhat = " The frequency of maximum attenuation";
+        const bool above = entry == Entry::AboveCutoff;
+        if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc)))
+          return Refusal{std::string(kWhat),
+                         above ? " must be > than the cutoff frequency" : " must be < than the cutoff frequency"};
+        // So far from fc that the section's shunt arm is 0 or unbounded.
+        if (!MDerivedSectionExists(fc, fInf))
+          return Refusal{std::string(kWhat), " is too far from the cutoff frequency"};
+        return Refusal{};
+      });
   BeginResults(s);
   Inputs in{{"r", r}, {"fc", fc}};
   if (entry != Entry::Cutoff) in.Set("finf", fInf);
@@ -69,13 +65,16 @@ Inputs EntryCutoff(Session& s, Entry entry) {
 Inputs EntryBand(Session& s) {
   Single r = 0, f1 = 0, f2 = 0;
   InputNumber(s, 21, 5, " Enter termination resistance: ", r);
-  for (;;) {
-    ClearRows(s, 22, 23);
-    InputNumber(s, 22, 8, " Low frequency point (hz): ", f1);
-    InputNumber(s, 23, 8, " High frequency point (hz): ", f2);
-    if (f2 > f1) break;
-    RefuseRelation(s, " The high frequency point must", " be > than the low frequency");
-  }
+  AskUntilAccepted(
+      s, kTryAgain,
+      [&] {
+        ClearRows(s, 22, 23);
+        InputNumber(s, 22, 8, " Low frequency point (hz): ", f1);
+        InputNumber(s, 23, 8, " High frequency point (hz): ", f2);
+      },
+      [&] {
+        return f2 > f1 ? Refusal{} : Refusal{" The high frequency point must", " be > than the low frequency"};
+      });
   BeginResults(s);
   return Inputs{{"r", r}, {"f1", f1}, {"f2", f2}};
 }

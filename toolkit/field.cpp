@@ -48,6 +48,7 @@ void ShowRefused(Session& s, const RefusalShow& show, const Refusal& why) {
   }
   if (show.ink >= 0) s.con.Color(15);
   if (show.bells != RefusalBells::Before) s.con.Bell();
+  if (!show.closing.empty()) PrintMessageLine(s, {.lineEnds = show.lineEnds}, show.closing);
 }
 
 void AskUntilAccepted(Session& s, const RefusalShow& show, const std::function<void()>& ask,

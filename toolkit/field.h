@@ -42,6 +42,8 @@ struct RefusalShow {
   // Each line ends with a line end; otherwise the second line starts at
   // column 1 of the row below the first and neither ends the line.
   bool lineEnds = false;
+  // A line after the message and its bells ("" for none), ended like them.
+  std::string_view closing{};
   bool blankOnAccept = false;  // the blanked rows once more after a refusal was shown
 };
 
