@@ -202,11 +202,18 @@ constexpr std::string_view kActiveBandpassText[] = {
     "When run the program request the center frequency, bandwidth and resistor",
     "tolerance. ",
 };
+// clang-format off
 constexpr std::string_view kActiveBandpassCga[] = {
-    " This program designs a bandpass",  " active filter. You must enter the", " center frequency, bandwidth and",
-    " tolerance of the resistors the",   " program will supply component",     " values for nine standard values of",
-    " C1. You can then select the most", " convenient set of values to use",
+    " This program designs a bandpass",
+    " active filter. You must enter the",
+    " center frequency, bandwidth and",
+    " tolerance of the resistors the",
+    " program will supply component",
+    " values for nine standard values of",
+    " C1. You can then select the most",
+    " convenient set of values to use",
 };
+// clang-format on
 constexpr PageText kActiveBandpassPage{.title = "Active Bandpass Filters",
                                        .titleColumn = 25,
                                        .lines = kActiveBandpassText,

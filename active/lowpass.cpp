@@ -150,12 +150,18 @@ constexpr std::string_view kActiveLowPass1Text[] = {
     "will instruct the user to select another value.",
     "",
 };
+// clang-format off
 constexpr std::string_view kActiveLowPass1Wide[] = {
-    "For best results use a FET input OP",     "amp (E.G. CA3140). You must enter",
-    "values for the damping factor (PSI)",     "and the ratio of the undamped natural",
-    "frequency to cutoff frequency (WO/WC).",  "Amplifier input current drift assumed",
-    "to be 10 na, resulting in a 1 mv change", "in voltage.",
+    "For best results use a FET input OP",
+    "amp (E.G. CA3140). You must enter",
+    "values for the damping factor (PSI)",
+    "and the ratio of the undamped natural",
+    "frequency to cutoff frequency (WO/WC).",
+    "Amplifier input current drift assumed",
+    "to be 10 na, resulting in a 1 mv change",
+    "in voltage.",
 };
+// clang-format on
 constexpr std::string_view kActiveLowPass1Cga[] = {
     " This program designs active low pass",
     " filters. For best results use a FET",
@@ -362,12 +368,17 @@ constexpr std::string_view kActiveLowPass2Wide[] = {
     "then select the most convenient set of",
     "values to use.",
 };
+// clang-format off
 constexpr std::string_view kActiveLowPass2Cga[] = {
-    " This program designs a low pass active", " filter. You must enter the frequency",
-    " of the 3 DB point and the desired",      " filter gain. The program will supply",
-    " component values for nine standard",     " values of C1. You can then select the",
+    " This program designs a low pass active",
+    " filter. You must enter the frequency",
+    " of the 3 DB point and the desired",
+    " filter gain. The program will supply",
+    " component values for nine standard",
+    " values of C1. You can then select the",
     " most convenient set of values to use.",
 };
+// clang-format on
 constexpr PageText kActiveLowPass2Page{.title = "Active Low Pass Filter  2",
                                        .titleColumn = 30,
                                        .lines = kActiveLowPass2Text,

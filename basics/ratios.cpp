@@ -80,11 +80,18 @@ namespace {
 
 // The delta network: RA and RB from the top line down to the two ends of
 // the bottom line, RC in the bottom line between them.
+// clang-format off
 constexpr std::string_view kDelta[8] = {
-    "      ─────┬───────────────┬─────", "         ┌─┴─┐           ┌─┴─┐", "         │   │           │   │",
-    "         │RA │           │RB │",    "         │   │           │   │", "         └─┬─┘  ┌─────┐  └─┬─┘",
-    "      ─────┴────┤ RC  ├────┴─────", "                └─────┘",
+    "      ─────┬───────────────┬─────",
+    "         ┌─┴─┐           ┌─┴─┐",
+    "         │   │           │   │",
+    "         │RA │           │RB │",
+    "         │   │           │   │",
+    "         └─┬─┘  ┌─────┐  └─┬─┘",
+    "      ─────┴────┤ RC  ├────┴─────",
+    "                └─────┘",
 };
+// clang-format on
 
 // The wye network: R1 and R2 hang from the two top terminals and meet in
 // one node, from which R3 runs down to the bottom line.
@@ -138,12 +145,18 @@ constexpr PageText kDeltaToWyePage = BasicsPageText(" Delta to Wye Transformatio
 
 void DeltaToWyePage(Session& s) {
   StartPage(s, kBasicsScreen, kDeltaToWyePage);
+  // clang-format off
   constexpr std::string_view top[8] = {
-      "Very often in the analysis of",      "circuits it is useful to replace a",
-      "Delta (or Pi) network of resistors", "by its equivalent Wye (or T)",
-      "network. This program converts the", "three resistors RA, RB and RC of a",
-      "Delta circuit into those of the",    "equivalent Wye circuit.",
+      "Very often in the analysis of",
+      "circuits it is useful to replace a",
+      "Delta (or Pi) network of resistors",
+      "by its equivalent Wye (or T)",
+      "network. This program converts the",
+      "three resistors RA, RB and RC of a",
+      "Delta circuit into those of the",
+      "equivalent Wye circuit.",
   };
+  // clang-format on
   PrintDrawing(s, kDelta, top, 8);
   s.con.PrintLine();
   constexpr std::string_view bottom[11] = {

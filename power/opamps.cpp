@@ -197,11 +197,16 @@ constexpr std::string_view kNonInvertingAmplifierText[] = {
     "The amplifier output will go into saturation if the input is allowed to float.",
     "",
 };
+// clang-format off
 constexpr std::string_view kNonInvertingAmplifierShort[] = {
-    " This program designs Non-Inverting ", " OP amps. You must enter the gain",
-    " (Eout/Ein) > 1.1, the % tolerance",   " of the resistors, a value for the",
-    " feedback resistor R2, and the unity", " gain bandwidth.",
+    " This program designs Non-Inverting ",
+    " OP amps. You must enter the gain",
+    " (Eout/Ein) > 1.1, the % tolerance",
+    " of the resistors, a value for the",
+    " feedback resistor R2, and the unity",
+    " gain bandwidth.",
 };
+// clang-format on
 constexpr PageText kNonInvertingAmplifierPage{.title = "Non-Inverting Operational Amplifier",
                                               .titleColumn = 25,
                                               .lines = kNonInvertingAmplifierText,

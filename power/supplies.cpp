@@ -381,11 +381,16 @@ constexpr std::string_view kTransformerlessText[] = {
     "If the case of the device being powered is not nonconductive or grounded, the",
     "possibility of electrical shock exists.",
 };
+// clang-format off
 constexpr std::string_view kTransformerlessShort[] = {
-    " This program designs a low cost, trans-", " formerless, DC power supply. You must ",
-    " enter the AC line voltage (110/220) and", " the frequency (50/60 Hz). Also required",
-    " are the load resistance and desired ",    " load voltage.",
+    " This program designs a low cost, trans-",
+    " formerless, DC power supply. You must ",
+    " enter the AC line voltage (110/220) and",
+    " the frequency (50/60 Hz). Also required",
+    " are the load resistance and desired ",
+    " load voltage.",
 };
+// clang-format on
 constexpr PageText kTransformerlessPage{.title = "TRANSFORMERLESS POWER SUPPLY",
                                         .titleColumn = 25,
                                         .lines = kTransformerlessText,
