@@ -1,5 +1,6 @@
 #include "passive/filter_page.h"
 
+#include <functional>
 #include <string>
 
 #include "passive/formulas.h"
@@ -24,6 +25,22 @@ namespace {
 constexpr RefusalShow kTryAgain{
     .blankFrom = 13, .blankTo = 18, .row = 15, .bells = RefusalBells::Ring, .lineEnds = true, .closing = " Try again"};
 
+// The termination resistance on row 21, then the frequency on row 22 and,
+// unless `secondPrompt` is "", the one on row 23, both asked again until
+// `check` accepts them (the resistance stays).
+void AskFrequencies(Session& s, Single& r, std::string_view firstPrompt, Single& first, std::string_view secondPrompt,
+                    Single& second, const std::function<Refusal()>& check) {
+  InputNumber(s, 21, 5, " Enter termination resistance: ", r);
+  AskUntilAccepted(
+      s, kTryAgain,
+      [&] {
+        ClearRows(s, 22, 23);
+        InputNumber(s, 22, 8, firstPrompt, first);
+        if (!secondPrompt.empty()) InputNumber(s, 23, 8, secondPrompt, second);
+      },
+      check);
+}
+
 void BeginResults(Session& s) {
   ClearRows(s, 13, 18);
   s.con.PrintLine(" Filter component values are:");
@@ -35,46 +52,30 @@ void BeginResults(Session& s) {
 // field. Ends with " Filter component values are:" on row 13.
 Inputs EntryCutoff(Session& s, Entry entry) {
   Single r = 0, fc = 0, fInf = 0;
-  InputNumber(s, 21, 5, " Enter termination resistance: ", r);
-  AskUntilAccepted(
-      s, kTryAgain,
-      [&] {
-        ClearRows(s, 22, 23);
-        InputNumber(s, 22, 8, " Cutoff frequency (hz): ", fc);
-        if (entry != Entry::Cutoff) InputNumber(s, 23, 8, " Maximum attenuation frequency: ", fInf);
-      },
-      [&] {
-        if (entry == Entry::Cutoff) return Refusal{};
-        constexpr std::string_view kWhat = " The frequency of maximum attenuation";
-        const bool above = entry == Entry::AboveCutoff;
-        if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc)))
-          return Refusal{std::string(kWhat),
-                         above ? " must be > than the cutoff frequency" : " must be < than the cutoff frequency"};
-        // So far from fc that the section's shunt arm is 0 or unbounded.
-        if (!MDerivedSectionExists(fc, fInf))
-          return Refusal{std::string(kWhat), " is too far from the cutoff frequency"};
-        return Refusal{};
-      });
+  const bool paired = entry != Entry::Cutoff;
+  AskFrequencies(s, r, " Cutoff frequency (hz): ", fc, paired ? " Maximum attenuation frequency: " : "", fInf, [&] {
+    if (!paired) return Refusal{};
+    constexpr std::string_view kWhat = " The frequency of maximum attenuation";
+    const bool above = entry == Entry::AboveCutoff;
+    if (!(above ? ::AboveCutoff(fInf, fc) : ::BelowCutoff(fInf, fc)))
+      return Refusal{std::string(kWhat),
+                     above ? " must be > than the cutoff frequency" : " must be < than the cutoff frequency"};
+    // So far from fc that the section's shunt arm is 0 or unbounded.
+    if (!MDerivedSectionExists(fc, fInf)) return Refusal{std::string(kWhat), " is too far from the cutoff frequency"};
+    return Refusal{};
+  });
   BeginResults(s);
   Inputs in{{"r", r}, {"fc", fc}};
-  if (entry != Entry::Cutoff) in.Set("finf", fInf);
+  if (paired) in.Set("finf", fInf);
   return in;
 }
 
 // The same for the band edges f1 (row 22) and f2 (row 23), f2 above f1.
 Inputs EntryBand(Session& s) {
   Single r = 0, f1 = 0, f2 = 0;
-  InputNumber(s, 21, 5, " Enter termination resistance: ", r);
-  AskUntilAccepted(
-      s, kTryAgain,
-      [&] {
-        ClearRows(s, 22, 23);
-        InputNumber(s, 22, 8, " Low frequency point (hz): ", f1);
-        InputNumber(s, 23, 8, " High frequency point (hz): ", f2);
-      },
-      [&] {
-        return f2 > f1 ? Refusal{} : Refusal{" The high frequency point must", " be > than the low frequency"};
-      });
+  AskFrequencies(s, r, " Low frequency point (hz): ", f1, " High frequency point (hz): ", f2, [&] {
+    return f2 > f1 ? Refusal{} : Refusal{" The high frequency point must", " be > than the low frequency"};
+  });
   BeginResults(s);
   return Inputs{{"r", r}, {"f1", f1}, {"f2", f2}};
 }
