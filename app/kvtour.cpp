@@ -25,11 +25,6 @@
 
 namespace {
 
-// Every calculator code the launcher can start.
-constexpr int kCodes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24,  25, 26, 27,
-                          28, 31, 32, 33, 34, 35, 41, 42, 50, 61, 62, 71, 72, 73, 74, 75, 76, 77,  78, 79, 80,
-                          81, 82, 83, 84, 85, 86, 87, 88, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
-
 // Scripts every page gets: plain numbers, zeros and kept values, answers.
 const std::vector<std::string>& GenericScripts() {
   static const std::vector<std::string> kScripts = [] {
@@ -202,8 +197,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  for (int code : kCodes) {
-    if (only != 0 && code != only) continue;
+  // Every calculator code the launcher can start.
+  for (int code = 1; code <= 101; ++code) {
+    if (ProgramForCode(code) == Program::Qorvex || (only != 0 && code != only)) continue;
     std::vector<std::string> scripts = GenericScripts();
     for (const PageScript& p : kPageScripts)
       if (p.code == code) scripts.push_back(p.keys);
