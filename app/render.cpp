@@ -171,11 +171,7 @@ int main(int argc, char** argv) {
   if (!textOut.empty()) {
     // The 25 rows as text, one line each, trailing blanks removed.
     std::ofstream text(textOut);
-    for (int r = 1; r <= 25; ++r) {
-      std::string row = con.screen().RowText(r);
-      while (!row.empty() && row.back() == ' ') row.pop_back();
-      text << row << '\n';
-    }
+    text << con.screen().Text();
     if (!text) {
       std::fprintf(stderr, "kvrender: cannot write %s\n", textOut.c_str());
       return 1;
