@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
   if (!line.options.graphicsGiven && fromEnvironment != nullptr && *fromEnvironment != '\0') {
     const auto choice = ParseGraphicsChoice(fromEnvironment);
     if (!choice) {
-      std::fprintf(stderr, "%s: %s takes auto, kitty, sixel, braille or blocks, not \"%s\"\n", name, kGraphicsVariable,
-                   fromEnvironment);
+      std::fprintf(stderr, "%s: %s takes %s, not \"%s\"\n", name, kGraphicsVariable, kGraphicsChoices, fromEnvironment);
       return 2;
     }
     graphics = *choice;

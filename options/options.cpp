@@ -28,7 +28,7 @@ constexpr std::array kOptions = {
                [](CommandLine& line, std::string_view value, std::string& why) {
                  const auto choice = ParseGraphicsChoice(value);
                  if (!choice) {
-                   why = "auto, kitty, sixel, braille or blocks";
+                   why = kGraphicsChoices;
                    return false;
                  }
                  line.options.graphics = *choice;

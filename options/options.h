@@ -9,6 +9,9 @@
 
 #include "terminal/probe.h"
 
+// The graphics kinds --graphics and the environment variable take.
+inline constexpr const char* kGraphicsChoices = "auto, kitty, sixel, braille or blocks";
+
 struct RunOptions {
   bool window = false;  // the workbench in a window of its own
   // How a terminal shows the graphics screens; `graphicsGiven` when the
