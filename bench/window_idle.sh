@@ -12,13 +12,11 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
+source "$(dirname "$0")/../tests/support/xvfb.sh"
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/display")
+trap 'kill ${xvfb_pid:+"$xvfb_pid"} "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work" 1280x1024x24
 export SDL_AUDIODRIVER=dummy
 
 wakeups() {  # voluntary context switches of every thread of process $1

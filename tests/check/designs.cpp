@@ -12,6 +12,7 @@
 #include "power/opamps.h"
 #include "power/supplies.h"
 #include "power/timers.h"
+#include "tests/power/class_a_stage.h"
 #include "toolkit/check_box.h"
 #include "toolkit/units.h"
 
@@ -213,20 +214,7 @@ check::Values DesignFor(int code) {
       return {{"G", 11}, {"GBW", 1e6}, {"R1", x.R1}, {"R2", x.R2}};
     }
     case 50: {
-      ClassAInputs in;
-      in.P = 5;
-      in.type = 1;
-      in.T1 = 0;
-      in.T2 = 50;
-      in.Bmin = 50;
-      in.Bmax = 200;
-      in.Vcc = 12;
-      in.R4 = 1000;
-      in.Vce = 5;
-      in.Icbo = 0.00001f;
-      in.Imin = 1;
-      in.Imax = 2;
-      const ClassADesign x = DesignClassA(in);
+      const ClassADesign x = DesignClassA(SiliconClassAStage());
       return {{"type", 1},    {"T1", 0},      {"T2", 50},     {"Bmin", 50}, {"Bmax", 200}, {"Vcc", 12},  {"Vce", 5},
               {"Icbo", 1e-8}, {"Imin", 1e-3}, {"Imax", 2e-3}, {"R1", x.R1}, {"R2", x.R2},  {"R3", x.R3}, {"R4", x.R4}};
     }

@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "power/qorpow.h"
+#include "tests/power/class_a_stage.h"
 #include "tests/power/power_support.h"
 
 namespace {
 
-ClassAInputs Silicon() {
-  ClassAInputs in;
-  in.P = 5;
-  in.type = 1;
-  in.T1 = 0;
-  in.T2 = 50;
-  in.Bmin = 50;
-  in.Bmax = 200;
-  in.Vcc = 12;
-  in.R4 = 1000;
-  in.Vce = 5;
-  in.Icbo = 0.00001f;
-  in.Imin = 1;
-  in.Imax = 2;
-  return in;
-}
-
 TEST(ClassAFormulas, SiliconStage) {
-  const ClassADesign d = DesignClassA(Silicon());
+  const ClassADesign d = DesignClassA(SiliconClassAStage());
   ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
   EXPECT_FLOAT_EQ(d.Imin, 0.85f);
   EXPECT_FLOAT_EQ(d.Imax, 2.3f);
@@ -44,7 +28,7 @@ TEST(ClassAFormulas, SiliconStage) {
 }
 
 TEST(ClassAFormulas, GermaniumAddsTheGainCorrectionAndLeakage) {
-  ClassAInputs in = Silicon();
+  ClassAInputs in = SiliconClassAStage();
   in.type = 0;
   const ClassADesign d = DesignClassA(in);
   ASSERT_EQ(d.outcome, ClassAOutcome::Designed);
@@ -52,11 +36,11 @@ TEST(ClassAFormulas, GermaniumAddsTheGainCorrectionAndLeakage) {
   EXPECT_NEAR(d.Bmax, (std::exp(50 * 0.00575) * 0.865 + 0.1677) * 200, 0.05);
   EXPECT_NEAR(d.Icbo, std::exp(25 * 0.075) * 0.00001, 1e-9);
   // 0.2 V base-emitter drop instead of 0.7 V.
-  EXPECT_LT(d.Vbb, DesignClassA(Silicon()).Vbb - 0.4);
+  EXPECT_LT(d.Vbb, DesignClassA(SiliconClassAStage()).Vbb - 0.4);
 }
 
 TEST(ClassAFormulas, Headroom) {
-  ClassAInputs in = Silicon();
+  ClassAInputs in = SiliconClassAStage();
   EXPECT_TRUE(ClassAHeadroom(in));
   in.Vce = 10;  // 10 + 0.001 * 1000 * 2 = 12 is not below 12
   EXPECT_FALSE(ClassAHeadroom(in));
@@ -66,7 +50,7 @@ TEST(ClassAFormulas, Headroom) {
 // the widened minimum current turns negative and R4 can eat up the whole
 // collector resistor.
 TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
-  ClassAInputs in = Silicon();
+  ClassAInputs in = SiliconClassAStage();
   in.P = 50;
   in.R4 = 3200;
   ASSERT_TRUE(ClassAHeadroom(in));
@@ -74,7 +58,7 @@ TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
   EXPECT_LT(d.R3raw, 0);
   EXPECT_EQ(d.outcome, ClassAOutcome::NoNetwork);
   // A divider voltage at or above the supply leaves no R2.
-  ClassAInputs low = Silicon();
+  ClassAInputs low = SiliconClassAStage();
   low.Vcc = 0.8f;  // Vbb is about 0.9 V
   low.Vce = 0.1f;
   low.R4 = 0;
@@ -83,7 +67,7 @@ TEST(ClassAFormulas, NoNetworkWhenAResistorComesOutNonPositive) {
 
 // A germanium stage from 0 to 40 degrees: D = 15.
 ClassAInputs GermaniumTo40() {
-  ClassAInputs in = Silicon();
+  ClassAInputs in = SiliconClassAStage();
   in.type = 0;
   in.T2 = 40;
   in.Icbo = 0.01f;  // 10 microamperes
