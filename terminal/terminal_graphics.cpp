@@ -32,9 +32,7 @@ void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
   graphics_ = ChooseGraphics(choice, decoder_.Replies(), charactersOnly);
   // Without colours (NO_COLOR) the pictures stay characters in the
   // terminal's own colour.
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0' &&
-      (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel))
+  if (noColour_ && (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel))
     graphics_ = charactersOnly ? GraphicsKind::Blocks : GraphicsKind::Braille;
   if (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel) {
     // The pictures need the PC fonts; without them the characters serve.
