@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "raster/raster.h"
 #include "terminal/terminal.h"
 #include "terminal/terminfo.h"
 
@@ -37,8 +38,8 @@ void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
   if (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel) {
     // The pictures need the PC fonts; without them the characters serve.
     std::string error;
-    auto ega = LoadCp437Font(14, error);
-    auto cga = LoadCp437Font(8, error);
+    auto ega = LoadCp437Font(FontHeightFor(ScreenMode::Ega), error);
+    auto cga = LoadCp437Font(FontHeightFor(ScreenMode::Cga), error);
     if (ega && cga) {
       pixels_ = std::make_unique<PixelOutput>(graphics_, std::move(*ega), std::move(*cga));
       // xterm tells the programs in it its version.
