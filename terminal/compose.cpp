@@ -50,24 +50,13 @@ Frame Compose(const Screen& s, PictureGlyphs glyphs) {
 
 // compose_graphics.cpp
 Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs);
-
-namespace {
-
-bool HoldsText(const Screen& s, int row) {
-  for (int c = 1; c <= s.cols; ++c) {
-    const uint8_t ch = s.At(row, c).ch;
-    if (ch != ' ' && ch != 0 && ch != 255) return true;
-  }
-  return false;
-}
-
-}  // namespace
+bool RowHasText(const Screen& s, int row);
 
 Frame ComposeRows(const Screen& s, int rows, PictureGlyphs glyphs) {
   if (rows >= 25) return Compose(s, glyphs);
   if (s.mode != ScreenMode::Text) return ComposeGraphicsOn24Rows(s, glyphs);
   const Frame full = Compose(s, glyphs);
-  const int first = HoldsText(s, 25) ? 2 : 1;
+  const int first = RowHasText(s, 25) ? 2 : 1;
   Frame f = full;
   f.rows = 24;
   f.cells.assign(full.cells.begin() + (first - 1) * 80, full.cells.begin() + (first + 23) * 80);

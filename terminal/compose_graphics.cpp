@@ -183,6 +183,38 @@ int RunsOf(const Screen& s, int row, std::array<Run, 40>& runs) {
   return n;
 }
 
+// The runs of CGA text row `textRow` printed packed on row `frameRow` of
+// the frame, each from the first terminal column of its first cell.
+void PutRuns(const Screen& s, const Colours& colours, int textRow, Frame& f, int frameRow) {
+  std::array<Run, 40> runs{};
+  const int n = RunsOf(s, textRow, runs);
+  for (int i = 0; i < n; ++i) {
+    const Run& run = runs[static_cast<size_t>(i)];
+    const int start = 2 * run.first - 1;
+    for (int c = run.first; c <= run.last; ++c) {
+      const Cell& cell = s.At(textRow, c);
+      // A blank inside the run is a space between words.
+      f.At(frameRow, start + (c - run.first)) =
+          IsText(cell.ch) ? TextCell(cell, colours)
+                          : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
+    }
+  }
+}
+
+// The terminal column of the CGA cursor: typing into (or just after) a run
+// it follows the packed text.
+int PackedCursorCol(const Screen& s) {
+  int col = 2 * s.cursorCol - 1;
+  if (s.cursorRow < 1 || s.cursorRow > 25) return col;
+  std::array<Run, 40> runs{};
+  const int n = RunsOf(s, s.cursorRow, runs);
+  for (int i = 0; i < n; ++i) {
+    const Run& run = runs[static_cast<size_t>(i)];
+    if (s.cursorCol >= run.first && s.cursorCol <= run.last + 1) col = 2 * run.first - 1 + (s.cursorCol - run.first);
+  }
+  return col;
+}
+
 // CGA: every 8 x 8 character cell takes two terminal columns of picture
 // (dots of 2 x 2 pixels); each run of text is printed packed, one terminal
 // column a character, from the first terminal column of its first cell.
@@ -191,19 +223,7 @@ void ComposeCgaRow(const Screen& s, PictureGlyphs glyphs, const Colours& colours
     const uint8_t blankFg = colours.pc[static_cast<size_t>(s.At(r, (t + 1) / 2).fg & 15)];
     f.At(r, t) = PictureCell(glyphs, s, colours, Area{(t - 1) * 4, (r - 1) * 8, 2, 8, kCgaDotRow}, blankFg);
   }
-  std::array<Run, 40> runs{};
-  const int n = RunsOf(s, r, runs);
-  for (int i = 0; i < n; ++i) {
-    const Run& run = runs[static_cast<size_t>(i)];
-    const int start = 2 * run.first - 1;
-    for (int c = run.first; c <= run.last; ++c) {
-      const Cell& cell = s.At(r, c);
-      // A blank inside the run is a space between words.
-      f.At(r, start + (c - run.first)) =
-          IsText(cell.ch) ? TextCell(cell, colours)
-                          : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
-    }
-  }
+  PutRuns(s, colours, r, f, r);
 }
 
 void ComposeCga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint64_t shown) {
@@ -213,18 +233,8 @@ void ComposeCga(const Screen& s, PictureGlyphs glyphs, Frame& f, bool all, uint6
     for (int c = 1; c <= s.cols && !changed; ++c) changed = s.ChangedSince(r, c, shown);
     if (changed) ComposeCgaRow(s, glyphs, colours, r, f);
   }
-  // The cursor typing into (or just after) a run follows the packed text.
   f.cursorRow = s.cursorRow;
-  f.cursorCol = 2 * s.cursorCol - 1;
-  if (s.cursorRow >= 1 && s.cursorRow <= 25) {
-    std::array<Run, 40> runs{};
-    const int n = RunsOf(s, s.cursorRow, runs);
-    for (int i = 0; i < n; ++i) {
-      const Run& run = runs[static_cast<size_t>(i)];
-      if (s.cursorCol >= run.first && s.cursorCol <= run.last + 1)
-        f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
-    }
-  }
+  f.cursorCol = PackedCursorCol(s);
 }
 
 // One terminal row of a 24-row frame: the pixel rows it covers, their dot
@@ -236,11 +246,16 @@ struct Band {
   int text[2] = {0, 0};
 };
 
+}  // namespace
+
+// Whether a row of the grid holds a character other than a blank.
 bool RowHasText(const Screen& s, int row) {
   for (int c = 1; c <= s.cols; ++c)
     if (IsText(s.At(row, c).ch)) return true;
   return false;
 }
+
+namespace {
 
 // The first text row that moves up by one: the rows above keep their
 // places, it and those below share with the row above. Where the pixel
@@ -291,7 +306,7 @@ Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs) {
   const Colours colours = ColoursOf(s);
   const auto bands = BandsOf24(s);
   const bool cga = s.mode == ScreenMode::Cga;
-  f.cursorCol = cga ? 2 * s.cursorCol - 1 : s.cursorCol;
+  f.cursorCol = cga ? PackedCursorCol(s) : s.cursorCol;
   for (int r = 1; r <= 24; ++r) {
     const Band& band = bands[static_cast<size_t>(r)];
     const int colourRow = band.text[0] != 0 ? band.text[0] : 1;
@@ -312,19 +327,7 @@ Frame ComposeGraphicsOn24Rows(const Screen& s, PictureGlyphs glyphs) {
           if (IsText(s.At(tr, c).ch)) f.At(r, c) = TextCell(s.At(tr, c), colours);
         continue;
       }
-      std::array<Run, 40> runs{};
-      const int n = RunsOf(s, tr, runs);
-      for (int i = 0; i < n; ++i) {
-        const Run& run = runs[static_cast<size_t>(i)];
-        for (int c = run.first; c <= run.last; ++c) {
-          const Cell& cell = s.At(tr, c);
-          f.At(r, 2 * run.first - 1 + (c - run.first)) =
-              IsText(cell.ch) ? TextCell(cell, colours)
-                              : FrameCell{U' ', colours.pc[static_cast<size_t>(cell.fg & 15)], colours.background};
-        }
-        if (tr == s.cursorRow && s.cursorCol >= run.first && s.cursorCol <= run.last + 1)
-          f.cursorCol = 2 * run.first - 1 + (s.cursorCol - run.first);
-      }
+      PutRuns(s, colours, tr, f, r);
     }
   }
   f.cursorRow = TerminalRowOf(bands, s.cursorRow);

@@ -36,8 +36,6 @@ void CodeTable::Set(int i, std::string value) {
 
 namespace {
 
-const std::string& Pick(const CodeTable& table, int index) { return table[index]; }
-
 size_t Utf8Length(char32_t g) { return g < 0x80 ? 1 : g < 0x800 ? 2 : g < 0x10000 ? 3 : 4; }
 
 // Keeps the shorter of what `best` holds (when `have`) and `candidate`.
@@ -94,7 +92,7 @@ bool FrameWriter::SkipsLastCell() const {
 }
 
 bool FrameWriter::LastCellErasable(const Look& want) const {
-  return want.Blank() && CanErase(want.bg) && (!Pick(codes_.ech, 1).empty() || EraseReachesEdge());
+  return want.Blank() && CanErase(want.bg) && (!codes_.ech[1].empty() || EraseReachesEdge());
 }
 
 bool FrameWriter::ClearsWithColour() const {
@@ -153,7 +151,7 @@ std::string FrameWriter::PenFor(const Pen& from, const Look& look, Pen& after) c
 }
 
 const std::string& FrameWriter::MoveFor(int fromRow, int fromCol, int row, int col, std::string& best) const {
-  const std::string& cup = Pick(codes_.cup, (row - 1) * kCols + (col - 1));
+  const std::string& cup = codes_.cup[(row - 1) * kCols + (col - 1)];
   best = cup;
   if (row == 1 && col == 1 && codes_.originRow == 0 && codes_.originCol == 0 && !codes_.home.empty() &&
       (best.empty() || codes_.home.size() < best.size()))
@@ -163,23 +161,23 @@ const std::string& FrameWriter::MoveFor(int fromRow, int fromCol, int row, int c
   std::string vertical;
   bool haveV = false;
   if (known && fromRow == row) Keep(vertical, haveV, "");
-  if (const std::string& v = Pick(codes_.vpa, row); !v.empty() && known) Keep(vertical, haveV, v);
+  if (const std::string& v = codes_.vpa[row]; !v.empty() && known) Keep(vertical, haveV, v);
   if (known && row > fromRow) {
-    if (const std::string& v = Pick(codes_.cud, row - fromRow); !v.empty()) Keep(vertical, haveV, v);
+    if (const std::string& v = codes_.cud[row - fromRow]; !v.empty()) Keep(vertical, haveV, v);
   }
   if (known && row < fromRow) {
-    if (const std::string& v = Pick(codes_.cuu, fromRow - row); !v.empty()) Keep(vertical, haveV, v);
+    if (const std::string& v = codes_.cuu[fromRow - row]; !v.empty()) Keep(vertical, haveV, v);
   }
   std::string horizontal;
   bool haveH = false;
   if (known && fromCol == col) Keep(horizontal, haveH, "");
   if (known) {
-    if (const std::string& h = Pick(codes_.hpa, col); !h.empty()) Keep(horizontal, haveH, h);
+    if (const std::string& h = codes_.hpa[col]; !h.empty()) Keep(horizontal, haveH, h);
     if (col > fromCol) {
-      if (const std::string& h = Pick(codes_.cuf, col - fromCol); !h.empty()) Keep(horizontal, haveH, h);
+      if (const std::string& h = codes_.cuf[col - fromCol]; !h.empty()) Keep(horizontal, haveH, h);
     }
     if (col < fromCol) {
-      if (const std::string& h = Pick(codes_.cub, fromCol - col); !h.empty()) Keep(horizontal, haveH, h);
+      if (const std::string& h = codes_.cub[fromCol - col]; !h.empty()) Keep(horizontal, haveH, h);
       if (!codes_.cub1.empty() && fromCol - col <= 8) {
         std::string backs;
         for (int i = col; i < fromCol; ++i) backs += codes_.cub1;
@@ -188,7 +186,7 @@ const std::string& FrameWriter::MoveFor(int fromRow, int fromCol, int row, int c
     }
     if (!codes_.cr.empty() && codes_.originCol == 0) {
       if (col == 1) Keep(horizontal, haveH, codes_.cr);
-      else if (const std::string& h = Pick(codes_.cuf, col - 1); !h.empty()) Keep(horizontal, haveH, codes_.cr + h);
+      else if (const std::string& h = codes_.cuf[col - 1]; !h.empty()) Keep(horizontal, haveH, codes_.cr + h);
     }
   }
   if (haveV && haveH && (best.empty() || vertical.size() + horizontal.size() < best.size()))
@@ -199,7 +197,7 @@ const std::string& FrameWriter::MoveFor(int fromRow, int fromCol, int row, int c
 std::string FrameWriter::EraseFor(int col, int last, bool toEdge, bool force) const {
   const size_t spaces = static_cast<size_t>(last - col + 1);
   std::string best;
-  if (const std::string& e = Pick(codes_.ech, last - col + 1); !e.empty()) best = e;
+  if (const std::string& e = codes_.ech[last - col + 1]; !e.empty()) best = e;
   if (toEdge && EraseReachesEdge() && (best.empty() || codes_.el.size() < best.size())) best = codes_.el;
   if (!force && best.size() >= spaces) return {};
   return best;

@@ -258,7 +258,6 @@ struct TerminalPresenter::Caps {
   const char* civis = nullptr;
   const char* cnorm = nullptr;
   const char* askPosition = nullptr;  // u7: report the cursor position
-  bool noColour = false;              // NO_COLOR: attributes instead of colours
 };
 
 TerminalPresenter::TerminalPresenter(GraphicsChoice graphics) : caps_(new Caps) {
@@ -280,7 +279,7 @@ TerminalPresenter::TerminalPresenter(GraphicsChoice graphics) : caps_(new Caps) 
   c.askPosition = terminfo::String("u7");
   // The no-color.org convention: set and not empty.
   const char* noColour = std::getenv("NO_COLOR");
-  c.noColour = noColour != nullptr && *noColour != '\0';
+  noColour_ = noColour != nullptr && *noColour != '\0';
   if (c.cup == nullptr) {
     delete caps_;
     const char* term = std::getenv("TERM");
@@ -458,7 +457,7 @@ void TerminalPresenter::QuerySize() {
   if (codes.cup.empty() || codes.termRows != termRows_ || codes.termCols != termCols_ ||
       codes.originRow != rowOffset_ || codes.originCol != colOffset_ || codes.pictureRows != shownRows_) {
     TermCodes fresh = BuildTermCodes(std::getenv("TERM"), rowOffset_, colOffset_, termRows_, termCols_, shownRows_);
-    if (caps_->noColour) WithoutColours(fresh);
+    if (noColour_) WithoutColours(fresh);
     if (!LocaleIsUtf8()) UseNarrowCharacters(fresh);
     writer_ = FrameWriter(std::move(fresh));
   }
@@ -647,11 +646,11 @@ void TerminalPresenter::Render(const Screen& screen) {
   composer_.HideCursor(ImagesWanted(screen));
   Frame adapted;
   const Frame* shown = &adapted;
-  if (shownRows_ >= kRows && !caps_->noColour) {
+  if (shownRows_ >= kRows && !noColour_) {
     shown = &composer_.Update(screen);
   } else {
     adapted = ComposeRows(screen, shownRows_, glyphs);
-    if (caps_->noColour) ToAttributes(adapted, screen.mode != ScreenMode::Text);
+    if (noColour_) ToAttributes(adapted, screen.mode != ScreenMode::Text);
   }
   const Frame& frame = *shown;
   if (fullRedraw_) {

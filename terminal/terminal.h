@@ -114,6 +114,7 @@ class TerminalPresenter : public Presenter {
   int rowOffset_ = 0;
   int colOffset_ = 0;
   int escapeDelayMs_ = kEscapeDelayMs;
+  bool noColour_ = false;  // NO_COLOR: attributes instead of colours
   bool sizeAsked_ = false;
   int askedRows_ = 0;
   int askedCols_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "raster/raster.h"
 #include "terminal/terminal.h"
 #include "terminal/terminfo.h"
 
@@ -32,15 +33,13 @@ void TerminalPresenter::StartGraphics(GraphicsChoice choice) {
   graphics_ = ChooseGraphics(choice, decoder_.Replies(), charactersOnly);
   // Without colours (NO_COLOR) the pictures stay characters in the
   // terminal's own colour.
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0' &&
-      (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel))
+  if (noColour_ && (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel))
     graphics_ = charactersOnly ? GraphicsKind::Blocks : GraphicsKind::Braille;
   if (graphics_ == GraphicsKind::Kitty || graphics_ == GraphicsKind::Sixel) {
     // The pictures need the PC fonts; without them the characters serve.
     std::string error;
-    auto ega = LoadCp437Font(14, error);
-    auto cga = LoadCp437Font(8, error);
+    auto ega = LoadCp437Font(FontHeightFor(ScreenMode::Ega), error);
+    auto cga = LoadCp437Font(FontHeightFor(ScreenMode::Cga), error);
     if (ega && cga) {
       pixels_ = std::make_unique<PixelOutput>(graphics_, std::move(*ega), std::move(*cga));
       // xterm tells the programs in it its version.

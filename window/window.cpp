@@ -131,12 +131,11 @@ std::string WindowTitle(const Screen& screen) {
 WindowPresenter::WindowPresenter(const Settings& settings) : blink_(settings.blink) {
   if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
     throw WindowError("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
-  const int heights[3] = {16, 14, 8};
-  for (int i = 0; i < 3; ++i) {
+  for (ScreenMode mode : {ScreenMode::Text, ScreenMode::Ega, ScreenMode::Cga}) {
     std::string error;
-    fonts_[static_cast<size_t>(i)] = LoadCp437Font(heights[i], error, settings.fontDir);
-    if (!fonts_[static_cast<size_t>(i)])
-      throw WindowError(error + " (the PC's console fonts come with the Debian package console-data)");
+    auto& font = fonts_[static_cast<size_t>(ModeIndex(mode))];
+    font = LoadCp437Font(FontHeightFor(mode), error, settings.fontDir);
+    if (!font) throw WindowError(error + " (the PC's console fonts come with the Debian package console-data)");
   }
   // The keyboard is read as keys, not as text: no input method in between.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
