@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "basics/cycle.h"
 #include "basics/wire_line_solvers.h"
@@ -121,10 +120,7 @@ void PrintComplex(Session& s, double a, double b, bool negative) {
 }
 
 void ClearLineRows(Session& s) {
-  for (int row = 19; row <= 23; ++row) {
-    s.con.Locate(row, 1);
-    s.con.Print(std::string(79, ' '));
-  }
+  for (int row = 19; row <= 23; ++row) BlankRow(s, row);
 }
 
 constexpr std::string_view kLosslessLineText[] = {

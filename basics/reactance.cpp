@@ -23,8 +23,6 @@ constexpr double kLcInductanceMillihenries = 25330335.950564723;
 // henries.
 constexpr int kPicofaradsPerMicrofarad = 1000000;
 constexpr int kMillihenriesPerHenry = 1000;
-// One microfarad in farads, in single precision like the entered value.
-constexpr Single kFaradsPerMicrofarad = 1E-06f;
 // 10 / (2 pi) x 10^6 microfarads x 100 in single precision as stored: the
 // bypass capacitor's reactance is a tenth of R, its value kept in
 // hundredths of a microfarad.
@@ -50,7 +48,7 @@ Single LcCapacitanceMicrofarads(Single hertz, Single henries) {
 }
 
 Single LcFrequencyHertz(Single microfarads, Single henries) {
-  const Single farads = Store(static_cast<double>(microfarads) * kFaradsPerMicrofarad);
+  const Single farads = Store(static_cast<double>(microfarads) * kMicroSingle);
   return Store(Int(kOneOverTwoPi / std::sqrt(static_cast<double>(henries) * farads) + 0.5));
 }
 
@@ -67,27 +65,23 @@ Single BypassCapacitanceMicrofarads(Single hertz, Single ohms) {
   return Store(kBypassHundredthsOfMicrofarad / (static_cast<double>(hertz) * ohms) / 100);
 }
 
-namespace {
-
-Single F(const Inputs& in) { return Store(in.Get("f")); }
-Single Microfarads(const Inputs& in) { return Store(in.Get("c") / kMicro); }
-Single Henries(const Inputs& in) { return Store(in.Get("l")); }
-
-}  // namespace
-
 Result SolveCapacitiveReactance(const Inputs& in) {
-  return Result().Add("xc", CapacitiveReactanceOhms(AngularFrequency(F(in)), Microfarads(in)));
+  return Result().Add("xc", CapacitiveReactanceOhms(AngularFrequency(in.Stored("f")), in.Stored("c", kMicro)));
 }
 Result SolveInductiveReactance(const Inputs& in) {
-  return Result().Add("xl", InductiveReactanceOhms(Henries(in), AngularFrequency(F(in))));
+  return Result().Add("xl", InductiveReactanceOhms(in.Stored("l"), AngularFrequency(in.Stored("f"))));
 }
 Result SolveLcCapacitance(const Inputs& in) {
-  return Result().Add("c", LcCapacitanceMicrofarads(F(in), Henries(in)) * kMicro);
+  return Result().Add("c", LcCapacitanceMicrofarads(in.Stored("f"), in.Stored("l")) * kMicro);
 }
-Result SolveLcFrequency(const Inputs& in) { return Result().Add("f", LcFrequencyHertz(Microfarads(in), Henries(in))); }
-Result SolveLcInductance(const Inputs& in) { return Result().Add("l", LcInductanceHenries(F(in), Microfarads(in))); }
+Result SolveLcFrequency(const Inputs& in) {
+  return Result().Add("f", LcFrequencyHertz(in.Stored("c", kMicro), in.Stored("l")));
+}
+Result SolveLcInductance(const Inputs& in) {
+  return Result().Add("l", LcInductanceHenries(in.Stored("f"), in.Stored("c", kMicro)));
+}
 Result SolveBypassCapacitor(const Inputs& in) {
-  return Result().Add("c", BypassCapacitanceMicrofarads(F(in), Store(in.Get("r"))) * kMicro);
+  return Result().Add("c", BypassCapacitanceMicrofarads(in.Stored("f"), in.Stored("r")) * kMicro);
 }
 
 namespace {

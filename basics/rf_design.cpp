@@ -244,8 +244,7 @@ void GaussianPulseBandwidthPage(Session& s) {
   // of a negative number): refused like a zero, with a word of why.
   InputChecked(s, row + 1, 6, "Enter amplitude (normalized): ", amplitude, {.ink = 14},
                [](Single a) { return a <= 1 ? Refusal{} : Refusal{"The normalized amplitude cannot be above 1"}; });
-  s.con.Locate(row + 2, 1);
-  s.con.Print(std::string(79, ' '));
+  BlankRow(s, row + 2);
   s.con.Locate(row + 2, 1);
   const Single mhz = Store(SolveGaussianPulseBandwidth({{"w", width * 1e-9}, {"a", amplitude}}).Value("bw") / kMega);
   s.con.PrintLine();

@@ -1,11 +1,11 @@
 #include "power/class_a.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "console/number_form.h"
 #include "power/page.h"
+#include "power/ratio.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -33,12 +33,6 @@ constexpr Single kVbePerDegree = 0.0025f;
 constexpr Single kVbeDriftAtZero = 0.0625f;
 // The design works in milliamperes, the solver's inputs in amperes.
 constexpr int kMilliamperesPerAmpere = 1000;
-
-double Ratio(double a, double b) {
-  if (b != 0) return a / b;
-  if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
-  return std::numeric_limits<double>::infinity();
-}
 
 // A failed design: the bells and its reason from row 19, then a key, and
 // the design starts over.

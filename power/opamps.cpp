@@ -1,10 +1,10 @@
 #include "power/opamps.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "power/page.h"
+#include "power/ratio.h"
 #include "toolkit/check_box.h"
 #include "toolkit/draw.h"
 #include "toolkit/entry.h"
@@ -21,14 +21,6 @@ constexpr RefusalShow kRefusalRow{.blankFrom = 24, .blankTo = 24, .row = 24, .be
 
 // The refusal a design check gives, shown on its row; none when accepted.
 Refusal Shown(const OpAmpRefusal* why) { return why == nullptr ? Refusal{} : Refusal{why->message}; }
-
-// a / b; a zero divisor (a standard value that came out as 0 Ohms) gives
-// the non-finite value the console shows as a word.
-double Ratio(double a, double b) {
-  if (b != 0) return a / b;
-  if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
-  return std::numeric_limits<double>::infinity();
-}
 
 // " R 1 = 10 KilOhms": the resistor table row i, as scaled by ResUnits.
 void PrintResistorRow(Session& s, int i, Single R[], std::string U[]) {

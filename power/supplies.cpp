@@ -52,18 +52,22 @@ Single RegulatorDrop(const SupplySpec& supply, Single Vs) {
   return Store(Int(10 / (VL * 2) * VH * Vs + 0.5f) / 10);
 }
 
-}  // namespace
-
-SupplyDesign DesignTwoDiodeSupply(const SupplySpec& supply) {
+// A centre-tapped secondary, one diode in the path of the current: both
+// halves of the winding, the current `currentFactor` / 10 of the load's.
+SupplyDesign CentreTappedDesign(const SupplySpec& supply, int currentFactor) {
   SupplyDesign d;
   d.Vs = SecondaryVoltage(supply, kOneDiodeDrop);
   d.total = Store(d.Vs * 2.0);
-  d.Is = SecondaryCurrent(supply, 12);
+  d.Is = SecondaryCurrent(supply, currentFactor);
   d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
   d.C = ReservoirCapacitor(supply, d.Is);
   d.drop = RegulatorDrop(supply, d.Vs);
   return d;
 }
+
+}  // namespace
+
+SupplyDesign DesignTwoDiodeSupply(const SupplySpec& supply) { return CentreTappedDesign(supply, 12); }
 
 SupplyDesign DesignBridgeSupply(const SupplySpec& supply) {
   SupplyDesign d;
@@ -76,16 +80,7 @@ SupplyDesign DesignBridgeSupply(const SupplySpec& supply) {
   return d;
 }
 
-SupplyDesign DesignDualOutputSupply(const SupplySpec& supply) {
-  SupplyDesign d;
-  d.Vs = SecondaryVoltage(supply, kOneDiodeDrop);
-  d.total = Store(d.Vs * 2.0);
-  d.Is = SecondaryCurrent(supply, 18);
-  d.power = Store(Int(static_cast<double>(d.Is) * d.Vs * 20 + 0.5f) / 10);
-  d.C = ReservoirCapacitor(supply, d.Is);
-  d.drop = RegulatorDrop(supply, d.Vs);
-  return d;
-}
+SupplyDesign DesignDualOutputSupply(const SupplySpec& supply) { return CentreTappedDesign(supply, 18); }
 
 Single TransformerlessCapacitor(Single Vac, Single Vdc, Single f, Single RL) {
   const Single w = Store(static_cast<double>(f) * kTwoPi);

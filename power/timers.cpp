@@ -138,32 +138,21 @@ const char* AstableEntryRefusal(Single F, Single C, Single R1, Single R2) {
   return nullptr;
 }
 
-namespace {
-
-// The input in the page's units, 0 when left out.
-Single Given(const Inputs& in, std::string_view name, double scale = 1) {
-  return in.Has(name) ? Store(in.Get(name) / scale) : 0;
-}
-
-Single Tolerance(const Inputs& in) { return Store(in.Get("tol")); }
-
-}  // namespace
-
 Result SolveMonostableTimer(const Inputs& in) {
-  Single T = Given(in, "t"), C = Given(in, "c", kMicro), R = Given(in, "r");
+  Single T = in.Stored("t"), C = in.Stored("c", kMicro), R = in.Stored("r");
   if (T > 0 && C > 0 && R > 0) return Result::Refuse("r", "leave out one of t, c and r: the one to work out");
   if (T > 0 && C > 0) R = 0;
   if (const char* why = MonostableEntryRefusal(T, C, R)) return Result::Refuse(T == 0 && C == 0 ? "t" : "r", why);
   CompleteMonostable(T, C, R);
   if (!Usable(T) || !Usable(C) || !Usable(R))
     return Result::Refuse(!Usable(T) ? "t" : !Usable(C) ? "c" : "r", "comes out out of range from the values given");
-  if (!ResistorBuildable(R, Tolerance(in))) return Result::Refuse("r", "comes out below 1 ohm");
-  return Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, Tolerance(in)));
+  if (!ResistorBuildable(R, in.Stored("tol"))) return Result::Refuse("r", "comes out below 1 ohm");
+  return Result().Add("t", T).Add("c", C * kMicro).AddSnapped("r", R, NearestStandard(R, in.Stored("tol")));
 }
 
 Result SolveAstableTimer(const Inputs& in) {
-  Single F = Given(in, "f"), C = Given(in, "c", kMicro), R1 = Given(in, "r1"), R2 = Given(in, "r2");
-  Single D = Given(in, "d");
+  Single F = in.Stored("f"), C = in.Stored("c", kMicro), R1 = in.Stored("r1"), R2 = in.Stored("r2");
+  Single D = in.Stored("d");
   if (const char* why = AstableEntryRefusal(F, C, R1, R2)) return Result::Refuse("r2", why);
   if ((R1 > 0 || R2 > 0) && D > 0) return Result::Refuse("d", "is worked out when r1 or r2 is given: leave it out");
   if (!CompleteAstable(F, C, R1, R2, D)) {
@@ -173,7 +162,7 @@ Result SolveAstableTimer(const Inputs& in) {
       if (!Usable(value)) return Result::Refuse(name, "comes out out of range from the values given");
     return Result::Refuse("d", "comes out at 50 % or more: r1 must be greater than 0");
   }
-  const Single P = Tolerance(in);
+  const Single P = in.Stored("tol");
   if (!ResistorBuildable(R1, P)) return Result::Refuse("r1", "comes out below 1 ohm");
   if (!ResistorBuildable(R2, P)) return Result::Refuse("r2", "comes out below 1 ohm");
   return Result()
