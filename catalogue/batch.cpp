@@ -65,13 +65,6 @@ struct Prefix {
 constexpr Prefix kPrefixes[] = {{"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\xc2\xb5", 1e-6}, {"m", 1e-3},
                                 {"k", 1e3},   {"K", 1e3},  {"M", 1e6},  {"G", 1e9},         {"f", 1e-15}};
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 // The unit words an input accepts after its prefix.
 bool IsUnitWord(std::string_view word, std::string_view unit) {
   if (unit.empty()) return false;
