@@ -365,10 +365,16 @@ std::string RuleMark(check::Rule rule) {
   }
 }
 
-// The parts a design's page prints, as the check reads them.
-std::optional<check::Values> PrintedParts(const Calculator& c, const Point& p) {
-  if (auto values = ActiveFilterCheckValues(c.code, p.inputs, p.result)) return values;
-  return CheckValuesFor(c.code, p.inputs, p.result);
+// The check of the parts a design's page prints; empty, with `error` saying
+// why, when there is none.
+std::optional<check::Report> CheckOf(const Calculator& c, const Point& p, std::string& error) {
+  auto values = ActiveFilterCheckValues(c.code, p.inputs, p.result);
+  if (!values) values = CheckValuesFor(c.code, p.inputs, p.result);
+  if (!values) {
+    error = "this calculator has no circuit to check";
+    return std::nullopt;
+  }
+  return check::CheckDesign(c.code, *values, &error);
 }
 
 // The checks of the designs, one block (or object, or rows) per point.
@@ -379,10 +385,9 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
   bool allPass = true;
   std::vector<check::Report> reports;
   for (const Point& p : points) {
-    const auto values = PrintedParts(c, p);
     std::string error;
-    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
+    const auto report = CheckOf(c, p, error);
+    if (!report) return Fail(std::string(c.name) + ": " + error);
     reports.push_back(*report);
     if (simulator) check::Simulate(reports.back());
     allPass = allPass && check::Passes(reports.back(), percent);
@@ -636,10 +641,9 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   if (checking) return CheckOutput(c, points, format, percent);
   if (!spiceFile.empty()) {
     if (points.size() > 1) return Fail(std::string(c.name) + ": --spice writes one design; give single values");
-    const auto values = PrintedParts(c, points.front());
     std::string error;
-    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
+    const auto report = CheckOf(c, points.front(), error);
+    if (!report) return Fail(std::string(c.name) + ": " + error);
     std::ofstream file(spiceFile);
     file << report->deck;
     file.close();
