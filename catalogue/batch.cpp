@@ -377,6 +377,15 @@ std::optional<check::Report> CheckOf(const Calculator& c, const Point& p, std::s
   return check::CheckDesign(c.code, *values, &error);
 }
 
+// One JSON value for one point, an array of them for several.
+template <typename F>
+std::string JsonOfPoints(size_t count, F object) {
+  if (count == 1) return object(0) + "\n";
+  std::string out = "[\n";
+  for (size_t i = 0; i < count; ++i) out += "  " + object(i) + (i + 1 < count ? ",\n" : "\n");
+  return out + "]\n";
+}
+
 // The checks of the designs, one block (or object, or rows) per point.
 BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, Format format,
                         std::optional<double> percent) {
@@ -445,13 +454,7 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
              ", \"pass\": " + (check::Passes(r, percent) ? "true" : "false") + "}";
         return o;
       };
-      if (points.size() == 1) {
-        out = object(0) + "\n";
-      } else {
-        out = "[\n";
-        for (size_t i = 0; i < points.size(); ++i) out += "  " + object(i) + (i + 1 < points.size() ? ",\n" : "\n");
-        out += "]\n";
-      }
+      out = JsonOfPoints(points.size(), object);
       break;
     }
     case Format::Text: {
@@ -651,13 +654,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   }
   switch (format) {
     case Format::Csv: return {CsvOf(c, points), "", 0};
-    case Format::Json: {
-      if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
-      std::string out = "[\n";
-      for (size_t i = 0; i < points.size(); ++i)
-        out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
-      return {out + "]\n", "", 0};
-    }
+    case Format::Json: return {JsonOfPoints(points.size(), [&](size_t i) { return JsonOf(c, points[i]); }), "", 0};
     case Format::Text: return {TextOf(c, points), "", 0};
   }
   return {};
