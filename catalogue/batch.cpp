@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -154,10 +153,6 @@ size_t Distance(std::string_view a, std::string_view b) {
   }
   return row[b.size()];
 }
-
-struct Failure {
-  std::string message;
-};
 
 BatchOutput Fail(std::string message) { return {"", "kirvano: " + message + "\n", 2}; }
 
