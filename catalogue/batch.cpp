@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -64,13 +63,6 @@ struct Prefix {
 };
 constexpr Prefix kPrefixes[] = {{"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\xc2\xb5", 1e-6}, {"m", 1e-3},
                                 {"k", 1e3},   {"K", 1e3},  {"M", 1e6},  {"G", 1e9},         {"f", 1e-15}};
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 // The unit words an input accepts after its prefix.
 bool IsUnitWord(std::string_view word, std::string_view unit) {
@@ -161,10 +153,6 @@ size_t Distance(std::string_view a, std::string_view b) {
   }
   return row[b.size()];
 }
-
-struct Failure {
-  std::string message;
-};
 
 BatchOutput Fail(std::string message) { return {"", "kirvano: " + message + "\n", 2}; }
 
@@ -372,10 +360,25 @@ std::string RuleMark(check::Rule rule) {
   }
 }
 
-// The parts a design's page prints, as the check reads them.
-std::optional<check::Values> PrintedParts(const Calculator& c, const Point& p) {
-  if (auto values = ActiveFilterCheckValues(c.code, p.inputs, p.result)) return values;
-  return CheckValuesFor(c.code, p.inputs, p.result);
+// The check of the parts a design's page prints; empty, with `error` saying
+// why, when there is none.
+std::optional<check::Report> CheckOf(const Calculator& c, const Point& p, std::string& error) {
+  auto values = ActiveFilterCheckValues(c.code, p.inputs, p.result);
+  if (!values) values = CheckValuesFor(c.code, p.inputs, p.result);
+  if (!values) {
+    error = "this calculator has no circuit to check";
+    return std::nullopt;
+  }
+  return check::CheckDesign(c.code, *values, &error);
+}
+
+// One JSON value for one point, an array of them for several.
+template <typename F>
+std::string JsonOfPoints(size_t count, F object) {
+  if (count == 1) return object(0) + "\n";
+  std::string out = "[\n";
+  for (size_t i = 0; i < count; ++i) out += "  " + object(i) + (i + 1 < count ? ",\n" : "\n");
+  return out + "]\n";
 }
 
 // The checks of the designs, one block (or object, or rows) per point.
@@ -386,10 +389,9 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
   bool allPass = true;
   std::vector<check::Report> reports;
   for (const Point& p : points) {
-    const auto values = PrintedParts(c, p);
     std::string error;
-    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
+    const auto report = CheckOf(c, p, error);
+    if (!report) return Fail(std::string(c.name) + ": " + error);
     reports.push_back(*report);
     if (simulator) check::Simulate(reports.back());
     allPass = allPass && check::Passes(reports.back(), percent);
@@ -447,13 +449,7 @@ BatchOutput CheckOutput(const Calculator& c, const std::vector<Point>& points, F
              ", \"pass\": " + (check::Passes(r, percent) ? "true" : "false") + "}";
         return o;
       };
-      if (points.size() == 1) {
-        out = object(0) + "\n";
-      } else {
-        out = "[\n";
-        for (size_t i = 0; i < points.size(); ++i) out += "  " + object(i) + (i + 1 < points.size() ? ",\n" : "\n");
-        out += "]\n";
-      }
+      out = JsonOfPoints(points.size(), object);
       break;
     }
     case Format::Text: {
@@ -643,10 +639,9 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   if (checking) return CheckOutput(c, points, format, percent);
   if (!spiceFile.empty()) {
     if (points.size() > 1) return Fail(std::string(c.name) + ": --spice writes one design; give single values");
-    const auto values = PrintedParts(c, points.front());
     std::string error;
-    const auto report = values ? check::CheckDesign(c.code, *values, &error) : std::nullopt;
-    if (!report) return Fail(std::string(c.name) + ": " + (values ? error : "this calculator has no circuit to check"));
+    const auto report = CheckOf(c, points.front(), error);
+    if (!report) return Fail(std::string(c.name) + ": " + error);
     std::ofstream file(spiceFile);
     file << report->deck;
     file.close();
@@ -654,13 +649,7 @@ BatchOutput Run(const Calculator& c, const std::vector<std::string>& words, bool
   }
   switch (format) {
     case Format::Csv: return {CsvOf(c, points), "", 0};
-    case Format::Json: {
-      if (points.size() == 1) return {JsonOf(c, points.front()) + "\n", "", 0};
-      std::string out = "[\n";
-      for (size_t i = 0; i < points.size(); ++i)
-        out += "  " + JsonOf(c, points[i]) + (i + 1 < points.size() ? ",\n" : "\n");
-      return {out + "]\n", "", 0};
-    }
+    case Format::Json: return {JsonOfPoints(points.size(), [&](size_t i) { return JsonOf(c, points[i]); }), "", 0};
     case Format::Text: return {TextOf(c, points), "", 0};
   }
   return {};

@@ -917,19 +917,19 @@ std::string RuleText(const InputSpec& field) {
   return "";
 }
 
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 int ChoiceOf(const InputSpec& field, std::string_view word) {
-  auto same = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-        return false;
-    return true;
-  };
   for (size_t i = 0; i < field.choices.size(); ++i) {
     std::string_view spellings = field.choices[i];
     for (;;) {
       const size_t bar = spellings.find('|');
-      if (same(spellings.substr(0, bar), word)) return static_cast<int>(i + 1);
+      if (EqualNoCase(spellings.substr(0, bar), word)) return static_cast<int>(i + 1);
       if (bar == std::string_view::npos) break;
       spellings.remove_prefix(bar + 1);
     }

@@ -88,7 +88,9 @@ std::vector<const Calculator*> SubmenuOf(const Family& family);
 
 // The rule in words, e.g. "must be greater than 0".
 std::string RuleText(const InputSpec& field);
-// The place (1 for the first) of the choice a word names, or 0.
+// True when the two words are the same but for the case of their letters.
+bool EqualNoCase(std::string_view a, std::string_view b);
+// The place (1 for the first) of the choice a word names (in any case), or 0.
 int ChoiceOf(const InputSpec& field, std::string_view word);
 // True when the value keeps the rule.
 bool Keeps(const InputSpec& field, double value);

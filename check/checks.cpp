@@ -36,6 +36,15 @@ constexpr const char* kWhyLowPass2 =
 constexpr const char* kWhyBandpass =
     "The Q hangs on 6.5 - 3K, a small difference: resistor errors are multiplied about 64 times in the bandwidth.";
 
+// The measures of a linear check and its AC deck.
+Report Linear(const LinearCheck& k, const std::string& title) {
+  Report rep;
+  double ref = 0;
+  rep.measures = Analyse(k, &ref);
+  rep.deck = AcDeck(k, title, ref);
+  return rep;
+}
+
 // ---------------------------------------------------------------------------
 // Passive sections, between a source and a load of the termination R.
 
@@ -164,24 +173,13 @@ Report Passive(int code, const Values& v) {
     k.probes.push_back(P(Probe::FallFirst, M("flow", "low -3 dB point", "Hz", f1)));
     k.probes.push_back(P(Probe::RiseLast, M("fhigh", "high -3 dB point", "Hz", f2)));
   }
-  Report rep;
-  double ref = 0;
-  rep.measures = Analyse(k, &ref);
-  rep.deck = AcDeck(k, "Passive filter section, code " + std::to_string(code), ref);
+  Report rep = Linear(k, "Passive filter section, code " + std::to_string(code));
   if (mDerived && !Meets(rep.measures[0], rep.measures[0].achieved)) rep.why = kWhyMDerived;
   return rep;
 }
 
 // ---------------------------------------------------------------------------
 // Active filters.
-
-Report Linear(LinearCheck& k, const std::string& title) {
-  Report rep;
-  double ref = 0;
-  rep.measures = Analyse(k, &ref);
-  rep.deck = AcDeck(k, title, ref);
-  return rep;
-}
 
 Report ActiveBandpass(const Values& v) {
   const double f0 = Get(v, "F0"), bw = Get(v, "BW");

@@ -185,8 +185,8 @@ std::string AcDeck(const LinearCheck& k, const std::string& title, double refere
   bool singlePole = false;
   for (const Part& p : k.circuit.parts) {
     switch (p.kind) {
-      case PartKind::Resistor: d << p.name << ' ' << p.a << ' ' << p.b << ' ' << SpiceNumber(p.value) << "\n"; break;
-      case PartKind::Capacitor: d << p.name << ' ' << p.a << ' ' << p.b << ' ' << SpiceNumber(p.value) << "\n"; break;
+      case PartKind::Resistor:
+      case PartKind::Capacitor:
       case PartKind::Inductor: d << p.name << ' ' << p.a << ' ' << p.b << ' ' << SpiceNumber(p.value) << "\n"; break;
       case PartKind::OpAmp:
         if (p.value > 0) {
