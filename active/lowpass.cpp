@@ -68,12 +68,6 @@ LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1) {
   return out;
 }
 
-bool LowPass2Design::Buildable() const {
-  for (const Single r : Resistors())
-    if (!::Buildable(r)) return false;
-  return true;
-}
-
 Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
   const LowPass2Design out = DesignLowPass2(k, fc, d, StandardC1Values[0]);
   if (!Buildable(out.r1)) return {" Damping too high: R1 would be", " below 1 Ohm."};
