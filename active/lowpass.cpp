@@ -230,6 +230,7 @@ void ActiveLowPass1(Session& s) {
   const Single c1First = c1;
 
   Single c2 = 0, r1 = 0, r2 = 0, c1Typed = 0, c2Typed = 0;
+  Result solved;
   for (;;) {
     c1Typed = c1;
     c1 = Store(c1 * double{1E-09f});
@@ -306,10 +307,10 @@ void ActiveLowPass1(Session& s) {
                                       {"c1", c1Typed * 1e-9},
                                       {"c2", c2Typed * 1e-9}})
       design.Set(name, value);
-    const Result d = SolveActiveLowPass1(design);
-    r1 = Store(d.Standard("r1"));
-    r2 = Store(d.Standard("r2"));
-    if (d.Ok()) break;
+    solved = SolveActiveLowPass1(design);
+    r1 = Store(solved.Standard("r1"));
+    r2 = Store(solved.Standard("r2"));
+    if (solved.Ok()) break;
     // R1 + R2 exceeds its largest value: a larger C1 lets C2 grow, unless
     // the field takes no C1 larger than this one.
     if (!(c1Typed < kLargestFieldCap)) {
@@ -337,7 +338,7 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1Typed, "Nanofarads");
   PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
-  const OfferedCheck offer(s, 26, *ActiveFilterCheckValues(26, design, SolveActiveLowPass1(design)));
+  const OfferedCheck offer(s, 26, *ActiveFilterCheckValues(26, design, solved));
   WaitForMenu(s);
 }
 
