@@ -197,9 +197,9 @@ void WienBridgeNotch(Session& s) {
   s.con.PrintLine();
   Single c = 0;
   InputChecked(s, CursorRow(s), 5, " Enter the nearest standard value: ", c, YellowMessage(20),
-               [&](Single v) { return WienBridgeCapRefusal(f0, Store(v * double{1E-09f})); });
+               [&](Single v) { return WienBridgeCapRefusal(f0, TypedNanofarads(v)); });
   const Single typed = c;
-  c = Store(c * double{1E-09f});
+  c = TypedNanofarads(c);
 
   // Standard values picked in ohms, shown in kilohms.
   // R1 and C go to the solver as typed, in kilohms and nanofarads.

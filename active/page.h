@@ -50,6 +50,9 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
 // on, the bell, why no larger C1 has a design, and the closing prompt.
 void ShowNoLargerC1(Session& s, int row);
 
+// A capacitor typed in nanofarads on a page, in farads.
+inline Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
+
 // True for a resistance a circuit can be built with.
 inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResistor; }
 // True when every resistor of a design is.

@@ -105,7 +105,7 @@ Result SolveWienBridgeNotch(const Inputs& in) {
   const Single typed = in.Has("c")
                            ? in.Stored("c", 1e-9)
                            : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
-  const Single c = Store(typed * double{kNanoSingle});
+  const Single c = TypedNanofarads(typed);
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
   const WienBridgeDesign d = DesignWienBridge(f0, bw, r1, c);
   return Result()
@@ -126,9 +126,6 @@ Result SolveTwinTeeNotch(const Inputs& in) {
 }
 
 namespace {
-
-// A capacitor typed in nanofarads on the page, in farads.
-Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
 
 std::string Nanofarads(Single nf) {
   char buf[32];
