@@ -62,18 +62,6 @@ Single CapInFarads(Single entered, const std::string& unit) {
 
 double CapUnitScale(const std::string& unit) { return unit == "ufd" ? 1e-6 : unit == "nfd" ? 1e-9 : 1e-12; }
 
-bool ActiveBandpassDesign::Buildable() const {
-  for (const Single r : Resistors())
-    if (!::Buildable(r)) return false;
-  return true;
-}
-
-bool StateVariableDesign::Buildable() const {
-  for (const Single r : Resistors())
-    if (!::Buildable(r)) return false;
-  return true;
-}
-
 StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c) {
   StateVariableDesign d;
   d.r2 = kStateVariableR2R4;
@@ -151,12 +139,6 @@ Single MultipleFeedbackTransitionFrequency(Single f0) {
 
 Single MultipleFeedbackSuggestedCap(Single f0) {
   return Store(KeepThreeDigits(kNanofaradsWith10k / (static_cast<double>(f0) * kTwoPi), 0));
-}
-
-bool MultipleFeedbackDesign::Buildable() const {
-  for (const Single r : Resistors())
-    if (!::Buildable(r)) return false;
-  return true;
 }
 
 MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads) {

@@ -19,7 +19,7 @@ struct ActiveBandpassDesign {
   Single q = 0, w = 0, k = 0;
   Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0;
   std::array<Single, 5> Resistors() const { return {r1, r2, r3, r4, r5}; }
-  bool Buildable() const;  // every resistor finite and at least 1 ohm
+  bool Buildable() const { return AllBuildable(Resistors()); }  // every resistor finite and at least 1 ohm
 };
 ActiveBandpassDesign DesignActiveBandpass(Single f0, Single bw, Single c1);
 
@@ -37,7 +37,7 @@ struct StateVariableDesign {
   Single a = 0, p = 0, n = 0;
   Single r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0;
   std::array<Single, 5> Resistors() const { return {r1, r2, r3, r4, r5}; }
-  bool Buildable() const;  // every resistor finite and at least 1 ohm
+  bool Buildable() const { return AllBuildable(Resistors()); }  // every resistor finite and at least 1 ohm
 };
 StateVariableDesign DesignStateVariable(Single gbw, Single f0, Single gain, Single q, Single c);
 // Why the page refuses an entry; empty when it is accepted. The center
@@ -58,7 +58,7 @@ struct MultipleFeedbackDesign {
   Single s = 0;
   Single r1 = 0, r2 = 0, r3 = 0;
   std::array<Single, 3> Resistors() const { return {r1, r2, r3}; }
-  bool Buildable() const;  // every resistor finite and at least 1 ohm
+  bool Buildable() const { return AllBuildable(Resistors()); }  // every resistor finite and at least 1 ohm
 };
 MultipleFeedbackDesign DesignMultipleFeedback(Single q, Single gain, Single f0, Single capNanofarads);
 // The circuit's gain at its center frequency is R3 / (2 R1), and R2 is

@@ -68,12 +68,6 @@ LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1) {
   return out;
 }
 
-bool LowPass2Design::Buildable() const {
-  for (const Single r : Resistors())
-    if (!::Buildable(r)) return false;
-  return true;
-}
-
 Refusal LowPass2DampingRefusal(Single k, Single fc, Single d) {
   const LowPass2Design out = DesignLowPass2(k, fc, d, StandardC1Values[0]);
   if (!Buildable(out.r1)) return {" Damping too high: R1 would be", " below 1 Ohm."};
@@ -107,7 +101,7 @@ Refusal ButterworthThompsonR1Refusal(Single fc, Single gain, Single r1, Single t
 
 Refusal ButterworthThompsonC1Refusal(const ButterworthThompsonDesign& b, Single mu, Single tolerance, Single c1) {
   if (!(c1 > b.c1Min)) return {"", "", true};
-  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, Store(c1 * double{kNanoSingle}));
+  const Single r2 = ButterworthThompsonR2(b.rp, mu, b.w, TypedNanofarads(c1));
   if (!(r2 > 0) || !std::isfinite(r2)) return {" No positive R2 fits this C1:", " enter a larger value."};
   if (!Buildable(NearestStandard(r2, tolerance))) return {" Too large: R2 would be below", " 1 Ohm."};
   return {};
@@ -195,7 +189,7 @@ void ActiveLowPass1(Session& s) {
   if (changeDrifts) {
     InputNumber(s, CursorRow(s) - 1, 5, " Enter current drift (na): ", currentDrift);
     design.Set("idrift", currentDrift * 1e-9);
-    currentDrift = Store(currentDrift * double{1E-09f});
+    currentDrift = Store(currentDrift * double{kNanoSingle});
     InputNumber(s, CursorRow(s) - 1, 5, " Enter drift voltage (mv): ", voltageDrift);
     design.Set("vdrift", voltageDrift * 1e-3);
     voltageDrift = Store(voltageDrift * 0.001f);
@@ -236,9 +230,10 @@ void ActiveLowPass1(Session& s) {
   const Single c1First = c1;
 
   Single c2 = 0, r1 = 0, r2 = 0, c1Typed = 0, c2Typed = 0;
+  Result solved;
   for (;;) {
     c1Typed = c1;
-    c1 = Store(c1 * double{1E-09f});
+    c1 = TypedNanofarads(c1);
     const Single c2Suggested = LowPass1SuggestedC2(psi, c1);
     ClearRows(s, 20, 23);
     // C2 must be below the suggestion and at least 1 nf: a suggestion of
@@ -259,12 +254,12 @@ void ActiveLowPass1(Session& s) {
         continue;
       }
       const char* why = nullptr;
-      if (LowPass1RootNegative(psi, c1, Store(c2 * double{1E-09f}))) {
+      if (LowPass1RootNegative(psi, c1, TypedNanofarads(c2))) {
         // Within the rounding of the suggestion C2 can still exceed
         // PSI^2 x C1, and no resistor pair then exists.
         why = " C2 must be below PSI^2 x C1.";
       } else {
-        const LowPass1Design d = DesignLowPass1(psi, w0, c1, Store(c2 * double{1E-09f}));
+        const LowPass1Design d = DesignLowPass1(psi, w0, c1, TypedNanofarads(c2));
         if (!Buildable(NearestStandard(d.r1, tolerance)) || !Buildable(NearestStandard(d.r2, tolerance))) {
           // R1 falls as C2 grows and R2 rises with it: the largest C2 that
           // keeps R1 at 1 ohm gives the largest R2, and when even that R2
@@ -272,7 +267,7 @@ void ActiveLowPass1(Session& s) {
           // suggestion, or at the largest C2 the field takes.
           const double top = std::min(c2Suggested * (1 - 1E-04), double{kLargestFieldCap});
           auto standard = [&](double nanofarads) {
-            const LowPass1Design t = DesignLowPass1(psi, w0, c1, Store(nanofarads * double{1E-09f}));
+            const LowPass1Design t = DesignLowPass1(psi, w0, c1, Store(nanofarads * double{kNanoSingle}));
             return LowPass1Design{NearestStandard(t.r1, tolerance), NearestStandard(t.r2, tolerance)};
           };
           double low = 1, high = top;
@@ -302,7 +297,7 @@ void ActiveLowPass1(Session& s) {
       break;
     }
     c2Typed = c2;
-    c2 = Store(c2 * double{1E-09f});
+    c2 = TypedNanofarads(c2);
     // Standard values picked in ohms; the capacitors go to the solver as
     // typed, in nanofarads.
     for (const auto& [name, value] : {std::pair<const char*, double>{"tol", tolerance},
@@ -312,10 +307,10 @@ void ActiveLowPass1(Session& s) {
                                       {"c1", c1Typed * 1e-9},
                                       {"c2", c2Typed * 1e-9}})
       design.Set(name, value);
-    const Result d = SolveActiveLowPass1(design);
-    r1 = Store(d.Standard("r1"));
-    r2 = Store(d.Standard("r2"));
-    if (d.Ok()) break;
+    solved = SolveActiveLowPass1(design);
+    r1 = Store(solved.Standard("r1"));
+    r2 = Store(solved.Standard("r2"));
+    if (solved.Ok()) break;
     // R1 + R2 exceeds its largest value: a larger C1 lets C2 grow, unless
     // the field takes no C1 larger than this one.
     if (!(c1Typed < kLargestFieldCap)) {
@@ -343,7 +338,7 @@ void ActiveLowPass1(Session& s) {
   PrintValue(s, " C1=", c1Typed, "Nanofarads");
   PrintValue(s, " C2=", c2Typed, "Nanofarads");
   s.con.PrintLine();
-  const OfferedCheck offer(s, 26, *ActiveFilterCheckValues(26, design, SolveActiveLowPass1(design)));
+  const OfferedCheck offer(s, 26, *ActiveFilterCheckValues(26, design, solved));
   WaitForMenu(s);
 }
 
@@ -553,7 +548,7 @@ void ButterworthThompsonLowPass(Session& s) {
         [&](Single v) { return ButterworthThompsonC1Refusal(b, mu, tolerance, v); }, Field::MayBeZero);
     // Capacitors are shown as they were typed.
     Single c1Typed = c1;
-    c1 = Store(c1 * double{1E-09f});
+    c1 = TypedNanofarads(c1);
 
     Inputs design{{"tol", tolerance}, {"fc", fc}, {"gain", gain}, {"r1", r[1]}, {"mu", mu}, {"c1", c1Typed * 1e-9}};
     const Result first = SolveButterworthThompsonLowPass(design);
@@ -563,7 +558,7 @@ void ButterworthThompsonLowPass(Session& s) {
     Single c2 = 0;
     InputHere(s, 5, " Enter nearest standard value: ", c2);
     Single c2Typed = c2;
-    c2 = Store(c2 * double{1E-09f});
+    c2 = TypedNanofarads(c2);
     design.Set("c2", c2Typed * 1e-9);
     r[4] = Store(SolveButterworthThompsonLowPass(design).Standard("r4"));
 
@@ -595,9 +590,9 @@ void ButterworthThompsonLowPass(Session& s) {
         r[k] = Store(value * 1000.0);
       }
       InputHere(s, 5, " Enter C1: ", c1Typed);
-      c1 = Store(c1Typed * double{1E-09f});
+      c1 = TypedNanofarads(c1Typed);
       InputHere(s, 5, " Enter C2: ", c2Typed);
-      c2 = Store(c2Typed * double{1E-09f});
+      c2 = TypedNanofarads(c2Typed);
       gain = Store(static_cast<double>(r[3]) / r[1]);
     }
   });

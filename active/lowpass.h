@@ -38,7 +38,7 @@ struct LowPass2Design {
   Single w = 0;
   Single r1 = 0, r2 = 0, r3 = 0, r4 = 0;
   std::array<Single, 4> Resistors() const { return {r1, r2, r3, r4}; }
-  bool Buildable() const;  // every resistor finite and at least 1 ohm
+  bool Buildable() const { return AllBuildable(Resistors()); }  // every resistor finite and at least 1 ohm
 };
 LowPass2Design DesignLowPass2(Single k, Single fc, Single d, Single c1);
 // R1 = 2 / (W D) and R2 = D / (2 W K): a damping for which the smallest C1

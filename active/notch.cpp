@@ -43,6 +43,10 @@ const char* WienBridgeRangeEnd(Single m) { return m <= kHighR1Bandwidth ? "HIGH"
 
 Single WienBridgeSuggestedCap(Single f0) { return Store(kWienCapFactor / f0); }
 
+Single WienBridgeSuggestedNanofarads(Single f0) {
+  return Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{1E+09f}, 1));
+}
+
 WienBridgeDesign DesignWienBridge(Single f0, Single bw, Single r1, Single c) {
   WienBridgeDesign d;
   d.m = Store(static_cast<double>(bw) / f0);
@@ -190,16 +194,15 @@ void WienBridgeNotch(Session& s) {
   const Single r1Typed = r1;
   r1 = Store(r1 * 1000.0);
 
-  const Single suggested = WienBridgeSuggestedCap(f0);
   ClearRows(s, 16, 23);
   s.con.PrintLine(" The value for C should be close");
-  PrintValue(s, " to", Store(KeepThreeDigits(suggested * double{1E+09f}, 1)), "Nanofarad.");
+  PrintValue(s, " to", WienBridgeSuggestedNanofarads(f0), "Nanofarad.");
   s.con.PrintLine();
   Single c = 0;
   InputChecked(s, CursorRow(s), 5, " Enter the nearest standard value: ", c, YellowMessage(20),
-               [&](Single v) { return WienBridgeCapRefusal(f0, Store(v * double{1E-09f})); });
+               [&](Single v) { return WienBridgeCapRefusal(f0, TypedNanofarads(v)); });
   const Single typed = c;
-  c = Store(c * double{1E-09f});
+  c = TypedNanofarads(c);
 
   // Standard values picked in ohms, shown in kilohms.
   // R1 and C go to the solver as typed, in kilohms and nanofarads.

@@ -14,6 +14,8 @@
 // farads, and the design in ohms for R1 in ohms and C in farads.
 const char* WienBridgeRangeEnd(Single m);
 Single WienBridgeSuggestedCap(Single f0);
+// The suggestion as the page shows it: in nanofarads, three digits kept.
+Single WienBridgeSuggestedNanofarads(Single f0);
 struct WienBridgeDesign {
   Single m = 0, r2 = 0, rf = 0, r = 0;
 };

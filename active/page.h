@@ -3,6 +3,8 @@
 // start-over messages.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,8 +50,16 @@ void ShowStartOver(Session& s, int row, std::initializer_list<std::string_view> 
 // on, the bell, why no larger C1 has a design, and the closing prompt.
 void ShowNoLargerC1(Session& s, int row);
 
+// A capacitor typed in nanofarads on a page, in farads.
+inline Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
+
 // True for a resistance a circuit can be built with.
 inline bool Buildable(double r) { return std::isfinite(r) && r >= kSmallestResistor; }
+// True when every resistor of a design is.
+template <size_t N>
+bool AllBuildable(const std::array<Single, N>& resistors) {
+  return std::all_of(resistors.begin(), resistors.end(), [](Single r) { return Buildable(r); });
+}
 
 // INT(x * 10^decimals + 0.5) / 10^decimals, but never fewer than three
 // significant digits: 53.078 with 0 decimals is 53.1, 0.0531 with 2 is

@@ -11,10 +11,8 @@
 
 namespace {
 
-// The units the Wien bridge page types in: R1 in kilohms, the capacitor in
-// nanofarads.
+// The Wien bridge page types R1 in kilohms.
 constexpr double kOhmsPerKilohm = 1000.0;
-constexpr Single kNanofaradsPerFarad = 1E+09f;
 
 // A page's refusal as one line.
 std::string Reason(const Refusal& r, std::string_view bellOnly) {
@@ -102,10 +100,8 @@ Result SolveWienBridgeNotch(const Inputs& in) {
   if (const Refusal r = WienBridgeBandwidthRefusal(f0, bw)) return Refused("bw", r);
   if (const Refusal r = WienBridgeR1Refusal(f0, bw, r1)) return Refused("r1", r);
   // Left out: the suggestion as the page shows it, typed in.
-  const Single typed = in.Has("c")
-                           ? in.Stored("c", 1e-9)
-                           : Store(KeepThreeDigits(WienBridgeSuggestedCap(f0) * double{kNanofaradsPerFarad}, 1));
-  const Single c = Store(typed * double{kNanoSingle});
+  const Single typed = in.Has("c") ? in.Stored("c", 1e-9) : WienBridgeSuggestedNanofarads(f0);
+  const Single c = TypedNanofarads(typed);
   if (const Refusal r = WienBridgeCapRefusal(f0, c)) return Refused("c", r);
   const WienBridgeDesign d = DesignWienBridge(f0, bw, r1, c);
   return Result()
@@ -126,9 +122,6 @@ Result SolveTwinTeeNotch(const Inputs& in) {
 }
 
 namespace {
-
-// A capacitor typed in nanofarads on the page, in farads.
-Single TypedNanofarads(Single nanofarads) { return Store(nanofarads * double{kNanoSingle}); }
 
 std::string Nanofarads(Single nf) {
   char buf[32];

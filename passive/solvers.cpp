@@ -2,15 +2,17 @@
 
 #include "passive/formulas.h"
 
-const char* const kAboveCutoffRule = "must be greater than the cutoff frequency fc";
-const char* const kBelowCutoffRule = "must be less than the cutoff frequency fc";
-const char* const kBandRule = "must be greater than the low frequency point f1";
-const char* const kSectionRule = "is too far from the cutoff frequency fc: the shunt arm would be 0 or unbounded";
-
 bool AboveCutoff(double fInf, double fc) { return fInf > fc; }
 bool BelowCutoff(double fInf, double fc) { return fInf < fc; }
 
 namespace {
+
+// Why a solver refuses fInf or f2.
+constexpr const char* kAboveCutoffRule = "must be greater than the cutoff frequency fc";
+constexpr const char* kBelowCutoffRule = "must be less than the cutoff frequency fc";
+constexpr const char* kBandRule = "must be greater than the low frequency point f1";
+// fInf so far from fc that the m factor rounds to 1.
+constexpr const char* kSectionRule = "is too far from the cutoff frequency fc: the shunt arm would be 0 or unbounded";
 
 // The formulas work in microfarads.
 double Farads(Single microfarads) { return microfarads * kMicro; }

@@ -27,12 +27,7 @@ Result SolveBandpassConstantKT(const Inputs& in);
 Result SolveBandElimConstantKPi(const Inputs& in);
 Result SolveBandElimConstantKT(const Inputs& in);
 
-// The rules of the entry fields, shared with the pages: the frequency of
-// maximum attenuation against the cutoff frequency, and the band edges.
+// The rule of the m-derived entry fields, shared with the pages: the
+// frequency of maximum attenuation against the cutoff frequency.
 bool AboveCutoff(double fInf, double fc);
 bool BelowCutoff(double fInf, double fc);
-extern const char* const kAboveCutoffRule;
-extern const char* const kBelowCutoffRule;
-extern const char* const kBandRule;
-// fInf so far from fc that the m factor rounds to 1.
-extern const char* const kSectionRule;
